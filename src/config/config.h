@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace vantorel {
+
+// The seven persisted settings, with their built-in defaults.
+struct Config {
+  int DefaultSaveType = 1;  // 1 pipe, 2 ANSI, 3 Binary, 4 ASCII
+  int DefaultAttr = 15;     // 0..127
+  int ClrscrOption = 1;
+  int AskSaveChange = 1;
+  int ShowFileName = 1;
+  int BackSpaceWrap = 0;
+  std::string DefaultMCIFile = "DEFAULT.MCI";
+};
+
+}  // namespace vantorel

@@ -1,0 +1,33 @@
+#include "console/prompts.h"
+
+#include "console/pipe_writer.h"
+
+namespace vantorel {
+
+void HideCursor(Console& console) { console.SetCursorShape(CursorShape::Hidden); }
+void ShowCursor(Console& console) { console.SetCursorShape(CursorShape::Thin); }
+void ShowBlockCursor(Console& console) { console.SetCursorShape(CursorShape::Tall); }
+
+void ClearPromptLine(Console& console) {
+  console.GotoXY(1, 24);
+  console.ClrEol();
+}
+
+bool AskYesNo(Console& console, std::string_view prompt, char defaultAnswer) {
+  const bool defaultYes = defaultAnswer == 'Y' || defaultAnswer == 'y';
+  WritePipe(console, prompt);
+  console.Write(defaultYes ? "Yes" : "No");
+  char answer = 0;
+  while (answer == 0) {
+    uint8_t ch = console.ReadChar();
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<uint8_t>(ch - 'a' + 'A');
+    if (ch == '\r') answer = defaultYes ? 'Y' : 'N';
+    else if (ch == 'Y' || ch == 'N') answer = static_cast<char>(ch);
+  }
+  if (answer == 'Y' && !defaultYes) console.Write("\b\bYes");
+  if (answer == 'N' && defaultYes) console.Write("\b\b\bNo ");
+  console.WriteLn();
+  return answer == 'Y';
+}
+
+}  // namespace vantorel

@@ -1,0 +1,18 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "editor/session.h"
+
+namespace vantorel {
+
+// The fifteen character sets of ten characters that F1..F10 type. Sets 1..4 are the box
+// styles of line drawing (single, double, double horizontal, double vertical) in the key
+// order of their shapes; keys 1..4 of set 5 are the four crosses.
+extern const std::array<std::array<uint8_t, 10>, 15> CharSetTable;
+
+// set 1..15, key 1..10.
+uint8_t CharOf(int set, int key);
+uint8_t CurrentSetChar(const Session& s, int key);
+
+}  // namespace vantorel

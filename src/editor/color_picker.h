@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+
+#include "editor/session.h"
+
+namespace vantorel {
+
+// The full-screen choice of an attribute by number; returns the new attribute.
+uint8_t ColorPicker(Session& s, uint8_t attr);
+
+}  // namespace vantorel

@@ -1,0 +1,27 @@
+#pragma once
+#include "editor/session.h"
+
+namespace vantorel {
+
+// The single steps: each records LastDirection, also when the cursor cannot move, and
+// scrolls the view by one row when the cursor pushes against screen row 1 or 23.
+void CursorLeft(Session& s);
+void CursorRight(Session& s);
+void CursorUp(Session& s);
+void CursorDown(Session& s);
+
+// The jumps of Home, End, PgUp, PgDn, Ctrl-PgUp and Ctrl-PgDn.
+void CursorHome(Session& s);
+void CursorEnd(Session& s);
+void PageUp(Session& s);
+void PageDown(Session& s);
+void TopOfImage(Session& s);
+void BottomOfImage(Session& s);
+
+// A text cell is not a space, or has an attribute above 15 (a background or blink).
+bool IsTextCell(const Cell& cell);
+// key 0x77 (Ctrl-Home): to the first text cell of the row; 0x75 (Ctrl-End): one past the
+// last text cell, at most column 80. A row without text cells leaves the cursor alone.
+void MoveToTextEdge(Session& s, int key);
+
+}  // namespace vantorel

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+
+#include "editor/session.h"
+
+namespace vantorel {
+
+// Typing and the edits of the image from the keyboard. Each sets Modified and DrawnTop := 0
+// when it changes the image.
+void TypeChar(Session& s, uint8_t ch);
+void DeleteChar(Session& s);
+void Backspace(Session& s);
+void TabKey(Session& s);
+void EnterKey(Session& s);
+void InsertLine(Session& s);
+void DeleteLine(Session& s);
+void InsertColumn(Session& s);
+void DeleteColumn(Session& s);
+void ConfirmClearImage(Session& s);
+
+// The colour keys.
+uint8_t NextForeground(uint8_t attr);      // Ctrl-Up
+uint8_t PreviousForeground(uint8_t attr);  // Ctrl-Down
+uint8_t NextBackground(uint8_t attr);      // Ctrl-Right
+uint8_t PreviousBackground(uint8_t attr);  // Ctrl-Left
+void GrabColor(Session& s);                // Alt-U
+
+}  // namespace vantorel

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace vantorel {
+
+// The cursor, view, modes, colour, character set and file name of the editor.
+// Invariants kept by every move: CursorY == TopLine + ScreenRow - 1, 1 <= TopLine <= 178,
+// 1 <= ScreenRow <= 23. DrawnTop is the TopLine that screen rows 1..23 show; 0 = stale.
+struct EditorState {
+  int CursorY = 1;
+  int DrawnTop = 0;
+  int TopLine = 1;
+  bool ColorDrawMode = false;
+  bool LineDrawMode = false;
+  bool InsertMode = false;
+  bool Modified = false;
+  bool QuitRequested = false;
+  int CharSet = 1;
+  uint8_t CurrentAttr = 0x0F;
+  int CursorX = 1;
+  int ScreenCol = 1;
+  int ScreenRow = 1;
+  std::string CurrentFileName;
+  int LastDirection = 0;  // 0 none, 1 left, 2 down, 3 right, 4 up
+};
+
+}  // namespace vantorel

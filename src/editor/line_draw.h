@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+#include "editor/session.h"
+
+namespace vantorel {
+
+struct BoxClass {
+  uint8_t Set = 0;    // 0..5
+  uint8_t Key = 0;    // 0..10
+  uint8_t Shape = 0;  // BoxShape bits: 1 left, 2 down, 4 right, 8 up, 0x10 double horizontal, 0x20 double vertical
+};
+
+BoxClass ClassifyBoxChar(uint8_t ch);
+uint8_t ExtendShape(uint8_t directionBit, uint8_t shape, int style);
+uint8_t BoxCharFor(uint8_t shape);
+int LineStyle(const Session& s);
+// One drawing step for the arrow with this scan code (0x48, 0x4B, 0x4D, 0x50), run before
+// the cursor step of the same key.
+void LineDrawStep(Session& s, uint8_t scanCode);
+
+}  // namespace vantorel

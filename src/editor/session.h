@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "config/config.h"
+#include "console/console.h"
+#include "editor/editor_state.h"
+#include "editor/image_buffer.h"
+#include "platform/memory.h"
+
+namespace vantorel {
+
+// A rectangle of image cells, corners inclusive. LastBlock starts as (255, 0, 255, 0):
+// a column above 80 means no block has been marked yet.
+struct BlockRect {
+  int X1 = 255, Y1 = 0, X2 = 255, Y2 = 0;
+};
+
+// The editor's whole context, created once in main (or per test) and passed by reference
+// to every command: the console it draws on, the heap service, the image and editor
+// state, the settings and the records that outlive a single command.
+struct Session {
+  Session(Console& c, Memory& m) : console(c), memory(m) {}
+
+  Console& console;
+  Memory& memory;
+  ImageBuffer image;
+  EditorState state;
+  Config config;
+  std::string programDir;     // where VANTOREL.INI and the listings live, with trailing "/"
+  std::string firstArgument;  // the command-line file, empty when none
+  BlockRect lastBlock;
+  std::string loadName;       // a name to load without asking (the command-line file)
+  bool fileFound = false;     // the last name request ended with an existing file
+
+  uint8_t BlankAttr() const { return static_cast<uint8_t>(config.DefaultAttr); }
+  Cell BlankCell() const { return Cell{' ', BlankAttr()}; }
+};
+
+}  // namespace vantorel

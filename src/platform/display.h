@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/screen_cell.h"
+
+namespace vantorel {
+
+// Where the console's cells become visible: the terminal, or nothing in tests.
+class Display {
+ public:
+  virtual ~Display() = default;
+  // Shows the 80 x 25 cells (row-major) and the cursor at (x, y), 1-based.
+  virtual void Show(const ScreenCell* cells, int cursorX, int cursorY, CursorShape shape) = 0;
+  // Hands the terminal back in its normal state (for a shell) and takes it back.
+  virtual void Suspend() {}
+  virtual void Resume() {}
+  // Leaves full-screen mode for good and prints the first `rows` screen rows in colour
+  // on the terminal's normal screen.
+  virtual void Close(const ScreenCell* /*cells*/, int /*rows*/) {}
+};
+
+}  // namespace vantorel

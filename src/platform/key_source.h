@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+
+namespace vantorel {
+
+// A PC BIOS key code: scan code in the high byte, character in the low byte.
+using KeyCode = uint16_t;
+
+// Thrown by a key source that can never deliver another key (the terminal closed).
+struct TerminalClosed : std::runtime_error {
+  TerminalClosed() : std::runtime_error("terminal closed") {}
+};
+
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  virtual KeyCode ReadKey() = 0;        // blocks until a key arrives
+  virtual bool KeyPressed() = 0;        // a key is waiting
+  virtual void Sleep(int milliseconds) = 0;
+};
+
+}  // namespace vantorel

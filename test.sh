@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test (unit, scripted sessions, end-to-end in tmux).
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/scripts/deps.sh"
+cmake -S "$here" -B "$here/build" -G Ninja >/dev/null
+cmake --build "$here/build"
+ctest --test-dir "$here/build" --output-on-failure -j "$(nproc)"

@@ -1,0 +1,118 @@
+#pragma once
+#include <deque>
+#include <filesystem>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "editor/session.h"
+#include "platform/display.h"
+#include "platform/key_codes.h"
+#include "platform/key_source.h"
+#include "platform/memory.h"
+
+namespace vantorel::testing {
+
+// Thrown when the program asks for a key the test did not give it.
+struct ScriptExhausted : std::runtime_error {
+  ScriptExhausted() : std::runtime_error("the script ran out of keys") {}
+};
+
+// Keys for a scripted session. Keys arrive when the program blocks for one; keys queued
+// with TypeAhead are already waiting (KeyPressed sees them), as keys pressed early are.
+class ScriptKeys : public KeySource {
+ public:
+  void Type(KeyCode key) { queue_.push_back({key, false}); }
+  void Type(std::initializer_list<KeyCode> keys) { for (KeyCode k : keys) Type(k); }
+  void Type(const std::vector<KeyCode>& keys) { for (KeyCode k : keys) Type(k); }
+  void TypeAhead(KeyCode key) { queue_.push_back({key, true}); }
+
+  KeyCode ReadKey() override;
+  bool KeyPressed() override { return !queue_.empty() && queue_.front().early; }
+  void Sleep(int milliseconds) override { elapsedMs += milliseconds; }
+
+  bool Empty() const { return queue_.empty(); }
+  size_t Remaining() const { return queue_.size(); }
+  long elapsedMs = 0;
+
+ private:
+  struct Entry {
+    KeyCode key;
+    bool early;
+  };
+  std::deque<Entry> queue_;
+};
+
+// A display that remembers only how often it was shown and the last cursor.
+class NullDisplay : public Display {
+ public:
+  void Show(const ScreenCell*, int x, int y, CursorShape shape) override {
+    ++shows;
+    cursorX = x;
+    cursorY = y;
+    cursorShape = shape;
+  }
+  void Suspend() override { ++suspends; }
+  void Resume() override { ++resumes; }
+  int shows = 0, suspends = 0, resumes = 0;
+  int cursorX = 0, cursorY = 0;
+  CursorShape cursorShape = CursorShape::Thin;
+};
+
+// A fresh temporary directory, removed with everything in it at the end of the test.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string File(std::string_view name) const { return path_ + "/" + std::string(name); }
+  void Write(std::string_view name, std::string_view content) const;
+  std::string Read(std::string_view name) const;
+
+ private:
+  std::string path_;
+};
+
+// A Session on the script console, with its program directory in a temporary directory.
+// The image is cleared to blank cells and the state set as the editor sets it at start-up.
+struct ScriptedSession {
+  ScriptedSession();
+  TempDir dir;
+  ScriptKeys keys;
+  NullDisplay display;
+  Console console{display, keys};
+  Memory memory;
+  Session s{console, memory};
+
+  std::string Row(int y) const { return console.RowText(y); }
+  // Row y cut at its last non-space character.
+  std::string RowTrimmed(int y) const;
+};
+
+// Key helpers.
+KeyCode Char(char ch);                       // a typed character with its key's scan code
+std::vector<KeyCode> Text(std::string_view text);
+KeyCode Alt(char letter);
+KeyCode Ctrl(char letter);                   // characters 1..26
+inline KeyCode F(int n) { return key::F(n); }
+inline constexpr KeyCode Enter = key::Enter, Esc = key::Esc, Tab = key::Tab,
+                         Backspace = key::Backspace, Up = key::Up, Down = key::Down,
+                         Left = key::Left, Right = key::Right, Home = key::Home, End = key::End,
+                         PgUp = key::PgUp, PgDn = key::PgDn, Space = key::Space;
+
+// Changes the current directory for the lifetime of the object.
+class ScopedCurrentDirectory {
+ public:
+  explicit ScopedCurrentDirectory(const std::string& dir);
+  ~ScopedCurrentDirectory();
+
+ private:
+  std::filesystem::path saved_;
+};
+
+}  // namespace vantorel::testing

@@ -7,22 +7,198 @@
 namespace vantorel::testing {
 namespace {
 
-TEST(StatusLine, InitialStateReadsAsDescribed) {
+const std::string kInitialStatus =
+    "(1 ,1  )  Color" + std::string(17, ' ') + "Set:1 " +
+    " 1=\xDA 2=\xBF 3=\xC0 4=\xD9 5=\xC4 6=\xB3 7=\xC3 8=\xB4 9=\xC1 10=\xC2";
+
+TEST(StatusLine, InitialStateIs79Characters) {
   ScriptedSession t;
   WriteStatusLine(t.s);
-  std::string expected = "(1 ,1  )  Color" + std::string(17, ' ') + "Set:1 " +
-                         " 1=\xDA 2=\xBF 3=\xC0 4=\xD9 5=\xC4 6=\xB3 7=\xC3 8=\xB4 9=\xC1 10=\xC2";
-  ASSERT_EQ(expected.size(), 79u);
-  EXPECT_EQ(t.Row(25), expected + " ");
-  EXPECT_EQ(t.console.WhereX(), 80);
+  ASSERT_EQ(kInitialStatus.size(), 79u);
+  EXPECT_EQ(t.Row(25), kInitialStatus + " ");
+  EXPECT_EQ(t.console.WhereX(), 80);  // column 80 is never written, so nothing scrolls
+  EXPECT_EQ(t.console.At(2, 25).Attr, 0x0B);
+  EXPECT_EQ(t.console.At(11, 25).Attr, t.s.state.CurrentAttr);  // "Color" is a colour sample
 }
 
-TEST(MainLoop, AltXThenYesEndsWithTheFarewell) {
+TEST(StatusLine, ShowsPositionModesAndSet) {
+  struct Case {
+    int x, y;
+    bool lineDraw, colorDraw, insert;
+    int set;
+    std::string expectedStart;
+  };
+  const Case cases[] = {
+      {80, 200, false, false, false, 1, "(80,200)  Color      "},
+      {5, 12, true, false, true, 2, "(5 ,12 )  Color  Draw  Ins      Set:2  1=\xC9"},
+      {5, 12, true, true, false, 1, "(5 ,12 )  Color  Draw        "},
+      {5, 12, false, true, false, 15, "(5 ,12 )  Color  Attr           Set:15 1=\x93"},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession t;
+    EditorState& e = t.s.state;
+    e.CursorX = c.x;
+    e.CursorY = c.y;
+    e.LineDrawMode = c.lineDraw;
+    e.ColorDrawMode = c.colorDraw;
+    e.InsertMode = c.insert;
+    e.CharSet = c.set;
+    WriteStatusLine(t.s);
+    EXPECT_EQ(t.Row(25).substr(0, c.expectedStart.size()), c.expectedStart) << c.expectedStart;
+  }
+}
+
+TEST(StatusLine, BlinkingColourKeepsBlinkAfterTheWordColor) {
   ScriptedSession t;
+  t.s.state.CurrentAttr = 0x8E;
+  WriteStatusLine(t.s);
+  EXPECT_EQ(t.console.At(1, 25).Attr & 0x80, 0);
+  for (int x = 11; x <= 79; ++x) EXPECT_EQ(t.console.At(x, 25).Attr & 0x80, 0x80) << x;
+}
+
+TEST(FileNameLine, ShowsNoneOrTheNameCutTo64) {
+  ScriptedSession t;
+  WriteFileNameLine(t.s);
+  EXPECT_EQ(t.RowTrimmed(24), "Current File : None");
+  t.s.state.CurrentFileName = std::string(70, 'N');
+  WriteFileNameLine(t.s);
+  EXPECT_EQ(t.RowTrimmed(24), "Current File : " + std::string(64, 'N'));
+  t.s.config.ShowFileName = 0;
+  WriteFileNameLine(t.s);
+  EXPECT_EQ(t.RowTrimmed(24), "");
+}
+
+TEST(StartUp, WaitsAboutOneAndAHalfSecondsWithoutAKey) {
+  ScriptedSession t;
+  t.keys.Type({Alt('X'), Enter});
+  RunEditor(t.s);
+  EXPECT_EQ(t.keys.elapsedMs, 1500);
+}
+
+TEST(StartUp, AKeyEndsTheWaitAndIsConsumed) {
+  ScriptedSession t;
+  t.keys.TypeAhead(Char('Z'));
   t.keys.Type({Alt('X'), Char('y')});
+  RunEditor(t.s);
+  EXPECT_EQ(t.keys.elapsedMs, 1);
+  EXPECT_EQ(t.s.image.At(1, 1).Char, ' ');
+  EXPECT_FALSE(t.s.state.Modified);
+}
+
+TEST(StartUp, SetsTheInitialState) {
+  ScriptedSession t;
+  t.s.config.DefaultAttr = 0x1E;
+  t.s.state.CharSet = 7;
+  t.s.state.InsertMode = true;
+  t.s.lastBlock = BlockRect{1, 2, 3, 4};
+  t.keys.Type({Alt('X'), Enter});
+  RunEditor(t.s);
+  EXPECT_EQ(t.s.state.CharSet, 1);
+  EXPECT_FALSE(t.s.state.InsertMode);
+  EXPECT_EQ(t.s.state.CurrentAttr, 0x1E);
+  EXPECT_EQ(t.s.image.At(80, 200), (Cell{' ', 0x1E}));
+  EXPECT_EQ(t.s.lastBlock.X1, 255);
+  EXPECT_EQ(t.s.lastBlock.Y1, 0);
+}
+
+TEST(ExitDialogue, NoReturnsToEditingAndYesEnds) {
+  ScriptedSession t;
+  t.keys.Type({Alt('X'), Char('n'), Alt('X'), Char('Y')});
   RunEditor(t.s);
   EXPECT_TRUE(t.keys.Empty());
   EXPECT_EQ(t.RowTrimmed(1), "Thank You for using Vantorel v1.121");
+  EXPECT_NE(t.RowTrimmed(2), "");
+  EXPECT_EQ(t.console.WhereY(), 3);
+  EXPECT_EQ(t.console.Shape(), CursorShape::Thin);
+}
+
+TEST(ExitDialogue, AsksOnlyTheExitQuestionWithoutChanges) {
+  ScriptedSession t;
+  t.keys.Type({Alt('X')});
+  EXPECT_THROW(RunEditor(t.s), ScriptExhausted);
+  EXPECT_EQ(t.RowTrimmed(24), "Do you want to Exit from Vantorel : Yes");
+}
+
+TEST(ExitDialogue, OffersToSaveAnUnsavedImageFirst) {
+  ScriptedSession t;
+  t.s.state.QuitRequested = true;
+  t.s.state.Modified = true;
+  t.keys.Type({Char('n'), Char('n')});
+  ExitDialogue(t.s);
+  EXPECT_FALSE(t.s.state.QuitRequested);
+  EXPECT_TRUE(t.keys.Empty());
+
+  t.s.config.AskSaveChange = 0;
+  t.s.state.QuitRequested = true;
+  t.keys.Type({Enter});
+  ExitDialogue(t.s);
+  EXPECT_TRUE(t.s.state.QuitRequested);
+  EXPECT_TRUE(t.keys.Empty());
+}
+
+TEST(Dispatch, ModeAndSetKeys) {
+  ScriptedSession t;
+  EditorState& e = t.s.state;
+  DispatchKey(t.s, Alt('M'));
+  EXPECT_TRUE(e.LineDrawMode);
+  DispatchKey(t.s, Alt('-'));
+  EXPECT_TRUE(e.ColorDrawMode);
+  DispatchKey(t.s, key::Insert);
+  EXPECT_TRUE(e.InsertMode);
+  DispatchKey(t.s, key::AltF(3));
+  EXPECT_EQ(e.CharSet, 3);
+  DispatchKey(t.s, key::CtrlF(5));
+  EXPECT_EQ(e.CharSet, 15);
+  DispatchKey(t.s, key::AltF(10));
+  EXPECT_EQ(e.CharSet, 10);
+  DispatchKey(t.s, Alt('X'));
+  EXPECT_TRUE(e.QuitRequested);
+}
+
+TEST(Dispatch, ColourDrawPaintsTheCellLandedOnEvenAtTheEdge) {
+  ScriptedSession t;
+  EditorState& e = t.s.state;
+  e.ColorDrawMode = true;
+  e.CurrentAttr = 0x4E;
+  e.DrawnTop = 1;
+  DispatchKey(t.s, Left);  // cannot move from column 1
+  EXPECT_EQ(t.s.image.At(1, 1), (Cell{' ', 0x4E}));
+  DispatchKey(t.s, Right);
+  EXPECT_EQ(t.s.image.At(2, 1).Attr, 0x4E);
+  EXPECT_TRUE(e.Modified);
+  EXPECT_EQ(e.DrawnTop, 0);
+  DispatchKey(t.s, Home);  // jumps do not paint
+  EXPECT_EQ(e.CursorX, 1);
+  EXPECT_EQ(t.s.image.At(3, 1).Attr, t.s.BlankAttr());
+}
+
+TEST(Dispatch, JumpKeys) {
+  ScriptedSession t;
+  EditorState& e = t.s.state;
+  DispatchKey(t.s, key::CtrlPgDn);
+  EXPECT_EQ(e.CursorY, 200);
+  EXPECT_EQ(e.TopLine, 178);
+  EXPECT_EQ(e.ScreenRow, 23);
+  DispatchKey(t.s, PgUp);
+  EXPECT_EQ(e.CursorY, 177);
+  EXPECT_EQ(e.TopLine, 177);
+  EXPECT_EQ(e.ScreenRow, 1);
+  DispatchKey(t.s, End);
+  EXPECT_EQ(e.CursorX, 80);
+  DispatchKey(t.s, key::CtrlPgUp);
+  EXPECT_EQ(e.CursorY, 1);
+  EXPECT_EQ(e.TopLine, 1);
+  EXPECT_EQ(e.CursorX, 80);
+}
+
+TEST(MainLoop, RedrawsTheViewWhenTopLineChanges) {
+  ScriptedSession t;
+  t.keys.Type({key::CtrlPgDn, Alt('X'), Enter});
+  t.s.config.DefaultAttr = 0x17;
+  RunEditor(t.s);
+  // After the loop the farewell cleared the screen; what matters is that it ran.
+  EXPECT_EQ(t.s.state.TopLine, 178);
+  EXPECT_EQ(t.s.state.DrawnTop, 178);
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ struct TextEdgeCase {
   int startX, expectedX;
 };
 
+void PrintTo(const TextEdgeCase& c, std::ostream* os) { *os << c.name; }
+
 class MoveToTextEdgeTest : public ::testing::TestWithParam<TextEdgeCase> {};
 
 TEST_P(MoveToTextEdgeTest, PutsTheCursorAtTheEdgeOfTheRowsText) {
@@ -111,14 +113,13 @@ TEST_P(MoveToTextEdgeTest, PutsTheCursorAtTheEdgeOfTheRowsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, MoveToTextEdgeTest,
-    ::testing::Values(
-        TextEdgeCase{"EndAfterTextInColumns1To5", 1, 5, 0, key::CtrlEnd, 30, 6},
-        TextEdgeCase{"EndOnTextReachingColumn80", 70, 80, 0, key::CtrlEnd, 1, 80},
-        TextEdgeCase{"EndCountsAColouredSpace", 1, 5, 60, key::CtrlEnd, 1, 61},
-        TextEdgeCase{"HomeOnFirstText", 12, 20, 0, key::CtrlHome, 50, 12},
-        TextEdgeCase{"HomeStopsAtAColouredSpace", 12, 20, 3, key::CtrlHome, 50, 3},
-        TextEdgeCase{"HomeOnEmptyRowStays", 0, 0, 0, key::CtrlHome, 33, 33},
-        TextEdgeCase{"EndOnEmptyRowStays", 0, 0, 0, key::CtrlEnd, 33, 33}),
+    ::testing::Values(TextEdgeCase{"EndAfterTextInColumns1To5", 1, 5, 0, key::CtrlEnd, 30, 6},
+                      TextEdgeCase{"EndOnTextReachingColumn80", 70, 80, 0, key::CtrlEnd, 1, 80},
+                      TextEdgeCase{"EndCountsAColouredSpace", 1, 5, 60, key::CtrlEnd, 1, 61},
+                      TextEdgeCase{"HomeOnFirstText", 12, 20, 0, key::CtrlHome, 50, 12},
+                      TextEdgeCase{"HomeStopsAtAColouredSpace", 12, 20, 3, key::CtrlHome, 50, 3},
+                      TextEdgeCase{"HomeOnEmptyRowStays", 0, 0, 0, key::CtrlHome, 33, 33},
+                      TextEdgeCase{"EndOnEmptyRowStays", 0, 0, 0, key::CtrlEnd, 33, 33}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(MoveToTextEdge, BlinkOnASpaceCountsAsText) {

@@ -58,6 +58,8 @@ std::vector<Expected> Rectangle(uint8_t topRight, uint8_t bottomLeft, uint8_t bo
           {10, 7, bottomLeft}, {11, 7, horizontal}, {12, 7, horizontal}, {13, 7, bottomRight}};
 }
 
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
+
 class LineDrawTest : public ::testing::TestWithParam<DrawCase> {};
 
 TEST_P(LineDrawTest, ArrowKeysDrawJoinedBoxLines) {

@@ -116,6 +116,8 @@ uint8_t NextBackground(uint8_t attr) { return static_cast<uint8_t>((attr + 16) &
 
 uint8_t PreviousBackground(uint8_t attr) { return static_cast<uint8_t>((attr - 16) & 0x7F); }
 
-void GrabColor(Session& s) { s.state.CurrentAttr = s.image.At(s.state.CursorX, s.state.CursorY).Attr; }
+void GrabColor(Session& s) {
+  s.state.CurrentAttr = s.image.At(s.state.CursorX, s.state.CursorY).Attr;
+}
 
 }  // namespace vantorel

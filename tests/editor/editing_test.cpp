@@ -341,11 +341,11 @@ struct ColourCase {
 
 TEST(ColourKeys, BitArithmetic) {
   const ColourCase cases[] = {
-      {NextForeground, 0x1F, 0x10},      {NextForeground, 0x8E, 0x8F},
-      {PreviousForeground, 0x10, 0x1F},  {PreviousForeground, 0x9F, 0x9E},
-      {NextBackground, 0x7F, 0x0F},      {NextBackground, 0x8F, 0x1F},
-      {NextBackground, 0x0F, 0x1F},      {PreviousBackground, 0x0F, 0x7F},
-      {PreviousBackground, 0x8F, 0x7F},  {PreviousBackground, 0x3A, 0x2A},
+      {NextForeground, 0x1F, 0x10},     {NextForeground, 0x8E, 0x8F},
+      {PreviousForeground, 0x10, 0x1F}, {PreviousForeground, 0x9F, 0x9E},
+      {NextBackground, 0x7F, 0x0F},     {NextBackground, 0x8F, 0x1F},
+      {NextBackground, 0x0F, 0x1F},     {PreviousBackground, 0x0F, 0x7F},
+      {PreviousBackground, 0x8F, 0x7F}, {PreviousBackground, 0x3A, 0x2A},
   };
   for (const ColourCase& c : cases) {
     EXPECT_EQ(c.change(c.from), c.to) << std::hex << "from 0x" << int(c.from);

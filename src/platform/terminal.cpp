@@ -143,6 +143,9 @@ void Terminal::State::Start() {
 void Terminal::State::InitColours() {
   if (!has_colors()) return;
   start_color();
+  // Pair 0, the state ncurses returns to after every update, is then the terminal's own
+  // colours, which it reaches with a plain attribute reset.
+  use_default_colors();
   colours = true;
   sixteenColours = COLORS >= 16 && COLOR_PAIRS > 128;
   const int foregrounds = sixteenColours ? 16 : 8;

@@ -17,8 +17,11 @@ std::string Sgr(uint8_t attr, bool sixteenColours) {
   std::string sgr = "\x1b[0";
   if (fg >= 8 && !sixteenColours) sgr += ";1";
   if (attr & 0x80) sgr += ";5";
-  sgr += ";" + std::to_string(fg >= 8 && sixteenColours ? 90 + fg - 8 : 30 + (fg & 7));
-  sgr += ";" + std::to_string(40 + bg) + "m";
+  sgr += ';';
+  sgr += std::to_string(fg >= 8 && sixteenColours ? 90 + fg - 8 : 30 + (fg & 7));
+  sgr += ';';
+  sgr += std::to_string(40 + bg);
+  sgr += 'm';
   return sgr;
 }
 

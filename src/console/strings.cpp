@@ -54,8 +54,11 @@ std::string PadRight(std::string_view s, size_t width) {
   return out;
 }
 
+// A full stop in a directory name is not the start of an extension.
 std::string StripExtension(std::string_view s) {
-  return std::string(s.substr(0, s.find('.')));
+  const size_t slash = s.rfind('/');
+  const size_t name = slash == std::string_view::npos ? 0 : slash + 1;
+  return std::string(s.substr(0, s.find('.', name)));
 }
 
 std::string TrimSpaces(std::string_view s) {

@@ -48,7 +48,8 @@ class Field {
   // The text, and one space after it to erase the cell a deletion freed.
   void Redraw() {
     HideCursor(con_);
-    for (int k = 1; k <= Length(); ++k) Put(k, static_cast<uint8_t>(text_[static_cast<size_t>(k - 1)]));
+    for (int k = 1; k <= Length(); ++k)
+      Put(k, static_cast<uint8_t>(text_[static_cast<size_t>(k - 1)]));
     if (Length() < maxLen_) Put(Length() + 1, ' ');
   }
   // The last redraw writes the text through the console, so the cursor ends just after it.
@@ -66,8 +67,10 @@ class Field {
   void Erase(int k) { text_.erase(static_cast<size_t>(k - 1), 1); }
   void Insert(int k, char c) { text_.insert(static_cast<size_t>(k - 1), 1, c); }
   void Replace(int k, char c) {
-    if (k <= Length()) text_[static_cast<size_t>(k - 1)] = c;
-    else text_ += c;
+    if (k <= Length())
+      text_[static_cast<size_t>(k - 1)] = c;
+    else
+      text_ += c;
   }
 
  private:
@@ -109,8 +112,10 @@ std::string EditField(Console& console, int maxLen, std::string_view defaultText
   bool insert = true;
   std::string result;
   for (bool done = false; !done;) {
-    if (insert) ShowCursor(console);
-    else ShowBlockCursor(console);
+    if (insert)
+      ShowCursor(console);
+    else
+      ShowBlockCursor(console);
     field.GoTo(pos);
     uint8_t ch = console.ReadChar();
     if (upper) ch = UpperChar(ch);
@@ -123,12 +128,16 @@ std::string EditField(Console& console, int maxLen, std::string_view defaultText
         case kLeft: left(); break;
         case kRight: right(); break;
         case kUp:
-          if (pos - kScreenCols >= 1) pos -= kScreenCols;
-          else if (place.Y(pos) > place.startY) pos = 1;
+          if (pos - kScreenCols >= 1)
+            pos -= kScreenCols;
+          else if (place.Y(pos) > place.startY)
+            pos = 1;
           break;
         case kDown:
-          if (pos + kScreenCols <= field.Length()) pos += kScreenCols;
-          else if (place.Y(pos) < place.endY) end();
+          if (pos + kScreenCols <= field.Length())
+            pos += kScreenCols;
+          else if (place.Y(pos) < place.endY)
+            end();
           break;
         case kInsert: insert = !insert; break;
         case kDelete:

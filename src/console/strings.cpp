@@ -36,15 +36,20 @@ int32_t StrToInt(std::string_view s) {
   for (; i < s.size(); ++i) {
     char c = s[i];
     int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else return -1;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (hex && c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (hex && c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
+    else
+      return -1;
     value = value * (hex ? 16 : 10) + static_cast<uint64_t>(digit);
     if (value > limit) return -1;
   }
-  auto result = static_cast<int64_t>(hex ? static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(value)))
-                                         : static_cast<int64_t>(value));
+  auto result = static_cast<int64_t>(
+      hex ? static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(value)))
+          : static_cast<int64_t>(value));
   return static_cast<int32_t>(negative ? -result : result);
 }
 

@@ -31,8 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{50, "ABCDEFGHIJ", "", "\r", "ABCDEFGHIJ"},
         EditCase{50, "ABCDEFGHIJ", "", "X\r", "ABCDEFGHIJX"},
         // a full field: insert ignores typing, overwrite keeps replacing the last character
-        EditCase{5, "ABCDE", "", "X\r", "ABCDE"},
-        EditCase{5, "ABCDE", "", "{Ins}XY\r", "ABCDY"},
+        EditCase{5, "ABCDE", "", "X\r", "ABCDE"}, EditCase{5, "ABCDE", "", "{Ins}XY\r", "ABCDY"},
         // insert, overwrite, and overwrite appending past the end
         EditCase{10, "ABC", "", "{Home}X\r", "XABC"},
         EditCase{10, "ABC", "", "{Home}{Ins}X\r", "XBC"},
@@ -43,25 +42,20 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{10, "ABC", "", "{Home}{Right}{Right}{Right}{Right}{Right}X\r", "ABCX"},
         EditCase{10, "ABC", "", "{Home}{Right}{End}{Left}X\r", "ABXC"},
         // deletion
-        EditCase{10, "ABC", "", "{Home}\b\r", "ABC"},
-        EditCase{10, "ABC", "", "{Del}\r", "ABC"},
+        EditCase{10, "ABC", "", "{Home}\b\r", "ABC"}, EditCase{10, "ABC", "", "{Del}\r", "ABC"},
         EditCase{10, "ABC", "", "{Home}{Del}\r", "BC"},
         EditCase{10, "ABCD", "", "{Left}{Left}\bX\r", "AXCD"},
-        EditCase{10, "ABC", "", "\b\b\b\r", ""},
-        EditCase{10, "", "", "\b{Del}\r", ""},
+        EditCase{10, "ABC", "", "\b\b\b\r", ""}, EditCase{10, "", "", "\b{Del}\r", ""},
         // Esc gives the default back
         EditCase{10, "ABC", "", "XY\b{Home}\x1b", "ABC"},
         // B refuses an empty text; options count only in upper case
-        EditCase{10, "ABC", "B", "\b\b\b\rZ\r", "Z"},
-        EditCase{10, "A", "b", "\b\r", ""},
+        EditCase{10, "ABC", "B", "\b\b\b\rZ\r", "Z"}, EditCase{10, "A", "b", "\b\r", ""},
         // U upper-cases a..z only
-        EditCase{10, "", "U", "ab1.\x84z\r", "AB1.\x84Z"},
-        EditCase{10, "", "", "ab\r", "ab"},
+        EditCase{10, "", "U", "ab1.\x84z\r", "AB1.\x84Z"}, EditCase{10, "", "", "ab\r", "ab"},
         // control characters and other extended keys are ignored, scan codes never typed
         EditCase{10, "A", "", "\x01\t{F1}{Up}{Down}\r", "A"},
         // a default longer than the field is edited cut to it, and Esc still returns it whole
-        EditCase{3, "ABCDE", "", "\r", "ABC"},
-        EditCase{3, "ABCDE", "", "\x1b", "ABCDE"}));
+        EditCase{3, "ABCDE", "", "\r", "ABC"}, EditCase{3, "ABCDE", "", "\x1b", "ABCDE"}));
 
 struct CursorCase {
   int maxLen, x, y;
@@ -77,8 +71,9 @@ TEST_P(EditFieldCursor, MovesAlongTheField) {
   ConsoleFixture t;
   t.console.GotoXY(c.x, c.y);
   t.Type(c.keys);
-  EXPECT_THROW(EditField(t.console, c.maxLen, std::string(static_cast<size_t>(c.defaultLength), 'D'), ""),
-               ScriptExhausted);
+  EXPECT_THROW(
+      EditField(t.console, c.maxLen, std::string(static_cast<size_t>(c.defaultLength), 'D'), ""),
+      ScriptExhausted);
   EXPECT_EQ(t.display.cursorX, c.cursorX);
   EXPECT_EQ(t.display.cursorY, c.cursorY);
 }
@@ -87,29 +82,27 @@ INSTANTIATE_TEST_SUITE_P(
     EditField, EditFieldCursor,
     ::testing::Values(
         // starts just after the text, or on the last cell of a full field
-        CursorCase{50, 1, 1, 10, "", 11, 1},
-        CursorCase{50, 1, 1, 10, "{End}", 11, 1},
-        CursorCase{50, 1, 1, 10, "{Right}", 11, 1},
-        CursorCase{50, 1, 1, 10, "{Home}{Left}", 1, 1},
-        CursorCase{5, 1, 1, 5, "", 5, 1},
-        CursorCase{5, 1, 1, 5, "{Home}{End}", 5, 1},
+        CursorCase{50, 1, 1, 10, "", 11, 1}, CursorCase{50, 1, 1, 10, "{End}", 11, 1},
+        CursorCase{50, 1, 1, 10, "{Right}", 11, 1}, CursorCase{50, 1, 1, 10, "{Home}{Left}", 1, 1},
+        CursorCase{5, 1, 1, 5, "", 5, 1}, CursorCase{5, 1, 1, 5, "{Home}{End}", 5, 1},
         // a backspace moves the cursor one cell left with the text
         CursorCase{50, 1, 1, 10, "{Left}{Left}\b", 8, 1},
         // on one screen row Up and Down do nothing
-        CursorCase{20, 1, 1, 10, "{Home}{Down}", 1, 1},
-        CursorCase{20, 1, 1, 10, "{Up}", 11, 1},
+        CursorCase{20, 1, 1, 10, "{Home}{Down}", 1, 1}, CursorCase{20, 1, 1, 10, "{Up}", 11, 1},
         // 100 cells from column 1: Up from cell 90 goes to cell 10, Down from cell 10 goes
         // to cell 90 over existing text, else just after the text
         CursorCase{100, 1, 1, 89, "{Up}", 10, 1},
-        CursorCase{100, 1, 1, 95, "{Home}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Down}", 10, 2},
-        CursorCase{100, 1, 1, 50, "{Home}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Down}", 51, 1},
+        CursorCase{100, 1, 1, 95,
+                   "{Home}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Down}",
+                   10, 2},
+        CursorCase{100, 1, 1, 50,
+                   "{Home}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Down}",
+                   51, 1},
         // a field that wraps from column 70: cells 1..11 on row 5, 12..30 on row 6
-        CursorCase{30, 70, 5, 20, "", 10, 6},
-        CursorCase{30, 70, 5, 20, "{Up}", 70, 5},
+        CursorCase{30, 70, 5, 20, "", 10, 6}, CursorCase{30, 70, 5, 20, "{Up}", 70, 5},
         CursorCase{30, 70, 5, 20, "{Home}{Down}", 10, 6},
         // 200 cells from row 24 would end on row 26: the field starts on row 23
-        CursorCase{200, 1, 24, 0, "", 1, 23},
-        CursorCase{200, 1, 24, 199, "", 40, 25}));
+        CursorCase{200, 1, 24, 0, "", 1, 23}, CursorCase{200, 1, 24, 199, "", 40, 25}));
 
 TEST(EditField, InsertShowsTheThinCursorAndOverwriteTheTallOne) {
   ConsoleFixture t;

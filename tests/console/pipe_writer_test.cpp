@@ -35,25 +35,23 @@ TEST_P(WritePipeCases, WritesTextAndTakesCodes) {
 
 INSTANTIATE_TEST_SUITE_P(
     WritePipe, WritePipeCases,
-    ::testing::Values(
-        PipeCase{0x07, "", "", {}, 0x07},
-        PipeCase{0x07, "|04v|121|08.|12121", "v1.121", {4, 12, 8, 12, 12, 12}, 0x0C},
-        // not codes: written as they stand, digits included
-        PipeCase{0x07, "|24x", "|24x", {7, 7, 7, 7}, 0x07},
-        PipeCase{0x07, "|29", "|29", {7, 7, 7}, 0x07},
-        PipeCase{0x07, "|30", "|30", {7, 7, 7}, 0x07},
-        PipeCase{0x07, "|9x", "|9x", {7, 7, 7}, 0x07},
-        PipeCase{0x07, "|0a", "|0a", {7, 7, 7}, 0x07},
-        PipeCase{0x07, "ab|", "ab|", {7, 7, 7}, 0x07},
-        PipeCase{0x07, "a|1", "a|1", {7, 7, 7}, 0x07},
-        PipeCase{0x07, "||12A", "|A", {7, 12}, 0x0C},
-        PipeCase{0x07, "|1515", "15", {15, 15}, 0x0F},
-        // background codes keep foreground and blink; foreground codes keep the rest
-        PipeCase{0x8F, "|16", "", {}, 0x8F},
-        PipeCase{0x8F, "|20", "", {}, 0xCF},
-        PipeCase{0x0F, "|07|23", "", {}, 0x77},
-        PipeCase{0x8F, "|07|23", "", {}, 0xF7},
-        PipeCase{0x9E, "|02x", "x", {0x92}, 0x92}));
+    ::testing::Values(PipeCase{0x07, "", "", {}, 0x07},
+                      PipeCase{0x07, "|04v|121|08.|12121", "v1.121", {4, 12, 8, 12, 12, 12}, 0x0C},
+                      // not codes: written as they stand, digits included
+                      PipeCase{0x07, "|24x", "|24x", {7, 7, 7, 7}, 0x07},
+                      PipeCase{0x07, "|29", "|29", {7, 7, 7}, 0x07},
+                      PipeCase{0x07, "|30", "|30", {7, 7, 7}, 0x07},
+                      PipeCase{0x07, "|9x", "|9x", {7, 7, 7}, 0x07},
+                      PipeCase{0x07, "|0a", "|0a", {7, 7, 7}, 0x07},
+                      PipeCase{0x07, "ab|", "ab|", {7, 7, 7}, 0x07},
+                      PipeCase{0x07, "a|1", "a|1", {7, 7, 7}, 0x07},
+                      PipeCase{0x07, "||12A", "|A", {7, 12}, 0x0C},
+                      PipeCase{0x07, "|1515", "15", {15, 15}, 0x0F},
+                      // background codes keep foreground and blink; foreground codes keep the rest
+                      PipeCase{0x8F, "|16", "", {}, 0x8F}, PipeCase{0x8F, "|20", "", {}, 0xCF},
+                      PipeCase{0x0F, "|07|23", "", {}, 0x77},
+                      PipeCase{0x8F, "|07|23", "", {}, 0xF7},
+                      PipeCase{0x9E, "|02x", "x", {0x92}, 0x92}));
 
 TEST(WritePipeLn, EndsTheLineWithinTheLimitOf255) {
   struct {

@@ -29,14 +29,13 @@ TEST_P(AskYesNoCases, ShowsTheDefaultAndTheAnswer) {
   EXPECT_EQ(t.console.WhereY(), 25);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AskYesNo, AskYesNoCases,
-    ::testing::Values(YesNoCase{'N', "\r", false, "Sure? No   "},
-                      YesNoCase{'N', "y", true, "Sure? Yes  "},
-                      YesNoCase{'n', "x{Left}N", false, "Sure? No   "},
-                      YesNoCase{'Y', "\r", true, "Sure? Yes  "},
-                      YesNoCase{'y', "n", false, "Sure? No   "},
-                      YesNoCase{'Y', "q Y", true, "Sure? Yes  "}));
+INSTANTIATE_TEST_SUITE_P(AskYesNo, AskYesNoCases,
+                         ::testing::Values(YesNoCase{'N', "\r", false, "Sure? No   "},
+                                           YesNoCase{'N', "y", true, "Sure? Yes  "},
+                                           YesNoCase{'n', "x{Left}N", false, "Sure? No   "},
+                                           YesNoCase{'Y', "\r", true, "Sure? Yes  "},
+                                           YesNoCase{'y', "n", false, "Sure? No   "},
+                                           YesNoCase{'Y', "q Y", true, "Sure? Yes  "}));
 
 TEST(AskYesNo, AnExtendedKeyNeverAnswers) {
   ConsoleFixture t;

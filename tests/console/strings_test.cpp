@@ -44,19 +44,19 @@ TEST_P(StrToIntCases, ReadsOrGivesMinusOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     StrToInt, StrToIntCases,
-    ::testing::Values(
-        NumberCase{"", -1}, NumberCase{"12a", -1}, NumberCase{"12 ", -1}, NumberCase{" ", -1},
-        NumberCase{"-", -1}, NumberCase{"$", -1}, NumberCase{"+-5", -1}, NumberCase{"1.5", -1},
-        NumberCase{"0", 0}, NumberCase{"15", 15}, NumberCase{"  15", 15}, NumberCase{"007", 7},
-        NumberCase{"+5", 5}, NumberCase{"-5", -5},
-        // hexadecimal after $, either case
-        NumberCase{"$ff", 255}, NumberCase{"$1A", 26}, NumberCase{"-$10", -16}, NumberCase{"$g", -1},
-        NumberCase{"12$", -1},
-        // the 32-bit range
-        NumberCase{"2147483647", 2147483647}, NumberCase{"2147483648", -1},
-        NumberCase{"-2147483648", INT32_MIN}, NumberCase{"-2147483649", -1},
-        NumberCase{"99999999999999999999", -1}, NumberCase{"$7FFFFFFF", 2147483647},
-        NumberCase{"$100000000", -1}));
+    ::testing::Values(NumberCase{"", -1}, NumberCase{"12a", -1}, NumberCase{"12 ", -1},
+                      NumberCase{" ", -1}, NumberCase{"-", -1}, NumberCase{"$", -1},
+                      NumberCase{"+-5", -1}, NumberCase{"1.5", -1}, NumberCase{"0", 0},
+                      NumberCase{"15", 15}, NumberCase{"  15", 15}, NumberCase{"007", 7},
+                      NumberCase{"+5", 5}, NumberCase{"-5", -5},
+                      // hexadecimal after $, either case
+                      NumberCase{"$ff", 255}, NumberCase{"$1A", 26}, NumberCase{"-$10", -16},
+                      NumberCase{"$g", -1}, NumberCase{"12$", -1},
+                      // the 32-bit range
+                      NumberCase{"2147483647", 2147483647}, NumberCase{"2147483648", -1},
+                      NumberCase{"-2147483648", INT32_MIN}, NumberCase{"-2147483649", -1},
+                      NumberCase{"99999999999999999999", -1}, NumberCase{"$7FFFFFFF", 2147483647},
+                      NumberCase{"$100000000", -1}));
 
 }  // namespace
 }  // namespace vantorel::testing

@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace vantorel {
@@ -113,11 +111,20 @@ std::string ResolveExistingName(const std::string& path) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(ResolveExistingName(path), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return content;
+  const int fd = ::open(ResolveExistingName(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ::close(fd);
+      if (got < 0) return std::nullopt;  // a read error is no end of file
+      return content;
+    }
+    content.append(buffer, static_cast<size_t>(got));
+  }
 }
 
 bool FileExists(const std::string& path) {

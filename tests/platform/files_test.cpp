@@ -69,6 +69,15 @@ TEST(FileExists, OnlyRegularFiles) {
   EXPECT_FALSE(ReadFile(d.File("missing")).has_value());
 }
 
+TEST(ReadFile, AReadErrorIsNoEndOfFile) {
+  TempDir d;
+  d.Write("empty", "");
+  EXPECT_EQ(ReadFile(d.File("empty")), "");
+  if (!fs::is_regular_file("/proc/self/mem")) GTEST_SKIP() << "needs /proc/self/mem";
+  EXPECT_TRUE(FileExists("/proc/self/mem"));  // reading it at offset 0 fails
+  EXPECT_FALSE(ReadFile("/proc/self/mem").has_value());
+}
+
 TEST(ReplaceFile, WritesNewAndExistingFilesKeepingTheModeAndLeavingNothingBeside) {
   TempDir d;
   ASSERT_TRUE(ReplaceFile(d.File("new.ans"), "fresh"));

@@ -167,7 +167,7 @@ TEST(LoadImage, TheCommandLineFileIsLoadedAtStartUp) {
 // These depend on the decoders.
 TEST(LoadImage, TheDecoderIsChosenByTheNameAfterItsDirectory) {
   // "|12X" reads as a red X through the pipe decoder, as four characters through the ANSI
-  // decoder and as the cells ("|", "1") and ("2", "X") through the Binary one.
+  // decoder and as the cells ("|", "1") and ("2", "X") through the Binary one, one a row.
   struct Case {
     const char* file;
     Cell first;
@@ -182,7 +182,7 @@ TEST(LoadImage, TheDecoderIsChosenByTheNameAfterItsDirectory) {
     fs::create_directory(t.dir.File("x.ans.d"));
     t.dir.Write(c.file, "|12X");
     t.keys.Type(Text(std::string(c.file) + "\r"));
-    t.keys.Type(Enter);  // the block size, for Binary files
+    t.keys.Type(Text("1\r"));  // the block size, for Binary files
     LoadImage(t.s, LoadMode::Load);
     EXPECT_EQ(t.s.image.At(1, 1), c.first) << c.file;
   }

@@ -6,10 +6,6 @@
 
 namespace vantorel {
 
-namespace {
-constexpr char kCutMark = '\xAF';  // the "»" of code page 437
-}
-
 std::string BaseName(std::string_view name) {
   size_t slash = name.rfind('/');
   return std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));

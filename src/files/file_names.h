@@ -15,6 +15,9 @@ std::string DefaultExtension(int format);
 std::string ExtensionInCaseOf(std::string_view name, std::string_view extension);
 // `name` with `extension` (in the name's case) appended when its base has no ".".
 std::string WithDefaultExtension(std::string_view name, std::string_view extension);
+// The mark that ends a cut name, the "»" of code page 437.
+inline constexpr char kCutMark = '\xAF';
+
 // A name as shown in a space of `width` characters: cut, with a mark as its last
 // character, when it is longer.
 std::string ShownName(std::string_view name, size_t width);

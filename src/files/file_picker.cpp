@@ -45,7 +45,7 @@ class DirectoryRestorer {
 // The end of a long directory name, the part that tells where one is.
 std::string ShownDirectory(const std::string& dir) {
   if (dir.size() <= kDirectoryWidth) return dir;
-  return "\xAF" + dir.substr(dir.size() - (kDirectoryWidth - 1));
+  return kCutMark + dir.substr(dir.size() - (kDirectoryWidth - 1));
 }
 
 class Picker {

@@ -221,6 +221,20 @@ TEST(PickFile, AMaskWithADirectoryPartBrowsesThere) {
   EXPECT_EQ(CurrentDirectory(), t.art);
 }
 
+TEST(PickFile, ALongDirectoryShowsItsEndAndLeavesTheCallersRowAlone) {
+  PickerSession t;
+  const std::string longName(70, 'd');
+  fs::create_directory(t.art + "/" + longName);
+  t.console.GotoXY(1, 24);
+  t.console.Write("the caller's question");
+  t.Pick({Down, Enter});
+  const std::string shown = t.RowTrimmed(23);
+  EXPECT_EQ(shown.size(), 79u);
+  EXPECT_EQ(shown.substr(0, 21), "Current Directory : \xAF");
+  EXPECT_EQ(shown.substr(21), std::string(58, 'd'));
+  EXPECT_EQ(t.RowTrimmed(24), "the caller's question");
+}
+
 TEST(PickFile, ListsAtMostFiveHundredEntries) {
   PickerSession t;
   for (int i = 1; i <= 510; ++i) t.Touch("F" + PadRight(std::string(3 - IntToStr(i).size(), '0') + IntToStr(i), 3));

@@ -18,7 +18,8 @@ std::string DefaultExtension(int format) {
 
 std::string ExtensionInCaseOf(std::string_view name, std::string_view extension) {
   const std::string base = BaseName(name);
-  const bool lower = std::any_of(base.begin(), base.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  const bool lower =
+      std::any_of(base.begin(), base.end(), [](char c) { return c >= 'a' && c <= 'z'; });
   std::string out(extension);
   if (!lower) return UpperCase(out);
   for (char& c : out)

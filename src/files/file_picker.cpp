@@ -15,9 +15,9 @@ namespace vantorel {
 namespace {
 
 constexpr size_t kMaxEntries = 500;
-constexpr int kWindowRows = 20;      // list rows 2..21
-constexpr size_t kNameWidth = 12;    // the list column
-constexpr size_t kFieldWidth = 70;   // the name field on row 25
+constexpr int kWindowRows = 20;         // list rows 2..21
+constexpr size_t kNameWidth = 12;       // the list column
+constexpr size_t kFieldWidth = 70;      // the name field on row 25
 constexpr size_t kDirectoryWidth = 59;  // what row 23 has left after its label
 constexpr int kPageSteps = 22;
 constexpr const char* kParentName = "<Previous>";
@@ -118,8 +118,10 @@ class Picker {
       const bool listed = i <= Count();
       const std::string name = listed ? list_[i - 1].Shown() : (i == 1 ? kNoFiles : "");
       con_.Write(PadRight(ShownName(name, kNameWidth), kNameWidth));
-      if (listed && list_[i - 1].IsDirectory) WritePipe(con_, "  |14<DIR>");
-      else con_.Write("       ");
+      if (listed && list_[i - 1].IsDirectory)
+        WritePipe(con_, "  |14<DIR>");
+      else
+        con_.Write("       ");
     }
     con_.GotoXY(1, 23);
     WritePipe(con_, "|16|02C|10urrent |02D|10irectory |08: |07");
@@ -145,15 +147,21 @@ class Picker {
     switch (scanCode) {
       case scan::Up: Step(-1); break;
       case scan::Down: Step(1); break;
-      case scan::PgUp: for (int i = 0; i < kPageSteps; ++i) Step(-1); break;
-      case scan::PgDn: for (int i = 0; i < kPageSteps; ++i) Step(1); break;
+      case scan::PgUp:
+        for (int i = 0; i < kPageSteps; ++i) Step(-1);
+        break;
+      case scan::PgDn:
+        for (int i = 0; i < kPageSteps; ++i) Step(1);
+        break;
       default: break;
     }
   }
 
   void Backspace() {
-    if (!typed_ && field_ == kParentName) field_.clear();
-    else if (!field_.empty()) field_.pop_back();
+    if (!typed_ && field_ == kParentName)
+      field_.clear();
+    else if (!field_.empty())
+      field_.pop_back();
     typed_ = true;
   }
 
@@ -186,7 +194,8 @@ class Picker {
       ReadList();
       return false;
     }
-    const std::string name = field_ == SelectedShown() ? field_ : WithDefaultExtension(field_, ".ASC");
+    const std::string name =
+        field_ == SelectedShown() ? field_ : WithDefaultExtension(field_, ".ASC");
     result = JoinPath(browsed_, name);
     return true;
   }

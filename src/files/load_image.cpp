@@ -26,7 +26,8 @@ enum class Decoder { Pipe, Ansi, Binary };
 // Only the name after the last "/" counts, so a directory named *.ANS changes nothing.
 Decoder DecoderFor(const std::string& name) {
   const std::string base = BaseName(name);
-  if (ContainsIgnoringCase(base, ".BIN") || ContainsIgnoringCase(base, ".DAT")) return Decoder::Binary;
+  if (ContainsIgnoringCase(base, ".BIN") || ContainsIgnoringCase(base, ".DAT"))
+    return Decoder::Binary;
   if (ContainsIgnoringCase(base, ".ANS")) return Decoder::Ansi;
   return Decoder::Pipe;
 }
@@ -58,8 +59,10 @@ std::string AskLoadName(Session& s, LoadMode mode) {
     HideCursor(con);
     if (name.empty()) {
       ClearPromptLine(con);
-      if (mode == LoadMode::Load) WritePipe(con, "|14Loading");
-      else WritePipe(con, "Viewing");
+      if (mode == LoadMode::Load)
+        WritePipe(con, "|14Loading");
+      else
+        WritePipe(con, "Viewing");
       con.Write(" Process Aborted.");
       s.state.DrawnTop = 0;
       return "";

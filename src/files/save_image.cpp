@@ -14,15 +14,15 @@ namespace vantorel {
 
 namespace {
 
-constexpr int kBinary = 3;
+constexpr int kPipe = 1, kAnsi = 2, kBinary = 3;
 constexpr size_t kShownNameWidth = 36;  // keeps the dialogue's lines on their rows
 
 struct FormatChoice {
   char Letter;
   const char* Name;
 };
-constexpr std::array<FormatChoice, 4> kFormats = {{
-    {'K', "Kestrane Pipe"}, {'A', "Ansi"}, {'B', "Binary"}, {'C', "Ascii"}}};
+constexpr std::array<FormatChoice, 4> kFormats = {
+    {{'K', "Kestrane Pipe"}, {'A', "Ansi"}, {'B', "Binary"}, {'C', "Ascii"}}};
 
 bool IsBlank(const Cell& cell) { return cell.Char == ' ' && cell.Attr <= 15; }
 
@@ -38,8 +38,8 @@ int FindLastRow(const ImageBuffer& image, int x1, int y1, int x2, int y2) {
 // code of an arrow key never reads as one of the letters.
 int AskFormat(Session& s) {
   Console& con = s.console;
-  const int preset = s.config.DefaultSaveType >= 1 && s.config.DefaultSaveType <= 4
-                         ? s.config.DefaultSaveType : 1;
+  const int preset =
+      s.config.DefaultSaveType >= 1 && s.config.DefaultSaveType <= 4 ? s.config.DefaultSaveType : 1;
   ShowCursor(con);
   con.GotoXY(1, 25);
   con.ClrEol();
@@ -59,18 +59,71 @@ int AskFormat(Session& s) {
   }
 }
 
-std::string BinaryBytes(const ImageBuffer& image, int x1, int y1, int x2, int lastRow) {
-  std::string bytes;
-  for (int y = y1; y <= lastRow; ++y) {
-    const auto* row = reinterpret_cast<const char*>(&image.At(x1, y));
-    bytes.append(row, static_cast<size_t>(x2 - x1 + 1) * sizeof(Cell));
+struct EncodedFile {
+  std::string Bytes;
+  bool CursorPlaced = false;
+};
+
+// The file's bytes: the Binary cells row by row, or the text encoder's header and rows.
+EncodedFile Encode(const ImageBuffer& image, const EncodeRequest& r) {
+  EncodedFile file;
+  if (r.Format == kBinary) {
+    for (int y = r.Y1; y <= r.LastRow; ++y) {
+      const auto* row = reinterpret_cast<const char*>(&image.At(r.X1, y));
+      file.Bytes.append(row, static_cast<size_t>(r.X2 - r.X1 + 1) * sizeof(Cell));
+    }
+    return file;
   }
-  return bytes;
+  TextEncoder encoder;
+  file.Bytes = encoder.Start(image, r);
+  for (int y = r.Y1; y <= r.LastRow; ++y) file.Bytes += encoder.EncodeRow(y);
+  file.CursorPlaced = encoder.CursorPlaced();
+  return file;
 }
 
 void Abort(Console& con) {
   ClearPromptLine(con);
   WritePipe(con, "|14Saving Process Aborted.");
+}
+
+// The name to save under, completed with the current directory and the format's
+// extension and confirmed when it exists; "" when the user gave up.
+std::string AskSaveName(Session& s, int format) {
+  Console& con = s.console;
+  const std::string proposed = ProposedSaveName(s.state.CurrentFileName, format);
+  ClearPromptLine(con);
+  WritePipe(con, "|14Enter Filename to save it as ");
+  if (!proposed.empty()) {
+    WritePipe(con, "(|11Enter for |15");
+    con.Write(ShownName(BaseName(proposed), kShownNameWidth));
+    WritePipe(con, "|14) ");
+    con.WriteLn();
+  }
+  WritePipe(con, "|07: |15");
+  std::string answer = TrimSpaces(InputMask(con, std::string(44, ' '), "LS"));
+  if (answer == "\x1B") {
+    ClearPromptLine(con);
+    return "";
+  }
+  con.GotoXY(1, 25);
+  con.ClrEol();
+
+  if (answer.empty()) answer = proposed;
+  if (answer.empty()) {
+    Abort(con);
+    return "";
+  }
+  answer = WithDefaultExtension(JoinPath(CurrentDirectory(), answer), DefaultExtension(format));
+  if (PathExists(answer)) {
+    ClearPromptLine(con);
+    WritePipe(con, "|15");
+    con.Write(ShownName(BaseName(answer), kShownNameWidth));
+    if (!AskYesNo(con, " |14Already Exists.  |14Overwrite File? |07: |15", 'N')) {
+      Abort(con);
+      return "";
+    }
+  }
+  return answer;
 }
 
 }  // namespace
@@ -109,65 +162,23 @@ void SaveImage(Session& s, int x1, int y1, int x2, int y2) {
   ClearPromptLine(con);
 
   bool clearScreen = false, moveCursor = false;
-  if (format == 1 || format == 2) {
+  if (format == kPipe || format == kAnsi) {
     clearScreen = AskYesNo(con, "|14Add 'Clear Screen' to top of Screen? |07: |15",
                            s.config.ClrscrOption ? 'Y' : 'N');
   }
   ClearPromptLine(con);
-  if (format == 2) {
+  if (format == kAnsi) {
     moveCursor = AskYesNo(con, "|14Move Cursor to Current Location at End of File? |07: |15", 'N');
   }
 
-  const std::string proposed = ProposedSaveName(e.CurrentFileName, format);
-  ClearPromptLine(con);
-  WritePipe(con, "|14Enter Filename to save it as ");
-  if (!proposed.empty()) {
-    WritePipe(con, "(|11Enter for |15");
-    con.Write(ShownName(BaseName(proposed), kShownNameWidth));
-    WritePipe(con, "|14) ");
-    con.WriteLn();
-  }
-  WritePipe(con, "|07: |15");
-  std::string answer = TrimSpaces(InputMask(con, std::string(44, ' '), "LS"));
-  if (answer == "\x1B") {
-    ClearPromptLine(con);
-    return;
-  }
-  con.GotoXY(1, 25);
-  con.ClrEol();
-
-  if (answer.empty()) answer = proposed;
-  if (answer.empty()) {
-    Abort(con);
-    return;
-  }
-  answer = WithDefaultExtension(JoinPath(CurrentDirectory(), answer), DefaultExtension(format));
-  const std::string shown = ShownName(BaseName(answer), kShownNameWidth);
-
-  if (PathExists(answer)) {
-    ClearPromptLine(con);
-    WritePipe(con, "|15");
-    con.Write(shown);
-    if (!AskYesNo(con, " |14Already Exists.  |14Overwrite File? |07: |15", 'N')) {
-      Abort(con);
-      return;
-    }
-  }
+  const std::string name = AskSaveName(s, format);
+  if (name.empty()) return;
   HideCursor(con);
   ClearPromptLine(con);
 
-  const EncodeRequest request{format, x1, y1, x2, lastRow, clearScreen, moveCursor, e.CursorX, e.CursorY};
-  TextEncoder encoder;
-  bool cursorPlaced = false;
-  std::string bytes;
-  if (format == kBinary) {
-    bytes = BinaryBytes(s.image, x1, y1, x2, lastRow);
-  } else {
-    bytes = encoder.Start(s.image, request);
-    for (int y = y1; y <= lastRow; ++y) bytes += encoder.EncodeRow(y);
-    cursorPlaced = encoder.CursorPlaced();
-  }
-  if (!ReplaceFile(answer, bytes)) {
+  const EncodedFile file = Encode(s.image, EncodeRequest{format, x1, y1, x2, lastRow, clearScreen,
+                                                         moveCursor, e.CursorX, e.CursorY});
+  if (!ReplaceFile(name, file.Bytes)) {
     ClearPromptLine(con);
     WritePipe(con, "|14Unable to Write to File.  Invalid Path/Filename or It's Being Used.");
     return;
@@ -175,13 +186,13 @@ void SaveImage(Session& s, int x1, int y1, int x2, int y2) {
 
   ClearPromptLine(con);
   WritePipe(con, "|15");
-  con.Write(shown);
+  con.Write(ShownName(BaseName(name), kShownNameWidth));
   WritePipe(con, " |14saved using " + IntToStr(lastRow - y1 + 1) + " line<s>");
-  if (format == 2 && moveCursor && !cursorPlaced)
+  if (format == kAnsi && moveCursor && !file.CursorPlaced)
     WritePipe(con, "|07 -- |15Unable to Save Cursor Position");
   if (format == kBinary) WritePipe(con, " and a Block Size of " + IntToStr(x2 - x1 + 1));
   e.Modified = false;
-  e.CurrentFileName = answer;
+  e.CurrentFileName = name;
 }
 
 }  // namespace vantorel

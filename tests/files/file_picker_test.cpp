@@ -1,11 +1,10 @@
 #include "files/file_picker.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
-
-#include <gtest/gtest.h>
 
 #include "console/strings.h"
 #include "platform/files.h"
@@ -47,7 +46,9 @@ std::string Entry(const std::string& name, bool directory = false) {
   return PadRight(name, 12) + (directory ? "  <DIR>" : "       ");
 }
 
-std::vector<KeyCode> Repeat(KeyCode key, int n) { return std::vector<KeyCode>(static_cast<size_t>(n), key); }
+std::vector<KeyCode> Repeat(KeyCode key, int n) {
+  return std::vector<KeyCode>(static_cast<size_t>(n), key);
+}
 
 TEST(PickFile, ListsDirectoriesFirstSortedAndHidesDotFilesAndSpecialEntries) {
   PickerSession t;
@@ -118,10 +119,9 @@ TEST(PickFile, TypedNamesGetTheBrowsedDirectoryAndTheDefaultExtension) {
     std::string typed, result;  // a result without a leading "/" is in art/
   };
   const Case cases[] = {
-      {"FOO", "FOO.ASC"},          {"FOO.ANS", "FOO.ANS"},  {"foo", "foo.asc"},
-      {"sub/x", "sub/x.asc"},      {"/pics/X.ANS", "/pics/X.ANS"},
-      {"/X", "/X.ASC"},            {"~/x", home.File("x.asc")},
-      {"D:NEW", "D:NEW.ASC"},
+      {"FOO", "FOO.ASC"},          {"FOO.ANS", "FOO.ANS"},         {"foo", "foo.asc"},
+      {"sub/x", "sub/x.asc"},      {"/pics/X.ANS", "/pics/X.ANS"}, {"/X", "/X.ASC"},
+      {"~/x", home.File("x.asc")}, {"D:NEW", "D:NEW.ASC"},
   };
   for (const Case& c : cases) {
     PickerSession t;
@@ -130,8 +130,10 @@ TEST(PickFile, TypedNamesGetTheBrowsedDirectoryAndTheDefaultExtension) {
     const std::string expected = c.result.starts_with('/') ? c.result : t.art + "/" + c.result;
     EXPECT_EQ(t.Pick(keys), expected) << c.typed;
   }
-  if (savedHome) setenv("HOME", saved.c_str(), 1);
-  else unsetenv("HOME");
+  if (savedHome)
+    setenv("HOME", saved.c_str(), 1);
+  else
+    unsetenv("HOME");
 }
 
 TEST(PickFile, ASelectedFileIsTakenAsItStands) {
@@ -237,7 +239,8 @@ TEST(PickFile, ALongDirectoryShowsItsEndAndLeavesTheCallersRowAlone) {
 
 TEST(PickFile, ListsAtMostFiveHundredEntries) {
   PickerSession t;
-  for (int i = 1; i <= 510; ++i) t.Touch("F" + PadRight(std::string(3 - IntToStr(i).size(), '0') + IntToStr(i), 3));
+  for (int i = 1; i <= 510; ++i)
+    t.Touch("F" + PadRight(std::string(3 - IntToStr(i).size(), '0') + IntToStr(i), 3));
   t.Pick(Repeat(PgDn, 30));
   EXPECT_EQ(t.ListRow(20), Entry("F499"));  // <Previous> is entry 1
   EXPECT_TRUE(t.Selected(20));

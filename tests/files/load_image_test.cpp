@@ -1,8 +1,8 @@
 #include "files/load_image.h"
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "editor/main_loop.h"
 #include "support/script.h"
@@ -173,8 +173,8 @@ TEST(LoadImage, TheDecoderIsChosenByTheNameAfterItsDirectory) {
     Cell first;
   };
   const Case cases[] = {
-      {"LOGO.TXT", {'X', 0x0C}}, {"LOGO.ASC", {'X', 0x0C}}, {"LOGO.PIC", {'X', 0x0C}},
-      {"logo.ans", {'|', 0x0F}}, {"LOGO.Bin", {'|', '1'}},  {"LOGO.DAT", {'|', '1'}},
+      {"LOGO.TXT", {'X', 0x0C}},         {"LOGO.ASC", {'X', 0x0C}}, {"LOGO.PIC", {'X', 0x0C}},
+      {"logo.ans", {'|', 0x0F}},         {"LOGO.Bin", {'|', '1'}},  {"LOGO.DAT", {'|', '1'}},
       {"x.ans.d/LOGO.ASC", {'X', 0x0C}},
   };
   for (const Case& c : cases) {

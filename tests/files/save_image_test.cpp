@@ -1,5 +1,6 @@
 #include "files/save_image.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,8 +8,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-
-#include <gtest/gtest.h>
 
 #include "editor/main_loop.h"
 #include "support/script.h"
@@ -21,7 +20,9 @@ namespace fs = std::filesystem;
 // A scripted session whose current directory is its temporary directory.
 struct SaveSession : ScriptedSession {
   ScopedCurrentDirectory here{dir.path()};
-  void Put(int x, int y, char ch, uint8_t attr) { s.image.At(x, y) = Cell{static_cast<uint8_t>(ch), attr}; }
+  void Put(int x, int y, char ch, uint8_t attr) {
+    s.image.At(x, y) = Cell{static_cast<uint8_t>(ch), attr};
+  }
   void Save() { SaveImage(s, 1, 1, 80, 200); }
 };
 
@@ -42,9 +43,14 @@ TEST(FileNames, DefaultExtensionFollowsTheCaseOfTheName) {
     const char* expected;
   };
   const Case cases[] = {
-      {"NEW", "NEW.ANS"},          {"new", "new.ans"},          {"New", "New.ans"},
-      {"/Art/NEW", "/Art/NEW.ANS"}, {"/art/x.y/NEW", "/art/x.y/NEW.ANS"},
-      {"NEW.PIC", "NEW.PIC"},      {"2024", "2024.ANS"},        {"/art/new.", "/art/new."},
+      {"NEW", "NEW.ANS"},
+      {"new", "new.ans"},
+      {"New", "New.ans"},
+      {"/Art/NEW", "/Art/NEW.ANS"},
+      {"/art/x.y/NEW", "/art/x.y/NEW.ANS"},
+      {"NEW.PIC", "NEW.PIC"},
+      {"2024", "2024.ANS"},
+      {"/art/new.", "/art/new."},
   };
   for (const Case& c : cases) EXPECT_EQ(WithDefaultExtension(c.name, ".ANS"), c.expected) << c.name;
   EXPECT_EQ(BaseName("/art/LOGO.ANS"), "LOGO.ANS");
@@ -60,14 +66,19 @@ TEST(ProposedSaveName, ReplacesTheProgramsOwnExtensionsOnly) {
     const char* expected;
   };
   const Case cases[] = {
-      {"/art/LOGO.ANS", 3, "/art/LOGO.BIN"},   {"/art/LOGO.XYZ", 3, "/art/LOGO.XYZ"},
-      {"/art/LOGO", 2, "/art/LOGO"},           {"", 1, ""},
-      {"/art/logo.dat", 4, "/art/logo.txt"},    {"/art/LOGO.ans", 1, "/art/LOGO.asc"},
+      {"/art/LOGO.ANS", 3, "/art/LOGO.BIN"},
+      {"/art/LOGO.XYZ", 3, "/art/LOGO.XYZ"},
+      {"/art/LOGO", 2, "/art/LOGO"},
+      {"", 1, ""},
+      {"/art/logo.dat", 4, "/art/logo.txt"},
+      {"/art/LOGO.ans", 1, "/art/LOGO.asc"},
       {"/art/LOGO.ANS.BAK", 3, "/art/LOGO.BIN"},
       // Only the name is cut at its first ".", never a directory holding one.
-      {"/art.old/LOGO.ANS", 1, "/art.old/LOGO.ASC"}, {"/x.ans/LOGO.XYZ", 3, "/x.ans/LOGO.XYZ"},
+      {"/art.old/LOGO.ANS", 1, "/art.old/LOGO.ASC"},
+      {"/x.ans/LOGO.XYZ", 3, "/x.ans/LOGO.XYZ"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ProposedSaveName(c.current, c.format), c.expected) << c.current;
+  for (const Case& c : cases)
+    EXPECT_EQ(ProposedSaveName(c.current, c.format), c.expected) << c.current;
 }
 
 TEST(SaveImage, ABlankImageHasNothingToSaveAndAsksNothing) {
@@ -94,7 +105,8 @@ TEST(SaveImage, BinaryWritesTheRowsDownToTheLastNonBlankOneAndReports) {
 
 TEST(SaveImage, ABlockSavesItsColumnsAndReportsItsWidth) {
   SaveSession t;
-  for (int x = 11; x <= 30; ++x) t.Put(x, 3, static_cast<char>('A' + x - 11), static_cast<uint8_t>(x));
+  for (int x = 11; x <= 30; ++x)
+    t.Put(x, 3, static_cast<char>('A' + x - 11), static_cast<uint8_t>(x));
   t.Put(12, 9, 'Z', 0x1E);  // below the block: not saved
   t.keys.Type(Char('B'));
   t.keys.Type(Text("blk\r"));
@@ -157,10 +169,14 @@ TEST(SaveImage, TypedNamesAreRelativeToTheCurrentDirectoryUnlessAbsolute) {
     std::string typed, saved;
   };
   const Case cases[] = {
-      {"NEW", "NEW.BIN"},          {"new", "new.bin"},
-      {"sub/Pic", "sub/Pic.bin"},  {"  spaced  ", "spaced.bin"},
-      {"NEW.PIC", "NEW.PIC"},      {"D:NEW", "D:NEW.BIN"},
-      {other.File("ABS"), other.File("ABS.BIN")}, {"~/home.x", home.File("home.x")},
+      {"NEW", "NEW.BIN"},
+      {"new", "new.bin"},
+      {"sub/Pic", "sub/Pic.bin"},
+      {"  spaced  ", "spaced.bin"},
+      {"NEW.PIC", "NEW.PIC"},
+      {"D:NEW", "D:NEW.BIN"},
+      {other.File("ABS"), other.File("ABS.BIN")},
+      {"~/home.x", home.File("home.x")},
   };
   for (const Case& c : cases) {
     SaveSession t;
@@ -173,8 +189,10 @@ TEST(SaveImage, TypedNamesAreRelativeToTheCurrentDirectoryUnlessAbsolute) {
     EXPECT_EQ(t.s.state.CurrentFileName, expected) << c.typed;
     EXPECT_TRUE(fs::exists(expected)) << c.typed;
   }
-  if (savedHome) setenv("HOME", saved.c_str(), 1);
-  else unsetenv("HOME");
+  if (savedHome)
+    setenv("HOME", saved.c_str(), 1);
+  else
+    unsetenv("HOME");
 }
 
 TEST(SaveImage, OverwriteQuestionBothWays) {
@@ -254,7 +272,8 @@ TEST(SaveImage, AnUnwritablePathChangesNothing) {
   t.keys.Type(Char('B'));
   t.keys.Type(Text("nodir/x\r"));
   t.Save();
-  EXPECT_EQ(t.RowTrimmed(24), "Unable to Write to File.  Invalid Path/Filename or It's Being Used.");
+  EXPECT_EQ(t.RowTrimmed(24),
+            "Unable to Write to File.  Invalid Path/Filename or It's Being Used.");
   EXPECT_TRUE(t.s.state.Modified);
   EXPECT_EQ(t.s.state.CurrentFileName, "");
 }
@@ -318,8 +337,9 @@ TEST(SaveImage, ReportsACursorPositionTheAnsiFileCannotReach) {
     t.keys.Type({Char('A'), Char('N'), Char('Y')});
     t.keys.Type(Text("X\r"));
     t.Save();
-    EXPECT_EQ(t.RowTrimmed(24), cursorY == 1 ? "X.ANS saved using 1 line<s>"
-                                             : "X.ANS saved using 1 line<s> -- Unable to Save Cursor Position");
+    EXPECT_EQ(t.RowTrimmed(24),
+              cursorY == 1 ? "X.ANS saved using 1 line<s>"
+                           : "X.ANS saved using 1 line<s> -- Unable to Save Cursor Position");
   }
 }
 

@@ -43,8 +43,7 @@ TEST_F(BlockLoadTest, SelectionOfATallBlockIsAtMost23RowsAndPastesIntoTheBlock) 
 
   StartWithLastBlock(block, path);
   RunUntilWaiting();
-  EXPECT_EQ(t.RowTrimmed(24),
-            "Use Arrow Keys to select which area you want loaded [ENTER] [ESC]");
+  EXPECT_EQ(t.RowTrimmed(24), "Use Arrow Keys to select which area you want loaded [ENTER] [ESC]");
   EXPECT_EQ(t.RowTrimmed(25), "(1 ,1  )");
   EXPECT_EQ(t.s.state.TopLine, 1);
   EXPECT_EQ(t.s.image, loaded);

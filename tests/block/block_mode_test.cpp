@@ -9,8 +9,7 @@ const std::string kFirstPrompt =
     "Use [L]ast Block or Move to Upper-Left corner and press [Space].  [ESC] Aborts";
 const std::string kSecondPrompt =
     "Use [L]ast Block or Move to Lower-Right corner and press [Space].  [ESC] Aborts";
-const std::string kMenu =
-    "Block Options:  Copy Move Fill Text Delete Erase Save Load [ESC] :";
+const std::string kMenu = "Block Options:  Copy Move Fill Text Delete Erase Save Load [ESC] :";
 
 using BlockMarking = BlockTest;
 

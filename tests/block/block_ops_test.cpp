@@ -1,8 +1,9 @@
+#include "block/block_ops.h"
+
 #include <cstring>
 
 #include "block/block_align.h"
 #include "block/block_fixture.h"
-#include "block/block_ops.h"
 #include "editor/view.h"
 
 namespace vantorel::testing {

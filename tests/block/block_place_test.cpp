@@ -112,8 +112,7 @@ TEST_F(BlockPlace, FloatingBlockCoversTheImageAndLeavesTheTruthBehind) {
   Mark(3, 3, 5, 4);
   t.keys.Type({Char('m'), Right, Char('s'), Right, Right, Right});
   RunUntilWaiting();
-  EXPECT_EQ(t.RowTrimmed(24),
-            "Move Block - Arrow Keys to Move :  Stamp  [ENTER] [ESC]");
+  EXPECT_EQ(t.RowTrimmed(24), "Move Block - Arrow Keys to Move :  Stamp  [ENTER] [ESC]");
   // The image holds the blanked source and the stamp at column 4; the floating block is
   // on columns 7..9 in swapped colours, and everything else shows as it is.
   for (int row = 1; row <= 23; ++row) {

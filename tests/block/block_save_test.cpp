@@ -15,7 +15,15 @@ TEST_F(BlockSave, BlockSaveWritesTheBlockAndKeepsItsReport) {
   t.keys.Type(vantorel::testing::Text("BLK.BIN"));
   t.keys.Type(Enter);
   Run();
-  EXPECT_EQ(t.dir.Read("BLK.BIN"), "A\x1E" "B\x1E" "C\x1E" "D\x1E" "E\x4F" "F\x4F" "G\x4F" "H\x4F");
+  EXPECT_EQ(t.dir.Read("BLK.BIN"),
+            "A\x1E"
+            "B\x1E"
+            "C\x1E"
+            "D\x1E"
+            "E\x4F"
+            "F\x4F"
+            "G\x4F"
+            "H\x4F");
   EXPECT_EQ(t.RowTrimmed(24), "BLK.BIN saved using 2 line<s> and a Block Size of 4");
 }
 

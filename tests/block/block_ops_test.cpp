@@ -27,6 +27,8 @@ const FillCase kFillCases[] = {
     {"Character", 'c', 0xB1, 0x4E, {'x', 0x97}, {0xB1, 0x97}},
     {"Both", 'B', 0xB1, 0x4E, {'x', 0x97}, {0xB1, 0x4E}},
     {"CtrlCharacter", 'C', 1, 0x4E, {'x', 0x97}, {1, 0x97}},
+    // 0xE0 reaches the prompt as an extended key with scan code 0.
+    {"CharacterE0", 'C', 0xE0, 0x4E, {'x', 0x97}, {0xE0, 0x97}},
 };
 
 TEST_F(BlockOps, EveryFillChangesEveryCellOfTheBlockAndNothingElse) {

@@ -1,6 +1,7 @@
 #include "block/block_mode.h"
 
 #include "block/block_fixture.h"
+#include "editor/main_loop.h"
 
 namespace vantorel::testing {
 namespace {
@@ -198,6 +199,21 @@ TEST_F(BlockMarking, NotEnoughMemoryRefusesToStart) {
   BlockCommand(t.s);
   EXPECT_EQ(t.RowTrimmed(24), "Not Enough Memory to Do 'Blocking', Aborting.");
   EXPECT_EQ(t.console.At(1, 24).Attr, 0x0E);
+}
+
+TEST_F(BlockMarking, AltBInTheMainLoopAndTheRedrawAfterwards) {
+  Put(1, 1, "HELLO", 0x1E);
+  t.keys.Type({Alt('B'), Space, Right, Right, Right, Right, Space, Char('m'), Right, Right, Enter});
+  MainLoopPass(t.s);
+  EXPECT_TRUE(t.keys.Empty());
+  EXPECT_EQ(Text(1, 1, 8), "  HELLO ");
+  EXPECT_TRUE(t.s.state.Modified);
+  EXPECT_EQ(t.s.state.DrawnTop, 0);
+
+  t.keys.Type(Left);
+  MainLoopPass(t.s);
+  EXPECT_EQ(t.RowTrimmed(1), "  HELLO");
+  EXPECT_EQ(Highlighted().Count, 0);
 }
 
 }  // namespace

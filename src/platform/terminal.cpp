@@ -222,6 +222,10 @@ void Terminal::State::Draw() {
 void Terminal::State::DrawCells() {
   std::array<cchar_t, kScreenCols> run;
   for (int y = 0; y < kScreenRows; ++y) {
+    const auto rowStart = cells.begin() + y * kScreenCols;
+    if (shownValid && std::equal(rowStart, rowStart + kScreenCols, shown.begin() + y * kScreenCols)) {
+      continue;
+    }
     int x = 0;
     while (x < kScreenCols) {
       auto changed = [&](int col) {

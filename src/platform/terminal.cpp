@@ -114,6 +114,12 @@ void Terminal::State::Start() {
   if (out != nullptr && in != nullptr) {
     screen = newterm(term.empty() ? nullptr : term.c_str(), out, in);
   }
+  // A full-screen editor needs to place the cursor.
+  if (screen != nullptr && Capability("cup").empty()) {
+    endwin();
+    delscreen(screen);
+    screen = nullptr;
+  }
   if (screen == nullptr) {
     if (out != nullptr) std::fclose(out);
     if (in != nullptr) std::fclose(in);

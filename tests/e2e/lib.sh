@@ -15,15 +15,22 @@ export LC_ALL=C.UTF-8
 
 E2E_SOCKET="vantorel-e2e-$$"
 E2E_DIR=""
+E2E_WATCHDOG=""
+E2E_LIFETIME=90  # seconds; the server goes then even if this script was killed
 E2E_TARGET="e2e:0.0"
 
 e2e_tmux() { tmux -u -L "$E2E_SOCKET" -f /dev/null "$@"; }
 
 e2e_cleanup() {
   e2e_tmux kill-server 2>/dev/null
+  if [ -n "$E2E_WATCHDOG" ]; then
+    pkill -P "$E2E_WATCHDOG" 2>/dev/null
+    kill "$E2E_WATCHDOG" 2>/dev/null
+  fi
   [ -n "$E2E_DIR" ] && rm -rf "$E2E_DIR"
 }
 trap e2e_cleanup EXIT
+trap 'exit 1' INT TERM HUP
 
 e2e_fail() {
   echo "FAIL: $*" >&2
@@ -54,6 +61,10 @@ e2e_start() {
   e2e_tmux start-server \; set -g status off \; set -g escape-time 0 \; \
     set -g default-size 80x25 \; new-session -d -s e2e -x 80 -y 25 "$command" ||
     e2e_fail "cannot start tmux"
+  if [ -z "$E2E_WATCHDOG" ]; then
+    (sleep "$E2E_LIFETIME"; e2e_tmux kill-server) >/dev/null 2>&1 &
+    E2E_WATCHDOG=$!
+  fi
 }
 
 e2e_keys() { e2e_tmux send-keys -t "$E2E_TARGET" "$@"; }

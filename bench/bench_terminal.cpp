@@ -1,55 +1,32 @@
 #include "bench_terminal.h"
 
-#include <fcntl.h>
 #include <poll.h>
-#include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <stdexcept>
 
 #include "editor/view.h"
 
 namespace vantorel::bench {
 
-BenchTerminal::BenchTerminal(const char* term) {
-  master_ = posix_openpt(O_RDWR | O_NOCTTY);
-  if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
-    throw std::runtime_error("no pseudo-terminal");
-  }
-  slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
-  if (slave_ < 0) throw std::runtime_error("cannot open the pseudo-terminal");
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  ioctl(slave_, TIOCSWINSZ, &size);
-  terminal_ = new Terminal(slave_, slave_, term);
+BenchTerminal::BenchTerminal(const char* term)
+    : terminal_(std::make_unique<Terminal>(pty_.ProgramFd(), pty_.ProgramFd(), term)) {
   drainer_ = std::thread([this] { Drain(); });
 }
 
 BenchTerminal::~BenchTerminal() {
-  delete terminal_;
+  terminal_.reset();
   stop_ = true;
   drainer_.join();
-  close(slave_);
-  close(master_);
 }
 
 void BenchTerminal::Drain() {
   char buffer[65536];
   while (!stop_) {
-    pollfd fd{master_, POLLIN, 0};
+    pollfd fd{pty_.EmulatorFd(), POLLIN, 0};
     if (poll(&fd, 1, 20) <= 0) continue;
-    ssize_t n = read(master_, buffer, sizeof buffer);
+    ssize_t n = read(pty_.EmulatorFd(), buffer, sizeof buffer);
     if (n > 0) sent_ += static_cast<std::size_t>(n);
-  }
-}
-
-void BenchTerminal::Type(std::string_view bytes) {
-  if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-    throw std::runtime_error("cannot type into the pseudo-terminal");
   }
 }
 

@@ -2,12 +2,14 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <thread>
 
 #include "console/console.h"
 #include "editor/session.h"
 #include "platform/memory.h"
+#include "platform/pseudo_terminal.h"
 #include "platform/terminal.h"
 
 namespace vantorel::bench {
@@ -24,16 +26,15 @@ class BenchTerminal {
 
   Terminal& terminal() { return *terminal_; }
   // Sends bytes to the program as if typed.
-  void Type(std::string_view bytes);
+  void Type(std::string_view bytes) { pty_.Type(bytes); }
   // The bytes the program sent since the last call, once its output has settled.
   std::size_t TakeSentBytes();
 
  private:
   void Drain();
 
-  int master_ = -1;
-  int slave_ = -1;
-  Terminal* terminal_ = nullptr;
+  PseudoTerminal pty_;
+  std::unique_ptr<Terminal> terminal_;
   std::atomic<std::size_t> sent_{0};
   std::size_t taken_ = 0;
   std::atomic<bool> stop_{false};

@@ -114,6 +114,12 @@ void Terminal::State::Start() {
   if (out != nullptr && in != nullptr) {
     screen = newterm(term.empty() ? nullptr : term.c_str(), out, in);
   }
+  // A full-screen editor needs to place the cursor.
+  if (screen != nullptr && Capability("cup").empty()) {
+    endwin();
+    delscreen(screen);
+    screen = nullptr;
+  }
   if (screen == nullptr) {
     if (out != nullptr) std::fclose(out);
     if (in != nullptr) std::fclose(in);
@@ -222,6 +228,10 @@ void Terminal::State::Draw() {
 void Terminal::State::DrawCells() {
   std::array<cchar_t, kScreenCols> run;
   for (int y = 0; y < kScreenRows; ++y) {
+    const auto rowStart = cells.begin() + y * kScreenCols;
+    if (shownValid && std::equal(rowStart, rowStart + kScreenCols, shown.begin() + y * kScreenCols)) {
+      continue;
+    }
     int x = 0;
     while (x < kScreenCols) {
       auto changed = [&](int col) {

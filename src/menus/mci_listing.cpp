@@ -78,7 +78,8 @@ void DrawMciList(Console& console, const MciList& list, int top, int sel) {
     for (int r = 0; r < kPerColumn; ++r) {
       console.GotoXY(2 + 26 * k, 5 + r);
       const int index = (top + k) * kPerColumn + r;
-      std::string_view label = index < kMciEntries ? list.Entries[index].Label : "";
+      std::string_view label;
+      if (index < kMciEntries) label = list.Entries[index].Label;
       if (StartsWith(label, "||")) {
         label.remove_prefix(2);
         WritePipe(console, "|11");

@@ -1,12 +1,204 @@
 #include "block/block_mode.h"
 
-// Placeholder until this command is built.
+#include <array>
+#include <memory>
+
+#include "block/block_align.h"
+#include "block/block_fill.h"
+#include "block/block_keys.h"
+#include "block/block_load.h"
+#include "block/block_ops.h"
+#include "block/block_place.h"
+#include "console/pipe_writer.h"
+#include "console/prompts.h"
+#include "editor/cursor.h"
+#include "files/save_image.h"
+#include "platform/key_codes.h"
 
 namespace vantorel {
 
-void BlockCommand(Session&) {}
-uint8_t SwapColors(uint8_t attr) {
-  return static_cast<uint8_t>((attr & 0x88) | ((attr & 0x07) << 4) | ((attr & 0x70) >> 4));
+namespace {
+
+constexpr const char* kFirstCornerPrompt =
+    "|14Use [|11L|14]ast Block or Move to Upper-Left corner and press [|11Space|14].  "
+    "[|11ESC|14] Aborts";
+constexpr const char* kSecondCornerPrompt =
+    "|14Use [|11L|14]ast Block or Move to Lower-Right corner and press [|11Space|14].  "
+    "[|11ESC|14] Aborts";
+constexpr const char* kMenu =
+    "|14Block Options:  |11C|14opy |11M|14ove |11F|14ill |11T|14ext |11D|14elete |11E|14rase "
+    "|11S|14ave |11L|14oad [|11ESC|14] : ";
+
+void StepsToColumn1(Session& s) {
+  while (s.state.CursorX > 1) CursorLeft(s);
+}
+
+void StepsToColumn80(Session& s) {
+  while (s.state.CursorX < kImageCols) CursorRight(s);
+}
+
+struct MarkingStep {
+  uint8_t Scan;
+  void (*Run)(Session&);
+};
+
+constexpr std::array<MarkingStep, 8> kMarkingSteps = {{
+    {scan::Left, CursorLeft},
+    {scan::Right, CursorRight},
+    {scan::Up, CursorUp},
+    {scan::Down, CursorDown},
+    {scan::Home, StepsToColumn1},
+    {scan::End, StepsToColumn80},
+    {scan::PgUp, PageUp},
+    {scan::PgDn, PageDown},
+}};
+
+bool IsUsable(const BlockRect& block) {
+  return block.X1 <= kImageCols && block.X2 <= kImageCols;
+}
+
+// L: the last block, the cursor on its lower-right corner and the view placed so that the
+// block's top row shows, or its bottom part when it is taller than the view.
+BlockRect TakeLastBlock(Session& s, const ImageBuffer& snapshot) {
+  EditorState& e = s.state;
+  const BlockRect block = s.lastBlock;
+  e.CursorX = e.ScreenCol = block.X2;
+  e.CursorY = block.Y2;
+  if (e.TopLine > block.Y1) e.TopLine = block.Y1;
+  if (e.TopLine + kViewRows - 1 < block.Y2) e.TopLine = block.Y2 - kViewRows + 1;
+  e.ScreenRow = block.Y2 - e.TopLine + 1;
+  DrawViewHighlighted(s, snapshot, block.X1, block.X2, block.Y1, block.Y2);
+  WriteCoordinates(s);
+  return block;
+}
+
+// The view while marking: the rectangle from the first corner to the cursor is
+// highlighted while the cursor is at or right of and at or below that corner.
+void DrawMarking(Session& s, const ImageBuffer& snapshot, const std::optional<BlockRect>& first) {
+  const EditorState& e = s.state;
+  if (first && e.CursorX >= first->X1 && e.CursorY >= first->Y1) {
+    DrawViewHighlighted(s, snapshot, first->X1, e.CursorX, first->Y1, e.CursorY);
+  } else {
+    DrawView(s, snapshot);
+  }
+}
+
+using Operation = PromptAfter (*)(Session&, const BlockRect&, ImageBuffer&);
+
+struct MenuEntry {
+  uint8_t Key;
+  Operation Run;
+};
+
+constexpr std::array<MenuEntry, 8> kMenuEntries = {{
+    {'C',
+     [](Session& s, const BlockRect& b, ImageBuffer& snap) {
+       PlaceBlock(s, PlaceMode::Copy, b, snap);
+       return PromptAfter::Clear;
+     }},
+    {'M',
+     [](Session& s, const BlockRect& b, ImageBuffer& snap) {
+       PlaceBlock(s, PlaceMode::Move, b, snap);
+       return PromptAfter::Clear;
+     }},
+    {'F', [](Session& s, const BlockRect& b, ImageBuffer&) { return FillBlock(s, b); }},
+    {'T',
+     [](Session& s, const BlockRect& b, ImageBuffer&) {
+       AlignBlock(s, b);
+       return PromptAfter::Clear;
+     }},
+    {'D',
+     [](Session& s, const BlockRect& b, ImageBuffer&) {
+       DeleteBlock(s, b);
+       return PromptAfter::Clear;
+     }},
+    {'E',
+     [](Session& s, const BlockRect& b, ImageBuffer&) {
+       EraseBlock(s, b);
+       return PromptAfter::Clear;
+     }},
+    {'S',
+     [](Session& s, const BlockRect& b, ImageBuffer&) {
+       SaveImage(s, b.X1, b.Y1, b.X2, b.Y2);
+       return PromptAfter::Keep;  // the save's report stays on row 24
+     }},
+    {'L', BlockLoad},
+}};
+
+}  // namespace
+
+std::optional<BlockRect> MarkBlock(Session& s, const ImageBuffer& snapshot) {
+  Console& con = s.console;
+  EditorState& e = s.state;
+  std::optional<BlockRect> first;  // X1, Y1 only
+  for (;;) {
+    HideCursor(con);
+    con.GotoXY(1, 24);
+    WritePipe(con, first ? kSecondCornerPrompt : kFirstCornerPrompt);
+    WriteCoordinates(s);
+    con.GotoXY(e.ScreenCol, e.ScreenRow);
+    ShowCursor(con);
+    BlockKey key;
+    do {
+      key = ReadUpperBlockKey(con);
+    } while (!key.Extended() && key.Char != ' ' && key.Char != 'L' && key.Char != 27);
+
+    if (key.Char == 27) {
+      ClearPromptLine(con);
+      e.DrawnTop = 0;
+      return std::nullopt;
+    }
+    if (key.Char == 'L' && IsUsable(s.lastBlock)) {
+      const BlockRect block = TakeLastBlock(s, snapshot);
+      ClearPromptLine(con);
+      return block;
+    }
+    if (key.Char == ' ') {
+      if (first) {
+        ClearPromptLine(con);
+        const BlockRect block{first->X1, first->Y1, e.CursorX, e.CursorY};
+        if (block.X2 < block.X1 || block.Y2 < block.Y1) return std::nullopt;
+        return block;
+      }
+      first = BlockRect{e.CursorX, e.CursorY, e.CursorX, e.CursorY};
+    }
+    if (key.Extended()) {
+      for (const MarkingStep& step : kMarkingSteps) {
+        if (step.Scan == key.Scan) step.Run(s);
+      }
+      e.ScreenCol = e.CursorX;
+    }
+    DrawMarking(s, snapshot, first);
+  }
+}
+
+void BlockMode(Session& s, ImageBuffer& snapshot) {
+  Console& con = s.console;
+  snapshot = s.image;
+  const std::optional<BlockRect> block = MarkBlock(s, snapshot);
+  if (!block) return;
+  s.lastBlock = *block;
+
+  WritePipe(con, kMenu);
+  const uint8_t choice = ReadChoice(con, "CMFTDESL\x1b");
+  ClearPromptLine(con);
+  PromptAfter after = PromptAfter::Clear;
+  for (const MenuEntry& entry : kMenuEntries) {
+    if (entry.Key == choice) after = entry.Run(s, *block, snapshot);
+  }
+  if (after == PromptAfter::Clear) ClearPromptLine(con);
+}
+
+void BlockCommand(Session& s) {
+  if (!s.memory.CanAllocate(kImageBytes)) {
+    ClearPromptLine(s.console);
+    WritePipeLn(s.console, "|14Not Enough Memory to Do 'Blocking', Aborting.");
+    return;
+  }
+  auto snapshot = std::make_unique<ImageBuffer>();
+  BlockMode(s, *snapshot);
+  HideCursor(s.console);
+  s.state.DrawnTop = 0;
 }
 
 }  // namespace vantorel

@@ -1,23 +1,123 @@
 #include "editor/editing.h"
 
-// Placeholder until this command is built.
+#include <algorithm>
+
+#include "console/prompts.h"
+#include "editor/cursor.h"
+#include "editor/image_shift.h"
+#include "editor/view.h"
 
 namespace vantorel {
 
-void TypeChar(Session&, uint8_t) {}
-void DeleteChar(Session&) {}
-void Backspace(Session&) {}
-void TabKey(Session&) {}
-void EnterKey(Session&) {}
-void InsertLine(Session&) {}
-void DeleteLine(Session&) {}
-void InsertColumn(Session&) {}
-void DeleteColumn(Session&) {}
-void ConfirmClearImage(Session&) {}
-uint8_t NextForeground(uint8_t attr) { return attr; }
-uint8_t PreviousForeground(uint8_t attr) { return attr; }
-uint8_t NextBackground(uint8_t attr) { return attr; }
-uint8_t PreviousBackground(uint8_t attr) { return attr; }
-void GrabColor(Session&) {}
+namespace {
+
+void MarkChanged(Session& s) {
+  s.state.Modified = true;
+  s.state.DrawnTop = 0;
+}
+
+}  // namespace
+
+void TypeChar(Session& s, uint8_t ch) {
+  EditorState& e = s.state;
+  if (e.InsertMode) ShiftCellsRight(s.image, e.CursorX, e.CursorY);
+  s.image.At(e.CursorX, e.CursorY) = Cell{ch, e.CurrentAttr};
+  MarkChanged(s);
+  CursorRight(s);
+}
+
+void DeleteChar(Session& s) {
+  EditorState& e = s.state;
+  ShiftCellsLeft(s.image, e.CursorX, e.CursorY);
+  s.image.At(kImageCols, e.CursorY) = s.BlankCell();
+  MarkChanged(s);
+}
+
+void Backspace(Session& s) {
+  EditorState& e = s.state;
+  if (e.CursorX > 1) {
+    CursorLeft(s);
+    if (e.InsertMode) {
+      DeleteChar(s);
+    } else {
+      // A space in the current colour, not the blank cell.
+      s.image.At(e.CursorX, e.CursorY) = Cell{' ', e.CurrentAttr};
+      MarkChanged(s);
+    }
+  } else if (e.CursorY > 1 && s.config.BackSpaceWrap) {
+    CursorUp(s);
+    MoveToTextEdge(s, 0x75);
+    if (e.CursorX == kImageCols) DeleteChar(s);
+  }
+}
+
+void TabKey(Session& s) {
+  if (s.state.CursorX < kImageCols) s.state.CursorX = (s.state.CursorX / 8 + 1) * 8;
+}
+
+void EnterKey(Session& s) {
+  s.state.CursorX = 1;
+  CursorDown(s);
+}
+
+void InsertLine(Session& s) {
+  ShiftRowsDown(s.image, s.state.CursorY);
+  Cell* row = s.image.Row(s.state.CursorY);
+  std::fill(row, row + kImageCols, s.BlankCell());
+  MarkChanged(s);
+}
+
+void DeleteLine(Session& s) {
+  ShiftRowsUp(s.image, s.state.CursorY);
+  Cell* row = s.image.Row(kImageRows);
+  std::fill(row, row + kImageCols, s.BlankCell());
+  MarkChanged(s);
+}
+
+void InsertColumn(Session& s) {
+  const int x = s.state.CursorX;
+  for (int y = 1; y <= kImageRows; ++y) {
+    ShiftCellsRight(s.image, x, y);
+    s.image.At(x, y) = s.BlankCell();
+  }
+  MarkChanged(s);
+}
+
+void DeleteColumn(Session& s) {
+  const int x = s.state.CursorX;
+  for (int y = 1; y <= kImageRows; ++y) {
+    ShiftCellsLeft(s.image, x, y);
+    s.image.At(kImageCols, y) = s.BlankCell();
+  }
+  MarkChanged(s);
+}
+
+void ConfirmClearImage(Session& s) {
+  Console& con = s.console;
+  ClearPromptLine(con);
+  ShowCursor(con);
+  if (AskYesNo(con, "|14Do you want to CLEAR memory and start over? |07: |15", 'N')) {
+    ClearImage(s);
+  }
+  HideCursor(con);
+  ClearPromptLine(con);
+  s.state.DrawnTop = 0;
+}
+
+uint8_t NextForeground(uint8_t attr) {
+  return static_cast<uint8_t>((attr & 0xF0) | ((attr + 1) & 0x0F));
+}
+
+uint8_t PreviousForeground(uint8_t attr) {
+  return static_cast<uint8_t>((attr & 0xF0) | ((attr - 1) & 0x0F));
+}
+
+uint8_t NextBackground(uint8_t attr) { return static_cast<uint8_t>((attr + 16) & 0x7F); }
+
+uint8_t PreviousBackground(uint8_t attr) { return static_cast<uint8_t>((attr - 16) & 0x7F); }
+
+void GrabColor(Session& s) {
+  s.state.CurrentAttr = s.image.At(s.state.CursorX, s.state.CursorY).Attr;
+}
 
 }  // namespace vantorel

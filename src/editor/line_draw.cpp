@@ -1,13 +1,192 @@
 #include "editor/line_draw.h"
 
-// Placeholder until this command is built.
+#include <array>
+
+#include "editor/char_sets.h"
 
 namespace vantorel {
 
-BoxClass ClassifyBoxChar(uint8_t) { return {}; }
-uint8_t ExtendShape(uint8_t, uint8_t shape, int) { return shape; }
-uint8_t BoxCharFor(uint8_t) { return ' '; }
-int LineStyle(const Session&) { return 1; }
-void LineDrawStep(Session&, uint8_t) {}
+namespace {
+
+constexpr uint8_t kLeft = 0x01, kDown = 0x02, kRight = 0x04, kUp = 0x08;
+constexpr uint8_t kConnections = 0x0F;
+constexpr uint8_t kDoubleHorizontal = 0x10, kDoubleVertical = 0x20;
+constexpr int kCrossKey = 11;
+
+// The connections of the box character on key 1..10 of sets 1..4.
+constexpr std::array<uint8_t, 11> kKeyConnections = {
+    0,
+    kRight | kDown,          // 1 corner top-left
+    kLeft | kDown,           // 2 corner top-right
+    kUp | kRight,            // 3 corner bottom-left
+    kUp | kLeft,             // 4 corner bottom-right
+    kLeft | kRight,          // 5 horizontal
+    kUp | kDown,             // 6 vertical
+    kUp | kDown | kRight,    // 7 tee right
+    kUp | kDown | kLeft,     // 8 tee left
+    kLeft | kRight | kUp,    // 9 tee up
+    kLeft | kRight | kDown,  // 10 tee down
+};
+
+// The key of the character with exactly these connections; 11 is the cross of set 5.
+// Shapes with fewer than two connections are never looked up.
+constexpr std::array<uint8_t, 16> ShapeKeyTable = {
+    0, 0, 0, 2, 0, 5, 1, 10, 0, 4, 6, 8, 3, 9, 7, kCrossKey,
+};
+
+// The stroke bits of a style, numbered like sets 1..4 (and the cross keys of set 5).
+constexpr uint8_t StyleBits(int style) {
+  uint8_t bits = 0;
+  if (style == 2 || style == 3) bits |= kDoubleHorizontal;
+  if (style == 2 || style == 4) bits |= kDoubleVertical;
+  return bits;
+}
+
+constexpr int StyleOfBits(uint8_t shape) {
+  const bool horizontal = shape & kDoubleHorizontal, vertical = shape & kDoubleVertical;
+  if (horizontal && vertical) return 2;
+  if (horizontal) return 3;
+  if (vertical) return 4;
+  return 1;
+}
+
+constexpr uint8_t DirectionBit(int direction) { return static_cast<uint8_t>(1 << (direction - 1)); }
+
+constexpr uint8_t Opposite(uint8_t bit) {
+  return static_cast<uint8_t>(((bit & 0x0C) >> 2) | ((bit & 0x03) << 2));
+}
+
+constexpr bool IsHorizontal(uint8_t bit) { return bit & (kLeft | kRight); }
+
+// Neighbour offsets by direction 1 left, 2 down, 3 right, 4 up.
+constexpr std::array<int, 5> kStepX = {0, -1, 0, 1, 0};
+constexpr std::array<int, 5> kStepY = {0, 0, 1, 0, -1};
+
+bool InsideImage(int x, int y) { return x >= 1 && x <= kImageCols && y >= 1 && y <= kImageRows; }
+
+int DirectionOfScan(uint8_t scanCode) {
+  switch (scanCode) {
+    case 0x4B: return 1;
+    case 0x50: return 2;
+    case 0x4D: return 3;
+    case 0x48: return 4;
+    default: return 0;
+  }
+}
+
+// The corner key a straight centre piece turns into before it is extended toward
+// `direction`, or 0 when it stays straight. A piece joined on both sides along its axis
+// stays straight (and becomes a tee); a piece that joins nothing turns according to the
+// direction the cursor last came from.
+int TurnKey(const BoxClass& centre, const std::array<bool, 5>& conn, int direction,
+            int lastDirection) {
+  const bool vertical = direction == 2 || direction == 4;
+  if (centre.Key == 5 && vertical && !(conn[1] && conn[3])) {
+    const bool down = direction == 2;
+    int k = down ? (conn[1] ? 2 : 1) : (conn[1] ? 4 : 3);
+    if (!conn[1] && !conn[3]) {
+      switch (lastDirection) {
+        case 2:
+        case 4: k = 0; break;
+        case 1: k = down ? 1 : 3; break;
+        case 3: k = down ? 2 : 4; break;
+        default: break;
+      }
+    }
+    return k;
+  }
+  if (centre.Key == 6 && !vertical && !(conn[2] && conn[4])) {
+    const bool left = direction == 1;
+    int k = left ? (conn[4] ? 4 : 2) : (conn[4] ? 3 : 1);
+    if (!conn[2] && !conn[4]) {
+      switch (lastDirection) {
+        case 1:
+        case 3: k = 0; break;
+        case 2: k = left ? 4 : 3; break;
+        case 4: k = left ? 2 : 1; break;
+        default: break;
+      }
+    }
+    return k;
+  }
+  return 0;
+}
+
+}  // namespace
+
+BoxClass ClassifyBoxChar(uint8_t ch) {
+  BoxClass found;
+  // Last match wins: the characters that stand in two sets count as the later one.
+  for (int set = 1; set <= 5; ++set) {
+    const int keys = set == 5 ? 4 : 10;
+    for (int key = 1; key <= keys; ++key) {
+      if (CharOf(set, key) == ch) {
+        found.Set = static_cast<uint8_t>(set);
+        found.Key = static_cast<uint8_t>(key);
+      }
+    }
+  }
+  if (found.Set == 5) {
+    found.Shape = static_cast<uint8_t>(kConnections | StyleBits(found.Key));
+  } else if (found.Set != 0) {
+    found.Shape = static_cast<uint8_t>(kKeyConnections[found.Key] | StyleBits(found.Set));
+  }
+  return found;
+}
+
+uint8_t ExtendShape(uint8_t directionBit, uint8_t shape, int style) {
+  const bool horizontal = IsHorizontal(directionBit);
+  if (shape == 0) shape = horizontal ? (kLeft | kRight) : (kUp | kDown);
+  // Only the stroke style of the axis being drawn along changes.
+  const uint8_t axis = horizontal ? kDoubleHorizontal : kDoubleVertical;
+  const uint8_t joined = static_cast<uint8_t>(shape | directionBit);
+  return static_cast<uint8_t>((joined & ~axis) | (StyleBits(style) & axis));
+}
+
+uint8_t BoxCharFor(uint8_t shape) {
+  const int key = ShapeKeyTable[shape & kConnections];
+  const int style = StyleOfBits(shape);
+  return key == kCrossKey ? CharOf(5, style) : CharOf(style, key);
+}
+
+int LineStyle(const Session& s) {
+  return s.state.CharSet >= 1 && s.state.CharSet <= 4 ? s.state.CharSet : 1;
+}
+
+void LineDrawStep(Session& s, uint8_t scanCode) {
+  const int x = s.state.CursorX, y = s.state.CursorY;
+
+  std::array<BoxClass, 5> around;  // 0 the centre, 1..4 the neighbours by direction
+  for (int i = 1; i <= 4; ++i) {
+    const int nx = x + kStepX[i], ny = y + kStepY[i];
+    around[i] = ClassifyBoxChar(InsideImage(nx, ny) ? s.image.At(nx, ny).Char : 0);
+  }
+  Cell& centreCell = s.image.At(x, y);
+  BoxClass centre = ClassifyBoxChar(centreCell.Char);
+
+  std::array<bool, 5> conn{};
+  for (int i = 1; i <= 4; ++i) {
+    const uint8_t bit = DirectionBit(i);
+    conn[i] = (centre.Shape & bit) && (around[i].Shape & Opposite(bit));
+  }
+
+  const int direction = DirectionOfScan(scanCode);
+  if (direction == 0) return;
+  const int tx = x + kStepX[direction], ty = y + kStepY[direction];
+  if (!InsideImage(tx, ty)) return;
+  const int style = LineStyle(s);
+
+  // A straight piece turned into a corner of its own set keeps the style of its stroke.
+  const int turn = TurnKey(centre, conn, direction, s.state.LastDirection);
+  if (turn != 0) centre = ClassifyBoxChar(CharOf(centre.Set, turn));
+
+  const uint8_t move = DirectionBit(direction);
+  if (centre.Shape != 0) centreCell.Char = BoxCharFor(ExtendShape(move, centre.Shape, style));
+  const uint8_t target = ExtendShape(Opposite(move), around[direction].Shape, style);
+  s.image.At(tx, ty) = Cell{BoxCharFor(target), s.state.CurrentAttr};
+
+  s.state.Modified = true;
+  s.state.DrawnTop = 0;
+}
 
 }  // namespace vantorel

@@ -1,8 +1,14 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,9 +18,98 @@ namespace vantorel {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](char x, char y) { return UpperChar(x) == UpperChar(y); });
+}
+
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+  auto less = [](char x, char y) {
+    return static_cast<unsigned char>(UpperChar(x)) < static_cast<unsigned char>(UpperChar(y));
+  };
+  if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), less)) return true;
+  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), less)) return false;
+  return a < b;  // names that differ only in case keep a fixed order
+}
+
+std::string HomeDirectory() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return "/";
+}
+
+// The directory part of `path` with its trailing "/", or "" for a bare name.
+std::string DirectoryPart(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+bool WriteAll(int fd, std::string_view content) {
+  while (!content.empty()) {
+    ssize_t written = ::write(fd, content.data(), content.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    content.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// Creates a new, empty file beside `target` whose name starts with "." so that no listing
+// shows it; returns its descriptor and name, or -1.
+int CreateFileBeside(const std::string& target, std::string& name) {
+  const std::string dir = DirectoryPart(target);
+  const std::string base = target.substr(dir.size());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = dir + "." + base + ".vantorel-" + std::to_string(getpid()) + "-" +
+           std::to_string(attempt);
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Wildcard match of the whole name, "*" any run and "?" one character, ignoring case.
+bool GlobMatches(std::string_view mask, std::string_view name) {
+  size_t m = 0, n = 0, starMask = std::string_view::npos, starName = 0;
+  while (n < name.size()) {
+    if (m < mask.size() && mask[m] == '*') {
+      starMask = m++;
+      starName = n;
+    } else if (m < mask.size() && (mask[m] == '?' || UpperChar(mask[m]) == UpperChar(name[n]))) {
+      ++m;
+      ++n;
+    } else if (starMask != std::string_view::npos) {
+      m = starMask + 1;
+      n = ++starName;
+    } else {
+      return false;
+    }
+  }
+  while (m < mask.size() && mask[m] == '*') ++m;
+  return m == mask.size();
+}
+
+}  // namespace
+
 std::string ResolveExistingName(const std::string& path) {
-  // Completed by the file services of the load command.
-  return path;
+  if (PathExists(path) || path.empty()) return path;
+  const std::string dir = DirectoryPart(path);
+  const std::string base = path.substr(dir.size());
+  std::string found;
+  std::error_code error;
+  for (fs::directory_iterator it(dir.empty() ? "." : dir, error), end; !error && it != end;
+       it.increment(error)) {
+    std::string name = it->path().filename().string();
+    if (!EqualIgnoringCase(name, base)) continue;
+    if (!found.empty()) return path;  // more than one candidate: none is "the" name
+    found = name;
+  }
+  return found.empty() ? path : dir + found;
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -31,6 +126,11 @@ bool FileExists(const std::string& path) {
   return fs::is_regular_file(name, error) && access(name.c_str(), R_OK) == 0;
 }
 
+bool PathExists(const std::string& path) {
+  struct stat info {};
+  return !path.empty() && ::lstat(path.c_str(), &info) == 0;
+}
+
 bool WriteFile(const std::string& path, std::string_view content) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
@@ -40,7 +140,27 @@ bool WriteFile(const std::string& path, std::string_view content) {
 }
 
 bool ReplaceFile(const std::string& path, std::string_view content) {
-  return WriteFile(path, content);
+  std::string target = path;
+  std::error_code error;
+  if (fs::is_symlink(path, error)) {
+    fs::path resolved = fs::weakly_canonical(path, error);
+    if (error) return false;
+    target = resolved.string();
+  }
+  struct stat old {};
+  const bool hadOld = ::stat(target.c_str(), &old) == 0;
+  if (hadOld && !S_ISREG(old.st_mode)) return false;
+
+  std::string temp;
+  int fd = CreateFileBeside(target, temp);
+  if (fd < 0) return false;
+  bool ok = true;
+  if (hadOld) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+  ok = ok && WriteAll(fd, content) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
@@ -56,10 +176,57 @@ std::string CurrentDirectory() {
 
 bool ChangeDirectory(const std::string& path) { return chdir(path.c_str()) == 0; }
 
-std::string ExpandPath(const std::string& name) { return name; }
+std::string JoinPath(const std::string& dir, const std::string& name) {
+  if (name.starts_with('/')) return name;
+  if (name.starts_with("~/")) return JoinPath(HomeDirectory(), name.substr(2));
+  if (dir.empty() || dir.ends_with('/')) return dir + name;
+  return dir + "/" + name;
+}
 
-std::vector<DirEntry> ListDirectory(const std::string&) { return {}; }
+std::string ExpandPath(const std::string& name) {
+  const std::string joined = JoinPath(CurrentDirectory(), name);
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= joined.size()) {
+    size_t slash = joined.find('/', start);
+    if (slash == std::string::npos) slash = joined.size();
+    std::string part = joined.substr(start, slash - start);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = slash + 1;
+  }
+  std::string full;
+  for (const std::string& part : parts) full += "/" + part;
+  return full.empty() ? "/" : full;
+}
 
-bool MaskMatches(std::string_view, std::string_view) { return false; }
+std::vector<DirEntry> ListDirectory(const std::string& dir) {
+  std::vector<DirEntry> entries;
+  std::error_code error;
+  for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+    DirEntry entry;
+    entry.Name = it->path().filename().string();
+    std::error_code statusError;
+    fs::file_status status = it->status(statusError);
+    entry.IsDirectory = !statusError && fs::is_directory(status);
+    entry.IsSystem = statusError || (!entry.IsDirectory && !fs::is_regular_file(status));
+    entry.IsHidden = entry.Name.starts_with('.');
+    entries.push_back(entry);
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const DirEntry& a, const DirEntry& b) { return LessIgnoringCase(a.Name, b.Name); });
+  const fs::path canonical = fs::canonical(dir, error);
+  if (error || canonical != "/") entries.insert(entries.begin(), DirEntry{"..", true, false, false});
+  return entries;
+}
+
+bool MaskMatches(std::string_view mask, std::string_view name) {
+  if (GlobMatches(mask, name)) return true;
+  return mask.ends_with(".*") && name.find('.') == std::string_view::npos &&
+         GlobMatches(mask.substr(0, mask.size() - 2), name);
+}
 
 }  // namespace vantorel

@@ -17,16 +17,22 @@ std::string ResolveExistingName(const std::string& path);
 std::optional<std::string> ReadFile(const std::string& path);
 // True when `path` names a regular file that can be opened for reading.
 bool FileExists(const std::string& path);
+// True when something of exactly this name exists (no case-blind search, links not followed).
+bool PathExists(const std::string& path);
 // Creates or truncates `path` and writes `content`; false on any failure.
 bool WriteFile(const std::string& path, std::string_view content);
 // Writes `content` to a new file beside `path` and renames it over `path` only when the
 // whole write succeeded; on failure the old file is untouched and the new one removed.
+// A link is followed, so the file it points to is the one replaced.
 bool ReplaceFile(const std::string& path, std::string_view content);
 bool RenameFile(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);
 
 std::string CurrentDirectory();                 // without a trailing "/" (except "/")
 bool ChangeDirectory(const std::string& path);
+// `name` placed in `dir`: a name starting with "/" is kept, a leading "~/" is the home
+// directory, any other name is appended to `dir` with a "/" (none after the root "/").
+std::string JoinPath(const std::string& dir, const std::string& name);
 // The full path of `name`: "~/" expanded, made absolute against the current directory,
 // "." and ".." parts resolved. Case is kept.
 std::string ExpandPath(const std::string& name);
@@ -37,9 +43,11 @@ struct DirEntry {
   bool IsHidden = false;   // the name starts with "." (".." excepted)
   bool IsSystem = false;   // neither a regular file nor a directory
 };
-// The entries of `dir` (".." included, "." left out), sorted by name ignoring case.
+// The entries of `dir`: ".." first (except at the root "/"), then the others sorted by
+// name ignoring case; "." is left out. Links count as what they point to.
 std::vector<DirEntry> ListDirectory(const std::string& dir);
-// DOS-style mask match ignoring case: "*" any run, "?" one character, "*.*" everything.
+// DOS-style mask match ignoring case: "*" any run, "?" one character, and a mask ending
+// in ".*" also matches names without a "." ("*.*" matches everything).
 bool MaskMatches(std::string_view mask, std::string_view name);
 
 }  // namespace vantorel

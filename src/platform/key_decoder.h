@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string_view>
@@ -10,20 +11,57 @@ namespace vantorel {
 // Turns the bytes a terminal sends into PC key codes: a push parser with no I/O. Feed the
 // bytes as they are read, tell it when time passed without a byte (a lone ESC becomes Esc
 // after the escape delay), and take the decoded keys.
+//
+// It understands the xterm/VT220 family (CSI and SS3 keys with modifier parameters), the
+// rxvt, Linux console and PuTTY variants, Alt as an ESC prefix, and typed UTF-8 characters
+// that exist in code page 437. Unknown or malformed sequences are consumed whole and give
+// no key.
 class KeyDecoder {
  public:
   static constexpr int kEscapeDelayMs = 25;
 
   void Feed(std::string_view bytes);
-  // `milliseconds` passed since the last byte with nothing more arriving.
+  // `milliseconds` more passed with no byte arriving.
   void Tick(int milliseconds);
   bool HasKey() const { return !keys_.empty(); }
+  // The oldest decoded key; 0 when there is none.
   KeyCode Next();
   // True while bytes wait for more input or for the escape delay to resolve them.
-  bool Pending() const;
+  bool Pending() const { return state_ != State::Ground; }
+  // Milliseconds until the waiting bytes resolve on their own; -1 when nothing waits.
+  int MsUntilResolved() const;
 
  private:
+  enum class State { Ground, Escape, EscapeEscape, Csi, CsiBracket, Ss3, Utf8 };
+  static constexpr int kMaxParams = 4;
+  static constexpr int kMaxSequence = 32;
+
+  void Step(uint8_t byte);
+  void StepGround(uint8_t byte);
+  void StepEscape(uint8_t byte);
+  void StepSequence(uint8_t byte);
+  void StartUtf8(uint8_t lead);
+  void StepUtf8(uint8_t byte);
+  void StartSequence(State state, bool alt);
+  void FinishSequence(uint8_t final);
+  void Resolve();
+  void Emit(KeyCode key);
+  // Drops the sequence in progress and reads `byte` afresh.
+  void Abort(uint8_t byte);
+
+  State state_ = State::Ground;
   std::deque<KeyCode> keys_;
+  int idleMs_ = 0;
+  // The sequence in progress.
+  bool alt_ = false;           // an ESC came before it
+  bool unknown_ = false;       // it can match no key, but is consumed to its end
+  int length_ = 0;             // bytes after the introducer
+  int paramCount_ = 0;
+  std::array<int, kMaxParams> params_{};
+  // UTF-8 in progress.
+  char32_t code_ = 0;
+  int utf8Needed_ = 0;
+  int utf8Length_ = 0;
 };
 
 }  // namespace vantorel

@@ -1,0 +1,78 @@
+#include "block/block_fill.h"
+
+#include <array>
+
+#include "block/block_keys.h"
+#include "console/pipe_writer.h"
+#include "console/prompts.h"
+
+namespace vantorel {
+
+namespace {
+
+struct Fill {
+  uint8_t Key;
+  bool TakesChar;
+  Cell (*Apply)(Cell cell, uint8_t attr, uint8_t fillChar);
+};
+
+constexpr std::array<Fill, 5> kFills = {{
+    {'A', false, [](Cell c, uint8_t attr, uint8_t) { return Cell{c.Char, attr}; }},
+    {'F', false,
+     [](Cell c, uint8_t attr, uint8_t) {
+       return Cell{c.Char, static_cast<uint8_t>((c.Attr & 0xF0) | (attr & 0x0F))};
+     }},
+    {'K', false,
+     [](Cell c, uint8_t attr, uint8_t) {
+       return Cell{c.Char, static_cast<uint8_t>((attr & 0xF0) | (c.Attr & 0x0F))};
+     }},
+    {'C', true, [](Cell c, uint8_t, uint8_t ch) { return Cell{ch, c.Attr}; }},
+    {'B', true, [](Cell, uint8_t attr, uint8_t ch) { return Cell{ch, attr}; }},
+}};
+
+// The fill character as typed; Backspace, Tab, Enter and extended keys are passed over.
+// Esc (27) gives up.
+uint8_t ReadFillChar(Console& con) {
+  for (;;) {
+    BlockKey key = ReadBlockKey(con);
+    // The character 0xE0 arrives as an extended key with scan code 0.
+    if (key.Extended()) {
+      if (key.Scan == 0) return 0xE0;
+      continue;
+    }
+    if (key.Char != 8 && key.Char != 9 && key.Char != 13) return key.Char;
+  }
+}
+
+}  // namespace
+
+PromptAfter FillBlock(Session& s, const BlockRect& block) {
+  Console& con = s.console;
+  WritePipe(con, "|14Block Fill Options:  |11A|14ttribute  |11F|14ore  |14bac|11K  "
+                 "|11C|14haracter  |11B|14oth  [|11ESC|14] : ");
+  const uint8_t choice = ReadChoice(con, "AFKCB\x1b");
+  ClearPromptLine(con);
+  if (choice == 27) return PromptAfter::Clear;
+
+  const Fill* fill = &kFills[0];
+  for (const Fill& f : kFills) {
+    if (f.Key == choice) fill = &f;
+  }
+  uint8_t fillChar = 0;
+  if (fill->TakesChar) {
+    WritePipe(con, "|14Please Type Fill Character to Use |07: |15");
+    fillChar = ReadFillChar(con);
+    ClearPromptLine(con);
+    if (fillChar == 27) return PromptAfter::Keep;
+  }
+  for (int y = block.Y1; y <= block.Y2; ++y) {
+    for (int x = block.X1; x <= block.X2; ++x) {
+      Cell& cell = s.image.At(x, y);
+      cell = fill->Apply(cell, s.state.CurrentAttr, fillChar);
+    }
+  }
+  s.state.Modified = true;
+  return PromptAfter::Clear;
+}
+
+}  // namespace vantorel

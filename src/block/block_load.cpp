@@ -1,0 +1,87 @@
+#include "block/block_load.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "block/block_float.h"
+#include "block/block_keys.h"
+#include "block/block_place.h"
+#include "block/block_view.h"
+#include "console/pipe_writer.h"
+#include "console/prompts.h"
+#include "files/load_image.h"
+
+namespace vantorel {
+
+namespace {
+
+// Loads into the image with the load command; the edited file's name and Modified survive.
+void LoadKeepingName(Session& s) {
+  EditorState& e = s.state;
+  const std::string name = e.CurrentFileName;
+  const bool modified = e.Modified;
+  e.Modified = false;  // so the load command does not offer to save the edited image
+  LoadImage(s, LoadMode::Load);
+  ClearPromptLine(s.console);
+  e.Modified = modified;
+  e.CurrentFileName = name;
+}
+
+// The selection loop over the loaded image; true when Enter chose an area.
+bool SelectArea(Session& s, const ImageBuffer& loaded, int width, int height) {
+  Console& con = s.console;
+  EditorState& e = s.state;
+  for (;;) {
+    DrawViewHighlighted(s, loaded, e.CursorX, e.CursorX + width - 1, e.CursorY,
+                        e.CursorY + height - 1);
+    WriteCoordinates(s);
+    con.GotoXY(e.ScreenCol, e.ScreenRow);
+    ShowCursor(con);
+    BlockKey key;
+    do {
+      key = ReadUpperBlockKey(con);
+    } while (!key.Extended() && key.Char != 13 && key.Char != 27);
+    if (!key.Extended()) return key.Char == 13;
+    MoveFloating(s, key.Scan, width, height);
+  }
+}
+
+}  // namespace
+
+PromptAfter BlockLoad(Session& s, const BlockRect& block, ImageBuffer& snapshot) {
+  Console& con = s.console;
+  EditorState& e = s.state;
+  // This run of block mode still holds its snapshot, so the heap must hold a second image.
+  if (!s.memory.CanAllocate(2 * static_cast<std::size_t>(kImageBytes))) {
+    ClearPromptLine(con);
+    WritePipeLn(con, "|14Not Enough Memory to Use 'Block-Load' Feature, Aborting.");
+    return PromptAfter::Keep;
+  }
+  auto spare = std::make_unique<ImageBuffer>(s.image);
+  LoadKeepingName(s);
+  if (!s.fileFound) return PromptAfter::Keep;
+
+  snapshot = s.image;
+  ClearPromptLine(con);
+  WritePipe(con, "|14Use Arrow Keys to select which area you want loaded [|11ENTER|14] [|11ESC|14]");
+  const int width = block.X2 - block.X1 + 1;
+  const int height = block.Y2 - block.Y1 + 1;
+  const int selected = std::min(height, kViewRows);
+  const int topLine = e.TopLine - (height - selected);
+
+  e.TopLine = e.CursorX = e.CursorY = e.ScreenRow = e.ScreenCol = 1;
+  con.GotoXY(1, 25);
+  con.ClrEol();
+  if (SelectArea(s, snapshot, width, selected)) {
+    for (int r = 0; r < selected; ++r) {
+      const Cell* from = &snapshot.At(e.CursorX, e.CursorY + r);
+      std::copy(from, from + width, &spare->At(block.X1, block.Y1 + r));
+    }
+    e.Modified = true;
+  }
+  CursorToBlockCorner(s, block, topLine);
+  s.image = *spare;
+  return PromptAfter::Clear;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,75 @@
+#include "block/block_place.h"
+
+#include <algorithm>
+
+#include "block/block_float.h"
+#include "block/block_keys.h"
+#include "block/block_ops.h"
+#include "block/block_view.h"
+#include "console/pipe_writer.h"
+#include "console/prompts.h"
+
+namespace vantorel {
+
+namespace {
+
+void Stamp(Session& s, const BlockRect& block, const ImageBuffer& snapshot) {
+  const int width = block.X2 - block.X1 + 1;
+  for (int y = block.Y1; y <= block.Y2; ++y) {
+    const Cell* from = &snapshot.At(block.X1, y);
+    std::copy(from, from + width, &s.image.At(s.state.CursorX, s.state.CursorY + y - block.Y1));
+  }
+}
+
+}  // namespace
+
+void CursorToBlockCorner(Session& s, const BlockRect& block, int topLine) {
+  EditorState& e = s.state;
+  e.CursorX = e.ScreenCol = block.X1;
+  e.CursorY = block.Y1;
+  e.TopLine = std::min(std::max(topLine, 1), block.Y1);
+  // A corner below the view cannot occur after marking; keep the invariants regardless.
+  if (block.Y1 > e.TopLine + kViewRows - 1) e.TopLine = block.Y1 - kViewRows + 1;
+  e.ScreenRow = block.Y1 - e.TopLine + 1;
+}
+
+void PlaceBlock(Session& s, PlaceMode mode, const BlockRect& block,
+                const ImageBuffer& snapshot) {
+  Console& con = s.console;
+  EditorState& e = s.state;
+  const int width = block.X2 - block.X1 + 1;
+  const int height = block.Y2 - block.Y1 + 1;
+
+  if (mode == PlaceMode::Move) BlankBlock(s, block);
+  // "Copy" carries no colour of its own: it shows in the yellow the menu left.
+  WritePipe(con, mode == PlaceMode::Move ? "|14Move" : "Copy");
+  WritePipe(con, " Block - Arrow Keys to Move :  |11S|14tamp  [|11ENTER|14] [|11ESC|14]");
+  CursorToBlockCorner(s, block, e.TopLine);
+
+  for (;;) {
+    DrawFloatingBlock(s, s.image, snapshot, block, e.CursorX, e.CursorY);
+    WriteCoordinates(s);
+    con.GotoXY(e.ScreenCol, e.ScreenRow);
+    ShowCursor(con);
+    BlockKey key;
+    do {
+      key = ReadUpperBlockKey(con);
+    } while (!key.Extended() && key.Char != 13 && key.Char != 27 && key.Char != 'S');
+    HideCursor(con);
+
+    if (key.Extended()) {
+      MoveFloating(s, key.Scan, width, height);
+    } else if (key.Char == 27) {
+      s.image = snapshot;
+      return;
+    } else {
+      Stamp(s, block, snapshot);
+      if (key.Char == 13) {
+        e.Modified = true;
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace vantorel

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+
+#include "editor/session.h"
+
+namespace vantorel {
+
+// Foreground and background colour bits exchanged; intensity and blink kept.
+uint8_t SwapColors(uint8_t attr);
+
+// Every picture block mode shows on screen rows 1..23 is one of these, derived whole from
+// the buffers and rectangles of the moment; the terminal sends only the cells that changed.
+
+// Image rows TopLine..TopLine+22 of `source`.
+void DrawView(Session& s, const ImageBuffer& source);
+// The same, with the cells of columns x1..x2 and rows y1..y2 in swapped colours.
+void DrawViewHighlighted(Session& s, const ImageBuffer& source, int x1, int x2, int y1,
+                         int y2);
+// `under`, with the cells of `block` taken from `over` floating over it in swapped
+// colours, their upper-left corner at (x, y).
+void DrawFloatingBlock(Session& s, const ImageBuffer& under, const ImageBuffer& over,
+                       const BlockRect& block, int x, int y);
+
+// "(column,row)" over the start of the status line.
+void WriteCoordinates(Session& s);
+
+}  // namespace vantorel

@@ -1,0 +1,247 @@
+#include "editor/line_draw.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/char_sets.h"
+#include "editor/main_loop.h"
+#include "support/script.h"
+
+namespace vantorel::testing {
+namespace {
+
+struct Placed {
+  int x, y;
+  uint8_t ch;
+};
+
+struct Expected {
+  int x, y;
+  uint8_t ch;
+  int attr = -1;  // -1: not checked
+};
+
+struct DrawCase {
+  const char* name;
+  int charSet;
+  std::vector<Placed> before;  // drawn in attribute 0x0A
+  int startX, startY, lastDirection;
+  std::vector<KeyCode> keys;
+  std::vector<Expected> after;
+  bool changes = true;  // false: the image and Modified stay as they were
+};
+
+constexpr uint8_t kBlank = ' ';
+constexpr uint8_t kDrawAttr = 0x1E;
+
+std::vector<Placed> Row(int y, int from, int to, uint8_t ch) {
+  std::vector<Placed> cells;
+  for (int x = from; x <= to; ++x) cells.push_back({x, y, ch});
+  return cells;
+}
+
+std::vector<Placed> Column(int x, int from, int to, uint8_t ch) {
+  std::vector<Placed> cells;
+  for (int y = from; y <= to; ++y) cells.push_back({x, y, ch});
+  return cells;
+}
+
+const std::vector<KeyCode> kRectangle = {Right, Right, Right, Down, Down, Left, Left, Left, Up, Up};
+
+// The rectangle over columns 10..13, rows 5..7: corners, horizontal and vertical piece.
+std::vector<Expected> Rectangle(uint8_t topRight, uint8_t bottomLeft, uint8_t bottomRight,
+                                uint8_t horizontal, uint8_t vertical) {
+  return {{10, 5, vertical},   {11, 5, horizontal}, {12, 5, horizontal}, {13, 5, topRight},
+          {10, 6, vertical},   {11, 6, kBlank},     {12, 6, kBlank},     {13, 6, vertical},
+          {10, 7, bottomLeft}, {11, 7, horizontal}, {12, 7, horizontal}, {13, 7, bottomRight}};
+}
+
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
+
+class LineDrawTest : public ::testing::TestWithParam<DrawCase> {};
+
+TEST_P(LineDrawTest, ArrowKeysDrawJoinedBoxLines) {
+  const DrawCase& c = GetParam();
+  ScriptedSession t;
+  EditorState& e = t.s.state;
+  for (const Placed& p : c.before) t.s.image.At(p.x, p.y) = Cell{p.ch, 0x0A};
+  const ImageBuffer original = t.s.image;
+  e.LineDrawMode = true;
+  e.CharSet = c.charSet;
+  e.CurrentAttr = kDrawAttr;
+  e.CursorX = c.startX;
+  e.CursorY = c.startY;
+  e.TopLine = c.startY <= 23 ? 1 : 178;
+  e.ScreenRow = c.startY - e.TopLine + 1;
+  e.LastDirection = c.lastDirection;
+  e.DrawnTop = e.TopLine;
+
+  for (KeyCode k : c.keys) DispatchKey(t.s, k);
+
+  for (const Expected& x : c.after) {
+    const Cell& cell = t.s.image.At(x.x, x.y);
+    EXPECT_EQ(int(cell.Char), int(x.ch))
+        << std::hex << "cell (" << std::dec << x.x << ", " << x.y << ")";
+    if (x.attr >= 0) {
+      EXPECT_EQ(int(cell.Attr), x.attr) << "attribute of (" << x.x << ", " << x.y << ")";
+    }
+  }
+  if (c.changes) {
+    EXPECT_TRUE(e.Modified);
+    EXPECT_EQ(e.DrawnTop, 0);
+  } else {
+    EXPECT_TRUE(t.s.image == original);
+    EXPECT_FALSE(e.Modified);
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Examples, LineDrawTest,
+    ::testing::Values(
+        // A line started on a blank cell begins in the cell after it.
+        DrawCase{"RightRight", 1, {}, 10, 5, 0, {Right, Right},
+                 {{9, 5, kBlank}, {10, 5, kBlank}, {11, 5, 0xC4, kDrawAttr}, {12, 5, 0xC4},
+                  {13, 5, kBlank}}},
+        DrawCase{"RightRightDownTurnsTheEndIntoACorner", 1, {}, 10, 5, 0, {Right, Right, Down},
+                 {{11, 5, 0xC4}, {12, 5, 0xBF}, {12, 6, 0xB3}}},
+        DrawCase{"DownRight", 1, {}, 10, 5, 0, {Down, Right}, {{10, 6, 0xC0}, {11, 6, 0xC4}}},
+        DrawCase{"UpRight", 1, {}, 10, 5, 0, {Up, Right}, {{10, 4, 0xDA}, {11, 4, 0xC4}}},
+
+        // Closed rectangles: the start cell ends as a vertical line.
+        DrawCase{"RectangleSingle", 1, {}, 10, 5, 0, kRectangle,
+                 Rectangle(0xBF, 0xC0, 0xD9, 0xC4, 0xB3)},
+        DrawCase{"RectangleDouble", 2, {}, 10, 5, 0, kRectangle,
+                 Rectangle(0xBB, 0xC8, 0xBC, 0xCD, 0xBA)},
+        DrawCase{"RectangleDoubleHorizontal", 3, {}, 10, 5, 0, kRectangle,
+                 Rectangle(0xB8, 0xD4, 0xBE, 0xCD, 0xB3)},
+        DrawCase{"RectangleDoubleVertical", 4, {}, 10, 5, 0, kRectangle,
+                 Rectangle(0xB7, 0xD3, 0xBD, 0xC4, 0xBA)},
+        DrawCase{"SetsAbove4DrawSingle", 9, {}, 10, 5, 0, kRectangle,
+                 Rectangle(0xBF, 0xC0, 0xD9, 0xC4, 0xB3)},
+
+        // Tees and crosses.
+        DrawCase{"UpIntoALineMakesATee", 1, Row(5, 8, 12, 0xC4), 10, 7, 0, {Up, Up},
+                 {{10, 6, 0xB3}, {10, 5, 0xC2, kDrawAttr}, {9, 5, 0xC4, 0x0A},
+                  {11, 5, 0xC4, 0x0A}}},
+        DrawCase{"DoubleDownThroughASingleLineMakesACross", 2, Row(5, 8, 12, 0xC4), 10, 3, 0,
+                 {Down, Down, Down},
+                 {{10, 4, 0xBA}, {10, 5, 0xD7}, {10, 6, 0xBA}, {10, 7, kBlank}}},
+        DrawCase{"RightAcrossAVerticalLine", 1, Column(10, 3, 7, 0xB3), 8, 5, 0,
+                 {Right, Right, Right},
+                 {{9, 5, 0xC4}, {10, 5, 0xC5}, {11, 5, 0xC4}, {10, 4, 0xB3}, {10, 6, 0xB3}}},
+        DrawCase{"ACornerExtendedBecomesATee", 1, {{9, 5, 0xC4}, {10, 5, 0xBF}, {10, 6, 0xB3}},
+                 10, 5, 1, {Right}, {{10, 5, 0xC2, 0x0A}, {11, 5, 0xC4, kDrawAttr}}},
+        DrawCase{"AStraightPieceJoinedOnBothSidesIsNotTurned", 1, Row(5, 9, 11, 0xC4), 10, 5, 3,
+                 {Down}, {{10, 5, 0xC2}, {10, 6, 0xB3}}},
+        DrawCase{"ALineJoinedOnOneSideTurnsTowardIt", 1, Row(5, 9, 10, 0xC4), 10, 5, 2, {Up},
+                 {{10, 5, 0xD9}, {10, 4, 0xB3}}},
+
+        // Lone pieces turn by the direction the cursor last came from.
+        DrawCase{"LoneHorizontalDownBeforeAnyStep", 1, {{10, 5, 0xC4}}, 10, 5, 0, {Down},
+                 {{10, 5, 0xDA, 0x0A}, {10, 6, 0xB3}}},
+        DrawCase{"LoneHorizontalDownAfterLeft", 1, {{10, 5, 0xC4}}, 10, 5, 1, {Down},
+                 {{10, 5, 0xDA}, {10, 6, 0xB3}}},
+        DrawCase{"LoneHorizontalDownAfterRight", 1, {{10, 5, 0xC4}}, 10, 5, 3, {Down},
+                 {{10, 5, 0xBF}, {10, 6, 0xB3}}},
+        DrawCase{"LoneHorizontalDownAfterDown", 1, {{10, 5, 0xC4}}, 10, 5, 2, {Down},
+                 {{10, 5, 0xC2}, {10, 6, 0xB3}}},
+        DrawCase{"LoneHorizontalDownAfterUp", 1, {{10, 5, 0xC4}}, 10, 5, 4, {Down},
+                 {{10, 5, 0xC2}, {10, 6, 0xB3}}},
+        DrawCase{"LoneHorizontalUpAfterLeft", 1, {{10, 5, 0xC4}}, 10, 5, 1, {Up},
+                 {{10, 5, 0xC0}, {10, 4, 0xB3}}},
+        DrawCase{"LoneHorizontalUpAfterRight", 1, {{10, 5, 0xC4}}, 10, 5, 3, {Up},
+                 {{10, 5, 0xD9}, {10, 4, 0xB3}}},
+        DrawCase{"LoneVerticalRightBeforeAnyStep", 1, {{10, 5, 0xB3}}, 10, 5, 0, {Right},
+                 {{10, 5, 0xDA}, {11, 5, 0xC4}}},
+        DrawCase{"LoneVerticalRightAfterUp", 1, {{10, 5, 0xB3}}, 10, 5, 4, {Right},
+                 {{10, 5, 0xDA}, {11, 5, 0xC4}}},
+        DrawCase{"LoneVerticalRightAfterDown", 1, {{10, 5, 0xB3}}, 10, 5, 2, {Right},
+                 {{10, 5, 0xC0}, {11, 5, 0xC4}}},
+        DrawCase{"LoneVerticalRightAfterRight", 1, {{10, 5, 0xB3}}, 10, 5, 3, {Right},
+                 {{10, 5, 0xC3}, {11, 5, 0xC4}}},
+        DrawCase{"LoneVerticalLeftAfterUp", 1, {{10, 5, 0xB3}}, 10, 5, 4, {Left},
+                 {{10, 5, 0xBF}, {9, 5, 0xC4}}},
+        DrawCase{"LoneVerticalLeftAfterDown", 1, {{10, 5, 0xB3}}, 10, 5, 2, {Left},
+                 {{10, 5, 0xD9}, {9, 5, 0xC4}}},
+        // The turned piece keeps the stroke it already had on its own axis.
+        DrawCase{"LoneDoubleHorizontalTurnedByASingleStroke", 1, {{10, 5, 0xCD}}, 10, 5, 1,
+                 {Down}, {{10, 5, 0xD5}, {10, 6, 0xB3}}},
+
+        // Restyling along a line, and what is not a box character.
+        DrawCase{"SingleAlongADoubleLine", 1, Row(5, 8, 14, 0xCD), 10, 5, 3, {Right},
+                 {{9, 5, 0xCD}, {10, 5, 0xC4, 0x0A}, {11, 5, 0xC4, kDrawAttr}, {12, 5, 0xCD}}},
+        DrawCase{"DoubleAlongASingleLine", 2, Row(5, 8, 14, 0xC4), 10, 5, 3, {Right},
+                 {{9, 5, 0xC4}, {10, 5, 0xCD}, {11, 5, 0xCD}, {12, 5, 0xC4}}},
+        DrawCase{"ALetterBecomesALineInTheCurrentColour", 1, {{11, 5, 'A'}}, 10, 5, 0, {Right},
+                 {{10, 5, kBlank}, {11, 5, 0xC4, kDrawAttr}}},
+        DrawCase{"ALetterUnderTheCursorStays", 1, {{10, 5, 'A'}}, 10, 5, 0, {Down},
+                 {{10, 5, 'A', 0x0A}, {10, 6, 0xB3}}},
+
+        // Nothing changes when the target lies outside the image.
+        DrawCase{"LeftAtColumn1", 1, {{1, 5, 0xB3}}, 1, 5, 0, {Left}, {{1, 5, 0xB3}}, false},
+        DrawCase{"RightAtColumn80", 1, {{80, 5, 0xB3}}, 80, 5, 0, {Right}, {{80, 5, 0xB3}}, false},
+        DrawCase{"UpAtRow1", 1, {{10, 1, 0xC4}}, 10, 1, 0, {Up}, {{10, 1, 0xC4}}, false},
+        DrawCase{"DownAtRow200", 1, {{10, 200, 0xC4}}, 10, 200, 0, {Down}, {{10, 200, 0xC4}},
+                 false},
+        // Neighbours outside the image count as blank.
+        DrawCase{"AlongTheTopRow", 1, {}, 1, 1, 0, {Right, Down}, {{2, 1, 0xBF}, {2, 2, 0xB3}}}),
+    [](const auto& p) { return std::string(p.param.name); });
+// clang-format on
+
+TEST(ClassifyBoxChar, SharedCharactersCountAsTheLaterSet) {
+  struct Case {
+    uint8_t ch, set, key, shape;
+  };
+  const Case cases[] = {
+      {0xDA, 1, 1, 0x06}, {0xC4, 4, 5, 0x25}, {0xCD, 3, 5, 0x15}, {0xB3, 3, 6, 0x1A},
+      {0xBA, 4, 6, 0x2A}, {0xCE, 5, 2, 0x3F}, {0xD8, 5, 3, 0x1F}, {0xCB, 2, 10, 0x37},
+      {0xE8, 0, 0, 0},    {'A', 0, 0, 0},     {0x00, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const BoxClass got = ClassifyBoxChar(c.ch);
+    EXPECT_EQ(int(got.Set), c.set) << std::hex << int(c.ch);
+    EXPECT_EQ(int(got.Key), c.key) << std::hex << int(c.ch);
+    EXPECT_EQ(int(got.Shape), c.shape) << std::hex << int(c.ch);
+  }
+}
+
+// Every box character comes back from its own shape.
+TEST(BoxCharFor, InvertsClassifyBoxChar) {
+  for (int set = 1; set <= 5; ++set)
+    for (int key = 1; key <= (set == 5 ? 4 : 10); ++key) {
+      const uint8_t ch = CharOf(set, key);
+      EXPECT_EQ(int(BoxCharFor(ClassifyBoxChar(ch).Shape)), int(ch))
+          << "set " << set << " key " << key;
+    }
+}
+
+TEST(ExtendShape, JoinsTheDirectionAndRestylesOnlyItsAxis) {
+  struct Case {
+    uint8_t bit, shape;
+    int style;
+    uint8_t result;
+  };
+  const Case cases[] = {
+      {0x04, 0x00, 1, 0x05}, {0x02, 0x00, 1, 0x0A}, {0x08, 0x00, 2, 0x2A}, {0x01, 0x00, 3, 0x15},
+      {0x01, 0x00, 4, 0x05}, {0x04, 0x2A, 1, 0x2E}, {0x02, 0x35, 1, 0x17}, {0x02, 0x15, 4, 0x37},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(int(ExtendShape(c.bit, c.shape, c.style)), int(c.result))
+        << std::hex << int(c.bit) << " " << int(c.shape) << " style " << c.style;
+  }
+}
+
+TEST(LineStyle, FollowsCharSetOneToFourElseSingle) {
+  ScriptedSession t;
+  const int expected[] = {0, 1, 2, 3, 4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  for (int set = 1; set <= 15; ++set) {
+    t.s.state.CharSet = set;
+    EXPECT_EQ(LineStyle(t.s), expected[set]) << "set " << set;
+  }
+}
+
+}  // namespace
+}  // namespace vantorel::testing

@@ -1,0 +1,187 @@
+#include "platform/files.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "support/script.h"
+
+namespace vantorel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Names(const std::vector<DirEntry>& entries) {
+  std::vector<std::string> names;
+  for (const DirEntry& e : entries) names.push_back(e.Name);
+  return names;
+}
+
+// Runs `body` in a child process whose files may not grow beyond `limit` bytes, with the
+// signal for that ignored so that writes fail instead; returns the child's exit status.
+template <typename Body>
+int RunWithFileSizeLimit(rlim_t limit, Body body) {
+  pid_t child = fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit rl{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &rl);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ResolveExistingName, TakesTheExactNameElseTheOneThatDiffersOnlyInCase) {
+  TempDir d;
+  d.Write("LOGO.ASC", "x");
+  d.Write("Mixed.ans", "x");
+  d.Write("twin", "x");
+  d.Write("TWIN", "x");
+  EXPECT_EQ(ResolveExistingName(d.File("LOGO.ASC")), d.File("LOGO.ASC"));
+  EXPECT_EQ(ResolveExistingName(d.File("logo.asc")), d.File("LOGO.ASC"));
+  EXPECT_EQ(ResolveExistingName(d.File("MIXED.ANS")), d.File("Mixed.ans"));
+  EXPECT_EQ(ResolveExistingName(d.File("Twin")), d.File("Twin"));  // two candidates: none
+  EXPECT_EQ(ResolveExistingName(d.File("none")), d.File("none"));
+  ScopedCurrentDirectory here(d.path());
+  EXPECT_EQ(ResolveExistingName("logo.ASC"), "LOGO.ASC");
+  EXPECT_TRUE(FileExists("logo.asc"));
+  EXPECT_EQ(ReadFile("mixed.ANS"), "x");
+}
+
+TEST(FileExists, OnlyRegularFiles) {
+  TempDir d;
+  fs::create_directory(d.File("sub"));
+  d.Write("file", "");
+  EXPECT_TRUE(FileExists(d.File("file")));
+  EXPECT_FALSE(FileExists(d.File("sub")));
+  EXPECT_FALSE(FileExists(d.File("missing")));
+  EXPECT_TRUE(PathExists(d.File("sub")));
+  EXPECT_FALSE(PathExists(d.File("FILE")));  // exact names only
+  EXPECT_FALSE(ReadFile(d.File("missing")).has_value());
+}
+
+TEST(ReplaceFile, WritesNewAndExistingFilesKeepingTheModeAndLeavingNothingBeside) {
+  TempDir d;
+  ASSERT_TRUE(ReplaceFile(d.File("new.ans"), "fresh"));
+  EXPECT_EQ(d.Read("new.ans"), "fresh");
+  d.Write("old.ans", "old content");
+  chmod(d.File("old.ans").c_str(), 0640);
+  ASSERT_TRUE(ReplaceFile(d.File("old.ans"), "replaced"));
+  EXPECT_EQ(d.Read("old.ans"), "replaced");
+  struct stat info {};
+  stat(d.File("old.ans").c_str(), &info);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), fs::directory_iterator()), 2);
+}
+
+TEST(ReplaceFile, FollowsALinkAndRefusesADirectory) {
+  TempDir d;
+  fs::create_directory(d.File("art"));
+  d.Write("art/real.ans", "old");
+  fs::create_symlink("art/real.ans", d.File("link.ans"));
+  ASSERT_TRUE(ReplaceFile(d.File("link.ans"), "new"));
+  EXPECT_TRUE(fs::is_symlink(d.File("link.ans")));
+  EXPECT_EQ(d.Read("art/real.ans"), "new");
+  EXPECT_FALSE(ReplaceFile(d.File("art"), "x"));
+  EXPECT_FALSE(ReplaceFile(d.File("gone/x.ans"), "x"));
+  EXPECT_TRUE(fs::is_directory(d.File("art")));
+}
+
+TEST(ReplaceFile, AFailedWriteLeavesTheOldFileWholeAndRemovesTheNewOne) {
+  TempDir d;
+  const std::string old(3000, 'o');
+  d.Write("full.ans", old);
+  int status = RunWithFileSizeLimit(1000, [&] {
+    return ReplaceFile(d.File("full.ans"), std::string(2000, 'n')) ? 1 : 0;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(d.Read("full.ans"), old);
+  EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), fs::directory_iterator()), 1);
+}
+
+TEST(JoinPath, KeepsAbsoluteNamesExpandsHomeAndAppendsTheRest) {
+  const char* savedHome = std::getenv("HOME");
+  std::string saved = savedHome ? savedHome : "";
+  setenv("HOME", "/home/ann", 1);
+  struct Case {
+    std::string dir, name, expected;
+  };
+  const Case cases[] = {
+      {"/art", "NEW.ANS", "/art/NEW.ANS"},   {"/", "NEW.ANS", "/NEW.ANS"},
+      {"/art", "/pics/X", "/pics/X"},        {"/art", "~/X.ANS", "/home/ann/X.ANS"},
+      {"/art", "sub/x", "/art/sub/x"},       {"/art", "D:NEW", "/art/D:NEW"},
+      {"/art", "~x", "/art/~x"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(JoinPath(c.dir, c.name), c.expected) << c.name;
+  if (savedHome) setenv("HOME", saved.c_str(), 1);
+  else unsetenv("HOME");
+}
+
+TEST(ExpandPath, MakesNamesAbsoluteAndResolvesDotParts) {
+  TempDir d;
+  ScopedCurrentDirectory here(d.path());
+  const std::string& cwd = d.path();
+  EXPECT_EQ(ExpandPath("logo.ASC"), cwd + "/logo.ASC");
+  EXPECT_EQ(ExpandPath("./a/../Logo.ans"), cwd + "/Logo.ans");
+  EXPECT_EQ(ExpandPath("/x/./y//z/.."), "/x/y");
+  EXPECT_EQ(ExpandPath("/../.."), "/");
+}
+
+TEST(ListDirectory, ParentFirstThenSortedIgnoringCaseWithMarks) {
+  TempDir d;
+  d.Write("beta.ans", "");
+  d.Write("Alpha.ans", "");
+  d.Write(".hidden", "");
+  fs::create_directory(d.File("Cdir"));
+  fs::create_directory_symlink("Cdir", d.File("dlink"));
+  fs::create_symlink("missing", d.File("broken"));
+  mkfifo(d.File("pipe").c_str(), 0600);
+  std::vector<DirEntry> entries = ListDirectory(d.path());
+  EXPECT_EQ(Names(entries), (std::vector<std::string>{"..", ".hidden", "Alpha.ans", "beta.ans",
+                                                      "broken", "Cdir", "dlink", "pipe"}));
+  auto find = [&](const std::string& name) {
+    return *std::find_if(entries.begin(), entries.end(),
+                         [&](const DirEntry& e) { return e.Name == name; });
+  };
+  EXPECT_TRUE(find("..").IsDirectory);
+  EXPECT_FALSE(find("..").IsHidden);
+  EXPECT_TRUE(find(".hidden").IsHidden);
+  EXPECT_TRUE(find("dlink").IsDirectory);
+  EXPECT_TRUE(find("broken").IsSystem);
+  EXPECT_TRUE(find("pipe").IsSystem);
+  EXPECT_FALSE(find("Alpha.ans").IsSystem || find("Alpha.ans").IsDirectory);
+}
+
+TEST(ListDirectory, TheRootHasNoParent) {
+  std::vector<DirEntry> entries = ListDirectory("/");
+  ASSERT_FALSE(entries.empty());
+  EXPECT_NE(entries.front().Name, "..");
+}
+
+TEST(MaskMatches, DosMasksIgnoringCase) {
+  struct Case {
+    const char* mask;
+    const char* name;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"*.*", "LOGO.ANS", true},  {"*.*", "README", true},     {"*.*", "..", true},
+      {"*.ANS", "logo.ans", true}, {"*.ANS", "logo.asc", false}, {"*.ANS", "..", false},
+      {"*.ANS", "a.b.ans", true},  {"X*.BIN", "xmas.bin", true}, {"X*.BIN", "axe.bin", false},
+      {"L?GO.*", "LOGO", true},   {"L?GO.*", "LGO.ANS", false}, {"*", "any.thing", true},
+      {"LOGO", "logo", true},     {"LOGO", "LOGO.ANS", false},  {"a*b*c", "aXbYbZc", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MaskMatches(c.mask, c.name), c.matches) << c.mask << " " << c.name;
+}
+
+}  // namespace
+}  // namespace vantorel::testing

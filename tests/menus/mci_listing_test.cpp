@@ -207,7 +207,7 @@ TEST(MciListing, LinksReplaceTheTable) {
 
   ScriptedSession u;
   u.dir.Write("DEFAULT.MCI", "||Main\r\n~~More=more.mci\r\n");
-  u.dir.Write("MORE.MCI", "Other=|ot\r\nSecond=|se\r\n");
+  u.dir.Write("more.mci", "Other=|ot\r\nSecond=|se\r\n");  // link codes are upper-cased
   u.keys.Type({Down, Enter, Down, Enter});
   EXPECT_EQ(MciListing(u.s), "|SE");
 }

@@ -1,9 +1,7 @@
 #include "menus/pull_down_menus.h"
 
 #include <array>
-#include <span>
 #include <string>
-#include <vector>
 
 #include "config/config_menu.h"
 #include "console/pipe_writer.h"
@@ -76,6 +74,38 @@ void RestoreRowsUnderMenu(Session& s) {
 
 MenuCommand CommandOf(int menu, int entry) { return (menu - 1) * 10 + entry; }
 
+// An extended key in the open menu, which has `count` entries. True when the menu closes:
+// another menu is to open, or Alt-H chose the help pages.
+bool ActOnScanCode(uint8_t scanCode, int count, MenuState& state, int& selected) {
+  const int menuCount = static_cast<int>(Menus().size());
+  for (const SwitchKey& key : kSwitchKeys) {
+    if (key.Scan == scanCode) {
+      state.open = key.Menu;
+      return true;
+    }
+  }
+  switch (scanCode) {
+    case kAltH:
+      state.command = kHelpCommand;
+      state.done = true;
+      return true;
+    case scan::Right:
+      state.open = state.open % menuCount + 1;
+      return true;
+    case scan::Left:
+      state.open = (state.open + menuCount - 2) % menuCount + 1;
+      return true;
+    case scan::Up:
+      if (count > 0) selected = selected == 1 ? count : selected - 1;
+      return false;
+    case scan::Down:
+      if (count > 0) selected = selected == count ? 1 : selected + 1;
+      return false;
+    default:
+      return false;
+  }
+}
+
 void OpenMenu(Session& s, MenuState& state) {
   Console& con = s.console;
   const int m = state.open;
@@ -92,6 +122,7 @@ void OpenMenu(Session& s, MenuState& state) {
     DrawFrameRow(con, menu.BoxColumn, count + 3, menu.InnerWidth, '\xC0', '\xD9');
   }
 
+  // The cleared slots' hot key 0 is also what an extended key reads as.
   const std::string accepted =
       std::string{'\0', static_cast<char>(kEnter), static_cast<char>(kEsc)} +
       std::string(hotKeys.begin(), hotKeys.end());
@@ -99,42 +130,15 @@ void OpenMenu(Session& s, MenuState& state) {
   while (!close) {
     DrawEntries(con, menu, selected);
     const uint8_t ch = ReadChoice(con, accepted);
-    close = true;
-    if (ch == kEsc) {
-      state.done = true;
-    } else if (ch == kEnter) {
-      state.command = CommandOf(m, selected);
-      state.done = true;
-    } else if (ch != 0) {
-      for (int i = 0; i < count; ++i) {
-        if (hotKeys[i] == static_cast<char>(ch)) state.command = CommandOf(m, i + 1);
-      }
-      state.done = true;
-    } else {
-      const uint8_t scanCode = con.ReadChar();
-      close = false;
-      for (const SwitchKey& key : kSwitchKeys) {
-        if (key.Scan == scanCode) {
-          state.open = key.Menu;
-          close = true;
-        }
-      }
-      const int menuCount = static_cast<int>(Menus().size());
-      if (scanCode == kAltH) {
-        state.command = kHelpCommand;
-        state.done = close = true;
-      } else if (scanCode == scan::Right) {
-        state.open = m % menuCount + 1;
-        close = true;
-      } else if (scanCode == scan::Left) {
-        state.open = (m + menuCount - 2) % menuCount + 1;
-        close = true;
-      } else if (scanCode == scan::Up && count > 0) {
-        selected = selected == 1 ? count : selected - 1;
-      } else if (scanCode == scan::Down && count > 0) {
-        selected = selected == count ? 1 : selected + 1;
-      }
+    if (ch == 0) {
+      close = ActOnScanCode(con.ReadChar(), count, state, selected);
+      continue;
     }
+    if (ch == kEnter) state.command = CommandOf(m, selected);
+    for (int i = 0; i < count; ++i) {
+      if (hotKeys[i] == static_cast<char>(ch)) state.command = CommandOf(m, i + 1);
+    }
+    state.done = close = true;  // Enter, Esc or a hot key
   }
   RestoreRowsUnderMenu(s);
 }

@@ -41,9 +41,12 @@ class Console {
 
   // Keyboard and time. Each first shows the screen.
   KeyCode ReadKeyCode();
-  // The character of the next key; a key whose character byte is 0x00 or 0xE0 reads as 0,
-  // and its scan code comes with the next read.
+  // The character of the next key; a key whose character byte is 0x00, or 0xE0 with a
+  // scan code (a typed 0xE0 has none), reads as 0 and its scan code comes with the next read.
   uint8_t ReadChar();
+  // ReadChar for prompts that take only typed characters: an extended key reads as a
+  // single 0, its scan code dropped, so a cursor key never types a letter.
+  uint8_t ReadTypedChar();
   bool KeyPressed();
   void Wait(int milliseconds);
   void Present();

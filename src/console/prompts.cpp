@@ -1,6 +1,7 @@
 #include "console/prompts.h"
 
 #include "console/pipe_writer.h"
+#include "console/strings.h"
 
 namespace vantorel {
 
@@ -19,8 +20,7 @@ bool AskYesNo(Console& console, std::string_view prompt, char defaultAnswer) {
   console.Write(defaultYes ? "Yes" : "No");
   char answer = 0;
   while (answer == 0) {
-    uint8_t ch = console.ReadChar();
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<uint8_t>(ch - 'a' + 'A');
+    const uint8_t ch = UpperChar(console.ReadTypedChar());
     if (ch == '\r') answer = defaultYes ? 'Y' : 'N';
     else if (ch == 'Y' || ch == 'N') answer = static_cast<char>(ch);
   }

@@ -10,10 +10,13 @@ std::string TwoDigits(int n) {
   return s.size() == 1 ? "0" + s : s;
 }
 
+uint8_t UpperChar(uint8_t ch) {
+  return ch >= 'a' && ch <= 'z' ? static_cast<uint8_t>(ch - 'a' + 'A') : ch;
+}
+
 std::string UpperCase(std::string_view s) {
   std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : out) c = static_cast<char>(UpperChar(static_cast<uint8_t>(c)));
   return out;
 }
 

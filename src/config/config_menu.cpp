@@ -20,8 +20,8 @@ constexpr int kFormatRow = 4, kMciRow = 10;
 constexpr int kMciNameWidth = 50;
 constexpr uint8_t kEsc = 27;
 
-constexpr std::array<const char*, 4> kFormatNames = {
-    "Kestrane Pipe", "Ansi         ", "Binary       ", "Ascii        "};
+constexpr std::array<const char*, 4> kFormatNames = {"Kestrane Pipe", "Ansi         ",
+                                                     "Binary       ", "Ascii        "};
 
 // Items 3..6: settings shown as Yes or No and flipped by their key.
 struct ToggleItem {
@@ -39,8 +39,9 @@ void DrawPage(Session& s) {
   Console& con = s.console;
   const Config& c = s.config;
   con.GotoXY(1, 1);
-  WritePipeLn(con, "|09Va|01nt|08or|05e|13l |04v|121|08.|12121 |15- |11C|03onfiguration "
-                   "|11M|03enu|15");
+  WritePipeLn(con,
+              "|09Va|01nt|08or|05e|13l |04v|121|08.|12121 |15- |11C|03onfiguration "
+              "|11M|03enu|15");
   WritePipe(con, "\r\n\r\n|08[|101|02] |15Default Save Type    |08: |07");
   if (c.DefaultSaveType >= 1 && c.DefaultSaveType <= 4) {
     con.Write(kFormatNames[c.DefaultSaveType - 1]);
@@ -68,7 +69,8 @@ void ChooseSaveType(Session& s) {
   WritePipe(con, "|11K|14estrane Pipe, |11A|14nsi, |11B|14inary, as|11C|14ii  |14[|11ESC|14]");
   const std::string choices = "KABC";
   const uint8_t ch = ReadChoice(con, choices + static_cast<char>(kEsc));
-  if (ch != kEsc) s.config.DefaultSaveType = static_cast<int>(choices.find(static_cast<char>(ch))) + 1;
+  if (ch != kEsc)
+    s.config.DefaultSaveType = static_cast<int>(choices.find(static_cast<char>(ch))) + 1;
 }
 
 void EditMciName(Session& s) {
@@ -93,10 +95,12 @@ void ConfigMenu(Session& s) {
     key = ReadChoice(con, "1234567Q");
     switch (key) {
       case '1': ChooseSaveType(s); break;
-      case '2': s.config.DefaultAttr = ColorPicker(s, static_cast<uint8_t>(s.config.DefaultAttr)); break;
+      case '2':
+        s.config.DefaultAttr = ColorPicker(s, static_cast<uint8_t>(s.config.DefaultAttr));
+        break;
       case '7': EditMciName(s); break;
       case 'Q': break;
-      default: {
+      default: {  // 3..6
         int& setting = s.config.*kToggles[key - '3'].Setting;
         setting = setting != 0 ? 0 : 1;
         break;

@@ -11,6 +11,7 @@ namespace vantorel {
 
 namespace {
 
+// clang-format off
 const std::string kTitle = "|09Va|01nt|08or|05e|13l |04v|121|08.|12121 |15- |11C|03ommand "
                            "|11L|03isting   |08(|07Page |15";
 const std::string kRule = "|07" + std::string(31, '\xC4') + "\r\n";
@@ -62,6 +63,7 @@ const std::array<std::vector<std::string>, 2> kPages = {{
         "      |15Ctrl-PgUp |08: |02M|10ove to Top of Document",
     },
 }};
+// clang-format on
 
 constexpr uint8_t kEsc = 27;
 

@@ -89,8 +89,10 @@ void DrawMciList(Console& console, const MciList& list, int top, int sel) {
         WritePipe(console, "|15");
       }
       const std::string cell = PadRight(label, kLabelWidth);
-      if (index == sel) WritePipe(console, "|23|00" + cell + "|16|07");
-      else WritePipe(console, cell + "|07");
+      if (index == sel)
+        WritePipe(console, "|23|00" + cell + "|16|07");
+      else
+        WritePipe(console, cell + "|07");
     }
   }
 }

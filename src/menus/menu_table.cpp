@@ -6,6 +6,7 @@ namespace vantorel {
 
 namespace {
 
+// clang-format off
 const std::array<Menu, 5> kMenus = {{
     {"Files", 4, 11,
      {
@@ -36,13 +37,12 @@ const std::array<Menu, 5> kMenus = {{
      }},
     {"Help", 43, 0, {}},
 }};
+// clang-format on
 
 }  // namespace
 
 std::span<const Menu> Menus() { return kMenus; }
 
-std::string MenuEntryText(const MenuEntry& entry) {
-  return entry.Text + '\xFA' + entry.Shortcut;
-}
+std::string MenuEntryText(const MenuEntry& entry) { return entry.Text + '\xFA' + entry.Shortcut; }
 
 }  // namespace vantorel

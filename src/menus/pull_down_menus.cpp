@@ -89,20 +89,15 @@ bool ActOnScanCode(uint8_t scanCode, int count, MenuState& state, int& selected)
       state.command = kHelpCommand;
       state.done = true;
       return true;
-    case scan::Right:
-      state.open = state.open % menuCount + 1;
-      return true;
-    case scan::Left:
-      state.open = (state.open + menuCount - 2) % menuCount + 1;
-      return true;
+    case scan::Right: state.open = state.open % menuCount + 1; return true;
+    case scan::Left: state.open = (state.open + menuCount - 2) % menuCount + 1; return true;
     case scan::Up:
       if (count > 0) selected = selected == 1 ? count : selected - 1;
       return false;
     case scan::Down:
       if (count > 0) selected = selected == count ? 1 : selected + 1;
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 

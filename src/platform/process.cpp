@@ -59,7 +59,8 @@ int RunProgram(const std::string& path, const std::vector<std::string>& args,
   if (pipe(report) != 0) return errno;
   fcntl(report[1], F_SETFD, FD_CLOEXEC);
 
-  struct sigaction ignore {}, savedInt {}, savedQuit {};
+  struct sigaction ignore {
+  }, savedInt{}, savedQuit{};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGINT, &ignore, &savedInt);

@@ -64,7 +64,11 @@ TEST(ConfigMenu, KeysChangeTheSettings) {
       {{{Char('3')}}, with([](Config& c) { c.ClrscrOption = 0; }), "3 flips Clear Screen"},
       {{{Char('3'), Char('3')}}, Config{}, "3 twice flips it back"},
       {{{Char('4'), Char('5'), Char('6')}},
-       with([](Config& c) { c.AskSaveChange = 0; c.ShowFileName = 0; c.BackSpaceWrap = 1; }),
+       with([](Config& c) {
+         c.AskSaveChange = 0;
+         c.ShowFileName = 0;
+         c.BackSpaceWrap = 1;
+       }),
        "4, 5 and 6 flip their settings"},
       {{{Char('1'), Char('b')}}, with([](Config& c) { c.DefaultSaveType = 3; }), "format B"},
       {{{Char('1'), Char('C')}}, with([](Config& c) { c.DefaultSaveType = 4; }), "format C"},
@@ -74,13 +78,15 @@ TEST(ConfigMenu, KeysChangeTheSettings) {
        with([](Config& c) { c.DefaultSaveType = 2; }),
        "other keys at the format choice are ignored"},
       {{{Esc, Char('8'), Char('x'), PgDn, Right}}, Config{}, "Esc and other keys do nothing"},
-      {{{Char('2'), Char('4'), Enter, Char('1'), Enter}}, with([](Config& c) { c.DefaultAttr = 0x14; }),
+      {{{Char('2'), Char('4'), Enter, Char('1'), Enter}},
+       with([](Config& c) { c.DefaultAttr = 0x14; }),
        "2 picks the default attribute"},
       {{{Char('7')}, Repeat(Backspace, 11), Text(" my list.mci "), {Enter}},
        with([](Config& c) { c.DefaultMCIFile = "MY LIST.MCI"; }),
        "the name is upper-cased and trimmed"},
       {{{Char('7')}, Repeat(Backspace, 11), {Enter}},
-       with([](Config& c) { c.DefaultMCIFile = ""; }), "the name may be emptied"},
+       with([](Config& c) { c.DefaultMCIFile = ""; }),
+       "the name may be emptied"},
       {{{Char('7')}, Text("xyz"), {Esc}}, Config{}, "Esc keeps the name"},
   };
   for (const Case& c : cases) {

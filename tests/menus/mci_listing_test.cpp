@@ -14,7 +14,8 @@ constexpr uint8_t kHighlight = 0x70;  // black on light grey
 // A listing of `count` code entries "E<i>=c<i>", one per line.
 std::string Numbered(int count) {
   std::string text;
-  for (int i = 0; i < count; ++i) text += "E" + std::to_string(i) + "=c" + std::to_string(i) + "\r\n";
+  for (int i = 0; i < count; ++i)
+    text += "E" + std::to_string(i) + "=c" + std::to_string(i) + "\r\n";
   return text;
 }
 

@@ -66,7 +66,7 @@ TEST(PullDownMenus, DrawsTheBarAndTheOpenMenu) {
   ScriptedSession t;
   EXPECT_THROW(ChooseMenuCommand(t.s), ScriptExhausted);
   EXPECT_EQ(t.Row(1).substr(0, 51), "    Files    Options    Screen    Color    Help    ");
-  EXPECT_EQ(t.console.At(15, 1).Attr, 0x1E);  // the rest of a title
+  EXPECT_EQ(t.console.At(15, 1).Attr, 0x1E);      // the rest of a title
   EXPECT_EQ(t.console.At(5, 1).Attr, kSelected);  // the open menu's title
   EXPECT_EQ(t.console.At(14, 1).Attr, 0x1B);      // the hot letter of Options
   EXPECT_EQ(t.Row(2).substr(3, 13), "\xDA" + std::string(11, '\xC4') + "\xBF");
@@ -74,9 +74,9 @@ TEST(PullDownMenus, DrawsTheBarAndTheOpenMenu) {
   EXPECT_EQ(t.Row(6).substr(3, 13), "\xB3Quit  Alt\xFAX\xB3");
   EXPECT_EQ(t.Row(7).substr(3, 13), "\xC0" + std::string(11, '\xC4') + "\xD9");
   for (int x = 5; x <= 15; ++x) EXPECT_EQ(t.console.At(x, 3).Attr, kSelected) << x;
-  EXPECT_EQ(t.console.At(5, 4).Attr, 0x1B);   // V in light cyan on blue
+  EXPECT_EQ(t.console.At(5, 4).Attr, 0x1B);  // V in light cyan on blue
   EXPECT_EQ(t.console.At(6, 4).Attr, 0x1E);
-  EXPECT_EQ(t.console.At(4, 4).Attr, 0x19);   // the frame in light blue
+  EXPECT_EQ(t.console.At(4, 4).Attr, 0x19);  // the frame in light blue
 }
 
 TEST(PullDownMenus, SwitchingMenusRestoresTheImageUnderTheBox) {
@@ -87,7 +87,7 @@ TEST(PullDownMenus, SwitchingMenusRestoresTheImageUnderTheBox) {
   EXPECT_THROW(ChooseMenuCommand(t.s), ScriptExhausted);
   EXPECT_EQ(t.console.At(5, 3), (ScreenCell{'A', 0x4E}));
   EXPECT_EQ(t.Row(3).substr(12, 26), "\xB3Jump to DOS        Alt\xFAJ\xB3");
-  EXPECT_EQ(t.console.At(6, 1).Attr, 0x1E);       // Files no longer highlighted
+  EXPECT_EQ(t.console.At(6, 1).Attr, 0x1E);  // Files no longer highlighted
   EXPECT_EQ(t.console.At(14, 1).Attr, kSelected);
   EXPECT_EQ(t.Row(7).substr(12, 26), "\xC0" + std::string(24, '\xC4') + "\xD9");
 }
@@ -144,8 +144,8 @@ TEST(PullDownMenus, HelpEntryOpensTheHelpPages) {
 TEST(StripColorCodes, DropsOnlyCompleteColourCodes) {
   const std::pair<const char*, const char*> cases[] = {
       {"|11L|14oad  |03Alt", "Load  Alt"},
-      {"ab|24", "ab|24"},        // 24 is no colour
-      {"ab|7", "ab|7"},          // a single digit at the end
+      {"ab|24", "ab|24"},  // 24 is no colour
+      {"ab|7", "ab|7"},    // a single digit at the end
       {"ab|", "ab|"},
       {"|23x|00", "x"},
       {"|1a|31", "|1a|31"},

@@ -16,12 +16,16 @@ class ScopedEnv {
  public:
   ScopedEnv(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) saved_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
   }
   ~ScopedEnv() {
-    if (saved_) setenv(name_, saved_->c_str(), 1);
-    else unsetenv(name_);
+    if (saved_)
+      setenv(name_, saved_->c_str(), 1);
+    else
+      unsetenv(name_);
   }
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;
@@ -81,9 +85,11 @@ TEST(ShellToDos, GivesTheShellItsPromptAndAnArgumentVector) {
   };
   for (const Case& c : cases) {
     ScriptedSession t;
-    ScopedEnv comspec("COMSPEC", WriteShell(t, "cd \"$(dirname \"$0\")\"\n"
-                                               "printf '[%s] [%s] [%s]\\n' \"$*\" \"$PROMPT\" "
-                                               "\"$PS1\" > seen\n").c_str());
+    ScopedEnv comspec("COMSPEC", WriteShell(t,
+                                            "cd \"$(dirname \"$0\")\"\n"
+                                            "printf '[%s] [%s] [%s]\\n' \"$*\" \"$PROMPT\" "
+                                            "\"$PS1\" > seen\n")
+                                     .c_str());
     ScopedEnv prompt("PROMPT", c.prompt);
     ScopedEnv ps1("PS1", c.ps1);
     ShellToDos(t.s);

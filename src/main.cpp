@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
     RunEditor(session);
   } catch (const TerminalClosed&) {
     return 0;  // the terminal went away: it is restored, nothing is left to show
+  } catch (const TerminalUnavailable& error) {
+    std::fprintf(stderr, "vantorel: %s\n", error.what());
+    return 1;
   }
   terminal.Close(console.Cells(), 2);
   return 0;

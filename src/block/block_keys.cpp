@@ -15,13 +15,4 @@ BlockKey ReadUpperBlockKey(Console& console) {
   return key;
 }
 
-uint8_t ReadChoice(Console& console, std::string_view choices) {
-  for (;;) {
-    BlockKey key = ReadUpperBlockKey(console);
-    if (!key.Extended() && choices.find(static_cast<char>(key.Char)) != std::string_view::npos) {
-      return key.Char;
-    }
-  }
-}
-
 }  // namespace vantorel

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/read_choice.h"  // ReadChoice, shared with the menus and the settings page
 
 namespace vantorel {
 
@@ -16,8 +17,5 @@ struct BlockKey {
 
 BlockKey ReadBlockKey(Console& console);        // as typed
 BlockKey ReadUpperBlockKey(Console& console);   // letters upper-cased
-// Waits for one of `choices` (upper-case letters, "\x1b" for Esc) and returns it; other
-// characters and extended keys are read whole and ignored.
-uint8_t ReadChoice(Console& console, std::string_view choices);
 
 }  // namespace vantorel

@@ -1,9 +1,116 @@
 #include "config/config_menu.h"
 
-// Placeholder until this command is built.
+#include <array>
+#include <string>
+
+#include "config/config_file.h"
+#include "console/field_editor.h"
+#include "console/pipe_writer.h"
+#include "console/prompts.h"
+#include "console/read_choice.h"
+#include "console/strings.h"
+#include "editor/color_picker.h"
 
 namespace vantorel {
 
-void ConfigMenu(Session&) {}
+namespace {
+
+constexpr int kValueColumn = 28;
+constexpr int kFormatRow = 4, kMciRow = 10;
+constexpr int kMciNameWidth = 50;
+constexpr uint8_t kEsc = 27;
+
+constexpr std::array<const char*, 4> kFormatNames = {"Kestrane Pipe", "Ansi         ",
+                                                     "Binary       ", "Ascii        "};
+
+// Items 3..6: settings shown as Yes or No and flipped by their key.
+struct ToggleItem {
+  const char* Label;
+  int Config::*Setting;
+};
+constexpr std::array<ToggleItem, 4> kToggles = {{
+    {"|08[|103|02] |15Clear Screen Default |08: |07", &Config::ClrscrOption},
+    {"|08[|104|02] |15Ask to Save Changes  |08: |07", &Config::AskSaveChange},
+    {"|08[|105|02] |15Show File Name       |08: |07", &Config::ShowFileName},
+    {"|08[|106|02] |15Back Space Wrapping  |08: |07", &Config::BackSpaceWrap},
+}};
+
+void DrawPage(Session& s) {
+  Console& con = s.console;
+  const Config& c = s.config;
+  con.GotoXY(1, 1);
+  WritePipeLn(con,
+              "|09Va|01nt|08or|05e|13l |04v|121|08.|12121 |15- |11C|03onfiguration "
+              "|11M|03enu|15");
+  WritePipe(con, "\r\n\r\n|08[|101|02] |15Default Save Type    |08: |07");
+  if (c.DefaultSaveType >= 1 && c.DefaultSaveType <= 4) {
+    con.Write(kFormatNames[c.DefaultSaveType - 1]);
+  }
+  con.Write(std::string(39, ' '));  // wipes out the format prompt
+  con.WriteLn();
+  WritePipe(con, "|08[|102|02] |15Default Attribute    |08: |07");
+  con.Write("(" + IntToStr(c.DefaultAttr) + ")  " + IntToStr(c.DefaultAttr % 16) + " Fore  " +
+            IntToStr(c.DefaultAttr / 16) + " Back    ");
+  con.WriteLn();
+  for (const ToggleItem& item : kToggles) {
+    WritePipe(con, item.Label);
+    con.Write(c.*item.Setting != 0 ? "Yes" : "No ");
+    con.WriteLn();
+  }
+  WritePipe(con, "|08[|107|02] |15Default MCI Listing  |08: |07");
+  con.Write(c.DefaultMCIFile);
+  con.ClrEol();
+  WritePipe(con, "\r\n\r\n|08[|12Q|04] |15Quit Back to Vantorel\r\n |08: |07");
+}
+
+void ChooseSaveType(Session& s) {
+  Console& con = s.console;
+  con.GotoXY(kValueColumn, kFormatRow);
+  WritePipe(con, "|11K|14estrane Pipe, |11A|14nsi, |11B|14inary, as|11C|14ii  |14[|11ESC|14]");
+  const std::string choices = "KABC";
+  const uint8_t ch = ReadChoice(con, choices + static_cast<char>(kEsc));
+  if (ch != kEsc)
+    s.config.DefaultSaveType = static_cast<int>(choices.find(static_cast<char>(ch))) + 1;
+}
+
+void EditMciName(Session& s) {
+  Console& con = s.console;
+  con.GotoXY(kValueColumn, kMciRow);
+  WritePipe(con, "|15");
+  std::string name = TrimSpaces(EditField(con, kMciNameWidth, s.config.DefaultMCIFile, "PU"));
+  if (name.size() > static_cast<size_t>(kMciNameWidth)) name.resize(kMciNameWidth);
+  s.config.DefaultMCIFile = name;
+}
+
+}  // namespace
+
+void ConfigMenu(Session& s) {
+  Console& con = s.console;
+  WritePipe(con, "|16");
+  con.ClrScr();
+  uint8_t key = 0;
+  while (key != 'Q') {
+    DrawPage(s);
+    ShowCursor(con);
+    key = ReadChoice(con, "1234567Q");
+    switch (key) {
+      case '1': ChooseSaveType(s); break;
+      case '2':
+        s.config.DefaultAttr = ColorPicker(s, static_cast<uint8_t>(s.config.DefaultAttr));
+        break;
+      case '7': EditMciName(s); break;
+      case 'Q': break;
+      default: {  // 3..6
+        int& setting = s.config.*kToggles[key - '3'].Setting;
+        setting = setting != 0 ? 0 : 1;
+        break;
+      }
+    }
+    HideCursor(con);
+  }
+  SaveConfig(s);
+  con.ClrScr();
+  s.state.DrawnTop = 0;
+}
 
 }  // namespace vantorel

@@ -38,7 +38,9 @@ void Console::Write(uint8_t ch) {
   switch (ch) {
     case '\r': x_ = 1; return;
     case '\n': LineFeed(); return;
-    case '\b': if (x_ > 1) --x_; return;
+    case '\b':
+      if (x_ > 1) --x_;
+      return;
     case 7: return;
     default: break;
   }
@@ -68,10 +70,16 @@ uint8_t Console::ReadChar() {
   }
   KeyCode key = ReadKeyCode();
   auto ch = static_cast<uint8_t>(key & 0xFF);
-  if (ch == 0x00 || ch == 0xE0) {
+  if (ch == 0x00 || (ch == 0xE0 && (key >> 8) != 0)) {
     pendingScan_ = key >> 8;
     return 0;
   }
+  return ch;
+}
+
+uint8_t Console::ReadTypedChar() {
+  uint8_t ch = ReadChar();
+  if (ch == 0) ReadChar();
   return ch;
 }
 

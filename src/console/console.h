@@ -20,7 +20,7 @@ class Console {
 
   uint8_t TextAttr = 0x07;
 
-  void SetTextMode();                 // clears the screen in light grey on black
+  void SetTextMode();  // clears the screen in light grey on black
   void GotoXY(int x, int y);
   int WhereX() const { return x_; }
   int WhereY() const { return y_; }
@@ -31,7 +31,9 @@ class Console {
   void Write(uint8_t ch);
   void Write(std::string_view text);
   void WriteLn() { Write("\r\n"); }
-  void SetForeground(int colour) { TextAttr = static_cast<uint8_t>((TextAttr & 0xF0) | (colour & 0x0F)); }
+  void SetForeground(int colour) {
+    TextAttr = static_cast<uint8_t>((TextAttr & 0xF0) | (colour & 0x0F));
+  }
   void SetBackground(int colour) {
     TextAttr = static_cast<uint8_t>((TextAttr & 0x8F) | ((colour & 0x07) << 4));
   }
@@ -41,9 +43,12 @@ class Console {
 
   // Keyboard and time. Each first shows the screen.
   KeyCode ReadKeyCode();
-  // The character of the next key; a key whose character byte is 0x00 or 0xE0 reads as 0,
-  // and its scan code comes with the next read.
+  // The character of the next key; a key whose character byte is 0x00, or 0xE0 with a
+  // scan code (a typed 0xE0 has none), reads as 0 and its scan code comes with the next read.
   uint8_t ReadChar();
+  // ReadChar for prompts that take only typed characters: an extended key reads as a
+  // single 0, its scan code dropped, so a cursor key never types a letter.
+  uint8_t ReadTypedChar();
   bool KeyPressed();
   void Wait(int milliseconds);
   void Present();
@@ -53,7 +58,7 @@ class Console {
   const ScreenCell* Cells() const { return cells_.data(); }
   ScreenCell& At(int x, int y) { return cells_[(y - 1) * kScreenCols + (x - 1)]; }
   const ScreenCell& At(int x, int y) const { return cells_[(y - 1) * kScreenCols + (x - 1)]; }
-  std::string RowText(int y) const;   // the 80 characters of a row, as bytes
+  std::string RowText(int y) const;  // the 80 characters of a row, as bytes
 
   Display& display() { return display_; }
 

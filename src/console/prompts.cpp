@@ -1,6 +1,7 @@
 #include "console/prompts.h"
 
 #include "console/pipe_writer.h"
+#include "console/strings.h"
 
 namespace vantorel {
 
@@ -19,10 +20,11 @@ bool AskYesNo(Console& console, std::string_view prompt, char defaultAnswer) {
   console.Write(defaultYes ? "Yes" : "No");
   char answer = 0;
   while (answer == 0) {
-    uint8_t ch = console.ReadChar();
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<uint8_t>(ch - 'a' + 'A');
-    if (ch == '\r') answer = defaultYes ? 'Y' : 'N';
-    else if (ch == 'Y' || ch == 'N') answer = static_cast<char>(ch);
+    const uint8_t ch = UpperChar(console.ReadTypedChar());
+    if (ch == '\r')
+      answer = defaultYes ? 'Y' : 'N';
+    else if (ch == 'Y' || ch == 'N')
+      answer = static_cast<char>(ch);
   }
   if (answer == 'Y' && !defaultYes) console.Write("\b\bYes");
   if (answer == 'N' && defaultYes) console.Write("\b\b\bNo ");

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editor/char_sets.h"
+#include "platform/key_codes.h"
 
 namespace vantorel {
 
@@ -66,10 +67,10 @@ bool InsideImage(int x, int y) { return x >= 1 && x <= kImageCols && y >= 1 && y
 
 int DirectionOfScan(uint8_t scanCode) {
   switch (scanCode) {
-    case 0x4B: return 1;
-    case 0x50: return 2;
-    case 0x4D: return 3;
-    case 0x48: return 4;
+    case scan::Left: return 1;
+    case scan::Down: return 2;
+    case scan::Right: return 3;
+    case scan::Up: return 4;
     default: return 0;
   }
 }
@@ -77,7 +78,7 @@ int DirectionOfScan(uint8_t scanCode) {
 // The corner key a straight centre piece turns into before it is extended toward
 // `direction`, or 0 when it stays straight. A piece joined on both sides along its axis
 // stays straight (and becomes a tee); a piece that joins nothing turns according to the
-// direction the cursor last came from.
+// direction of the last cursor step.
 int TurnKey(const BoxClass& centre, const std::array<bool, 5>& conn, int direction,
             int lastDirection) {
   const bool vertical = direction == 2 || direction == 4;
@@ -156,7 +157,7 @@ int LineStyle(const Session& s) {
 void LineDrawStep(Session& s, uint8_t scanCode) {
   const int x = s.state.CursorX, y = s.state.CursorY;
 
-  std::array<BoxClass, 5> around;  // 0 the centre, 1..4 the neighbours by direction
+  std::array<BoxClass, 5> around;  // the neighbours by direction 1..4
   for (int i = 1; i <= 4; ++i) {
     const int nx = x + kStepX[i], ny = y + kStepY[i];
     around[i] = ClassifyBoxChar(InsideImage(nx, ny) ? s.image.At(nx, ny).Char : 0);

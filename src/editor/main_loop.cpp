@@ -231,26 +231,30 @@ void ExitDialogue(Session& s) {
   ClearPromptLine(con);
 }
 
-void RunEditor(Session& s) {
-  StartUp(s);
+void MainLoopPass(Session& s) {
   Console& con = s.console;
   EditorState& e = s.state;
+  if (e.TopLine != e.DrawnTop) {
+    Redraw(s);
+    e.DrawnTop = e.TopLine;
+  }
+  WriteStatusLine(s);
+  con.SetBackground(0);
+  con.GotoXY(e.ScreenCol, e.ScreenRow);
+  ShowCursor(con);
+  KeyCode key = con.ReadKeyCode();
+  HideCursor(con);
+  WriteFileNameLine(s);
+  DispatchKey(s, key);
+  e.ScreenCol = e.CursorX;
+  if (e.QuitRequested) ExitDialogue(s);
+}
+
+void RunEditor(Session& s) {
+  StartUp(s);
   do {
-    if (e.TopLine != e.DrawnTop) {
-      Redraw(s);
-      e.DrawnTop = e.TopLine;
-    }
-    WriteStatusLine(s);
-    con.SetBackground(0);
-    con.GotoXY(e.ScreenCol, e.ScreenRow);
-    ShowCursor(con);
-    KeyCode key = con.ReadKeyCode();
-    HideCursor(con);
-    WriteFileNameLine(s);
-    DispatchKey(s, key);
-    e.ScreenCol = e.CursorX;
-    if (e.QuitRequested) ExitDialogue(s);
-  } while (!e.QuitRequested);
+    MainLoopPass(s);
+  } while (!s.state.QuitRequested);
   Farewell(s);
 }
 

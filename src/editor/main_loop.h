@@ -9,6 +9,10 @@ namespace vantorel {
 // the farewell lines.
 void RunEditor(Session& s);
 
+// One pass of the main loop: view, status line, one key, file-name line, dispatch, and the
+// exit dialogue when the key asked to quit.
+void MainLoopPass(Session& s);
+
 // Pieces of one main-loop pass, exposed for tests.
 void WriteStatusLine(Session& s);
 void WriteFileNameLine(Session& s);

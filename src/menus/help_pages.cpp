@@ -1,9 +1,85 @@
 #include "menus/help_pages.h"
 
-// Placeholder until this command is built.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "console/pipe_writer.h"
+#include "platform/key_codes.h"
 
 namespace vantorel {
 
-void HelpPages(Session&) {}
+namespace {
+
+// clang-format off
+const std::string kTitle = "|09Va|01nt|08or|05e|13l |04v|121|08.|12121 |15- |11C|03ommand "
+                           "|11L|03isting   |08(|07Page |15";
+const std::string kRule = "|07" + std::string(31, '\xC4') + "\r\n";
+
+// Each line is written with WritePipeLn; an embedded "\r\n" gives an extra empty row.
+const std::array<std::vector<std::string>, 2> kPages = {{
+    {
+        kTitle + "1 |07of |152|08)",
+        kRule,
+        "   |15ALT|07-|15A |08- |02C|10hange Fore/Background Colors",
+        "   |15ALT|07-|15B |08- |02B|10lock Mode",
+        "   |15ALT|07-|15C |08- |02C|10lear Screen",
+        "   |15ALT|07-|15F |08- |02C|10onfigure Vantorel",
+        "   |15ALT|07-|15H |08- |02H|10elp Screen",
+        "   |15ALT|07-|15J |08- |02S|10hell to DOS",
+        "   |15ALT|07-|15L |08- |02L|10oad File",
+        "   |15ALT|07-|15M |08- |02T|10oggle Line Draw Mode",
+        "   |15ALT|07-|15Q |08- |02M|10CI Code Listings",
+        "   |15ALT|07-|15S |08- |02S|10ave Screen",
+        "   |15ALT|07-|15U |08- |02G|10rab Color from Screen",
+        "   |15ALT|07-|15V |08- |02V|10iew File",
+        "   |15ALT|07-|15X |08- |02E|10xit Vantorel",
+        "   |15ALT|07-|15MINUS |08- |02T|10oggle Color Draw Mode",
+        "   |15ESC |08- |02P|10ull-Down Menu",
+        "   |15ALT|07-|15F1..F10 |08- |02C|10hange Character Set |11(|031|08-|0310|11)",
+        "   |15CTRL|07-|15F1..F5 |08- |02C|10hange Character Set |11(|0311|08-|0315|11)",
+        "   |15F1..F10 |08- |02U|10se Current Character Set\r\n",
+        "               |15Hit Any Key to Go to Next Page to Esc to Quit",
+    },
+    {
+        kTitle + "2 |07of |152|08)",
+        kRule,
+        "   |15CTRL|07-|15UP |08/ |15CTRL|07-|15DOWN |08- |02R|10otate Through Foreground Colors",
+        "   |15CTRL|07-|15LEFT |08/ |15CTRL|07-|15RIGHT |08- |02R|10otate Through Background Colors",
+        "   |15ALT|07-|15LEFT |08/ |02D|10elete Column",
+        "   |15ALT|07-|15RIGHT |08/ |02I|10nsert Column",
+        "   |15ALT|07-|15UP or ALT|07-|15Y |08/ |02D|10elete Line",
+        "   |15ALT|07-|15DOWN or ALT|07-|15I |08/ |02I|10nsert Line",
+        "\r\n\r\n   |15Cursor Movement",
+        "   |08" + std::string(15, '\xC4'),
+        "      |15Up|07/|15Down|07/|15Left|07/|15Right |08: |02M|10ove Cursor in those Respective Directions",
+        "      |15Home      |08: |02M|10ove to Beginning of Line",
+        "      |15End       |08: |02M|10ove to End of Line",
+        "      |15PgDn      |08: |02G|10o Down 23 Lines",
+        "      |15PgUp      |08: |02G|10o Up 23 Lines",
+        "      |15Ctrl-Home |08: |02M|10ove to Start of Text on Line",
+        "      |15Ctrl-End  |08: |02M|10ove to End of Text on Line",
+        "      |15Ctrl-PgDn |08: |02M|10ove to Bottom of Document",
+        "      |15Ctrl-PgUp |08: |02M|10ove to Top of Document",
+    },
+}};
+// clang-format on
+
+constexpr uint8_t kEsc = 27;
+
+}  // namespace
+
+void HelpPages(Session& s) {
+  Console& con = s.console;
+  for (size_t page = 0; page < kPages.size(); ++page) {
+    WritePipe(con, "|16");
+    con.ClrScr();
+    for (const std::string& line : kPages[page]) WritePipeLn(con, line);
+    // Esc leaves from the first page; on the last page every key leaves.
+    if (CharOfKey(con.ReadKeyCode()) == kEsc) break;
+  }
+  con.ClrScr();
+  s.state.DrawnTop = 0;
+}
 
 }  // namespace vantorel

@@ -1,11 +1,20 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "editor/session.h"
 
 namespace vantorel {
 
-// Alt-J: runs the user's shell and comes back to the editor.
+// Alt-J: runs the user's shell and comes back to the editor; any failure is reported on
+// row 24.
 void ShellToDos(Session& s);
+// "/K PROMPT=[VN] " followed by the user's prompt.
+std::string ShellCommandTail(std::string_view prompt);
+// Hands the terminal to COMSPEC, else SHELL, else /bin/sh, started interactively, and takes
+// it back. The prompt the tail sets is given to the shell as PROMPT, and the marker is put
+// in front of PS1. 0 when the shell ran; 8 when less than 4,096 bytes are free.
+uint16_t ExecShell(Session& s, std::string_view tail);
 
 }  // namespace vantorel

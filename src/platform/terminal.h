@@ -1,16 +1,30 @@
 #pragma once
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "platform/display.h"
 #include "platform/key_source.h"
 
 namespace vantorel {
 
+// Thrown when the terminal cannot be driven at all (an unknown TERM).
+struct TerminalUnavailable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // The real terminal, through ncursesw: shows the console's cells and turns the bytes the
-// terminal sends into PC key codes. The terminal is restored on every way out.
+// terminal sends into PC key codes. It takes the terminal over on first use (so nothing is
+// shown before the settings are read) and restores it on every way out.
+//
+// A window smaller than 80 x 25 shows a one-line request to enlarge it; keys typed while
+// it shows are dropped, since the user cannot see what they would do. A larger window
+// shows the screen at its top-left.
 class Terminal : public Display, public KeySource {
  public:
-  Terminal();
+  Terminal();  // standard input and output, TERM from the environment
+  // The terminal on `inFd` / `outFd` of type `term` (empty: TERM from the environment).
+  Terminal(int inFd, int outFd, std::string term);
   ~Terminal() override;
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
@@ -20,7 +34,7 @@ class Terminal : public Display, public KeySource {
   void Resume() override;
   void Close(const ScreenCell* cells, int rows) override;
 
-  KeyCode ReadKey() override;
+  KeyCode ReadKey() override;  // throws TerminalClosed at the end of input
   bool KeyPressed() override;
   void Sleep(int milliseconds) override;
 

@@ -1,0 +1,80 @@
+// Bytes sent to the terminal and CPU time per main-loop pass, with the real ncurses
+// backend writing into a pseudo-terminal. Each pass reads one key that does nothing
+// (F11), so what it sends is what the change before it made necessary.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench_terminal.h"
+#include "editor/main_loop.h"
+
+namespace vantorel::bench {
+namespace {
+
+constexpr std::string_view kIdleKey = "\x1b[23~";  // F11: bound to nothing
+
+// Runs `change` and then a main-loop pass per iteration, and reports the bytes sent.
+template <typename Change>
+void MeasurePasses(benchmark::State& state, Change change) {
+  auto editor = std::make_unique<BenchEditor>();
+  Session& s = editor->s;
+  FillColourful(s.image, 1);
+  s.state.CursorX = s.state.ScreenCol = 40;
+  s.state.CursorY = s.state.ScreenRow = 10;
+  editor->pty.Type(kIdleKey);
+  MainLoopPass(s);  // the first full screen
+  editor->pty.TakeSentBytes();
+  long passes = 0;
+  for (auto _ : state) {
+    change(s, passes++);
+    editor->pty.Type(kIdleKey);
+    MainLoopPass(s);
+  }
+  state.counters["bytes"] = benchmark::Counter(
+      static_cast<double>(editor->pty.TakeSentBytes()), benchmark::Counter::kAvgIterations);
+}
+
+// (a) One cell of the view changes and the cursor moves on: the status line's column too.
+void BM_PassOneCellChanged(benchmark::State& state) {
+  MeasurePasses(state, [](Session& s, long pass) {
+    const bool odd = pass % 2 != 0;
+    Cell& cell = s.image.At(40, 10);
+    cell.Char = odd ? 'A' : 'B';
+    s.state.CursorX = s.state.ScreenCol = odd ? 41 : 40;
+    s.state.DrawnTop = 0;
+  });
+}
+
+// (b) Only the cursor moves (and with it the column on the status line).
+void BM_PassCursorMove(benchmark::State& state) {
+  MeasurePasses(state, [](Session& s, long pass) {
+    s.state.CursorX = s.state.ScreenCol = pass % 2 != 0 ? 41 : 40;
+  });
+}
+
+// (c) The view scrolls by one row (alternately down and back up), the cursor staying on
+// its screen row.
+void BM_PassScrollOneRow(benchmark::State& state) {
+  MeasurePasses(state, [](Session& s, long pass) {
+    s.state.TopLine = pass % 2 != 0 ? 50 : 51;
+    s.state.CursorY = s.state.TopLine + s.state.ScreenRow - 1;
+  });
+}
+
+// (d) Every cell of the view changes.
+void BM_PassFullRedraw(benchmark::State& state) {
+  ImageBuffer other;
+  FillColourful(other, 2);
+  MeasurePasses(state, [&other](Session& s, long) {
+    std::swap(s.image, other);
+    s.state.DrawnTop = 0;
+  });
+}
+
+BENCHMARK(BM_PassOneCellChanged)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PassCursorMove)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PassScrollOneRow)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PassFullRedraw)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace vantorel::bench

@@ -1,0 +1,127 @@
+# Shared harness for the end-to-end tests: runs the real binary in a private tmux server
+# (its own socket, no configuration file, an 80 x 25 window, no status line, no escape
+# delay) from a fresh directory, types keys as a person would and reads the screen back.
+# Every wait is bounded; the server and the directory go away when the script ends.
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_start path/to/vantorel [arguments]   # E2E_STDIN=/dev/null to cut its input off
+#   e2e_wait_for "text" [seconds]            # until the pane shows the text
+#   e2e_keys Enter M-x ...                   # tmux key names; e2e_text types literally
+#   e2e_row 25 [-e]                          # one row, -e with its colour sequences
+#   e2e_wait_exit [seconds]                  # prints the program's exit code
+
+set -u
+export LC_ALL=C.UTF-8
+
+E2E_SOCKET="vantorel-e2e-$$"
+E2E_DIR=""
+E2E_WATCHDOG=""
+E2E_LIFETIME=90  # seconds; the server goes then even if this script was killed
+E2E_TARGET="e2e:0.0"
+
+e2e_tmux() { tmux -u -L "$E2E_SOCKET" -f /dev/null "$@"; }
+
+e2e_cleanup() {
+  e2e_tmux kill-server 2>/dev/null
+  if [ -n "$E2E_WATCHDOG" ]; then
+    pkill -P "$E2E_WATCHDOG" 2>/dev/null
+    kill "$E2E_WATCHDOG" 2>/dev/null
+  fi
+  [ -n "$E2E_DIR" ] && rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$E2E_DIR" ]; then
+    echo "--- screen ---" >&2
+    e2e_tmux capture-pane -p -t "$E2E_TARGET" >&2 2>/dev/null
+  fi
+  exit 1
+}
+
+e2e_start() {
+  local binary="$1"
+  shift
+  [ -x "$binary" ] || e2e_fail "no program at $binary"
+  command -v tmux >/dev/null || e2e_fail "tmux is not installed"
+  e2e_tmux kill-server 2>/dev/null
+  [ -n "$E2E_DIR" ] && rm -rf "$E2E_DIR"
+  E2E_DIR="$(mktemp -d "${TMPDIR:-/tmp}/vantorel-e2e-XXXXXX")"
+  cp "$binary" "$E2E_DIR/"
+  cp "$(dirname "$binary")"/*.MCI "$E2E_DIR/" 2>/dev/null
+  local name args="" input=""
+  name="$(basename "$binary")"
+  for arg in "$@"; do args+=" $(printf '%q' "$arg")"; done
+  [ -n "${E2E_STDIN:-}" ] && input=" < $(printf '%q' "$E2E_STDIN")"
+  # The shell stays (sleeping) after the program so the screen it leaves can be read.
+  local command="cd $(printf '%q' "$E2E_DIR") && env TERM=xterm-256color LANG=C.UTF-8 \
+./$(printf '%q' "$name")$args$input; echo \$? > exit_code; exec sleep 600"
+  e2e_tmux start-server \; set -g status off \; set -g escape-time 0 \; \
+    set -g default-size 80x25 \; new-session -d -s e2e -x 80 -y 25 "$command" ||
+    e2e_fail "cannot start tmux"
+  if [ -z "$E2E_WATCHDOG" ]; then
+    (sleep "$E2E_LIFETIME"; e2e_tmux kill-server) >/dev/null 2>&1 &
+    E2E_WATCHDOG=$!
+  fi
+}
+
+e2e_keys() { e2e_tmux send-keys -t "$E2E_TARGET" "$@"; }
+e2e_text() { e2e_tmux send-keys -t "$E2E_TARGET" -l "$1"; }
+# Raw bytes, as hexadecimal numbers: e2e_bytes 1b 5b 41
+e2e_bytes() { e2e_tmux send-keys -t "$E2E_TARGET" -H "$@"; }
+
+e2e_screen() { e2e_tmux capture-pane -p -t "$E2E_TARGET" "$@"; }
+e2e_row() {
+  local row="$1"
+  shift
+  e2e_screen "$@" | sed -n "${row}p"
+}
+
+e2e_wait_for() {
+  local text="$1" limit="${2:-5}" waited=0
+  until e2e_screen | grep -qF -- "$text"; do
+    sleep 0.05
+    waited=$((waited + 1))
+    [ "$waited" -ge $((limit * 20)) ] && e2e_fail "\"$text\" did not appear within ${limit}s"
+  done
+  return 0
+}
+
+e2e_wait_gone() {
+  local text="$1" limit="${2:-5}" waited=0
+  while e2e_screen | grep -qF -- "$text"; do
+    sleep 0.05
+    waited=$((waited + 1))
+    [ "$waited" -ge $((limit * 20)) ] && e2e_fail "\"$text\" still shown after ${limit}s"
+  done
+  return 0
+}
+
+e2e_wait_exit() {
+  local limit="${1:-5}" waited=0
+  until [ -s "$E2E_DIR/exit_code" ]; do
+    sleep 0.05
+    waited=$((waited + 1))
+    [ "$waited" -ge $((limit * 20)) ] && e2e_fail "the program did not end within ${limit}s"
+  done
+  cat "$E2E_DIR/exit_code"
+}
+
+# The process id of the program itself (the child of the pane's shell).
+e2e_program_pid() {
+  local shell
+  shell="$(e2e_tmux display-message -p -t "$E2E_TARGET" '#{pane_pid}')"
+  pgrep -P "$shell" | head -n 1
+}
+
+# CPU time (clock ticks) the process has used so far.
+e2e_cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+e2e_expect_eq() {
+  [ "$1" == "$2" ] || e2e_fail "$3: expected [$2], got [$1]"
+}
+e2e_expect_contains() {
+  [[ "$1" == *"$2"* ]] || e2e_fail "$3: [$2] not found in [$1]"
+}

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Start-up screen, the status line, the exit question answered No and then Yes, and the
+# farewell lines left on the terminal's normal screen.
+source "$(dirname "$0")/lib.sh"
+
+e2e_start "$1"
+
+e2e_wait_for "v1.121"
+row15="$(e2e_row 15)"
+e2e_expect_eq "${row15:73:6}" "v1.121" "version tag at column 74 of row 15"
+e2e_expect_contains "$(e2e_row 15 -e)" $'\e[31mv\e[91m1\e[90m.\e[91m121' "version tag colours"
+
+e2e_keys F11  # ends the start-up wait; bound to nothing in the editor
+e2e_wait_for "Set:1"
+status="$(e2e_row 25)"
+e2e_expect_eq "${status%"${status##*[! ]}"}" \
+  "(1 ,1  )  Color                 Set:1  1=┌ 2=┐ 3=└ 4=┘ 5=─ 6=│ 7=├ 8=┤ 9=┴ 10=┬" \
+  "status line"
+coloured="$(e2e_row 25 -e)"
+e2e_expect_contains "$coloured" $'\e[90m\e[40m(\e[96m1 \e[36m,\e[96m1  \e[90m)' "position colours"
+e2e_expect_contains "$coloured" $'\e[97mColor' "colour sample"
+e2e_expect_contains "$coloured" $'\e[93mSet:1' "set number colour"
+e2e_expect_contains "$coloured" $'\e[96m\e[44m1=\e[93m┌' "character set colours"
+
+e2e_keys M-x
+e2e_wait_for "Do you want to Exit from Vantorel : Yes"
+e2e_keys n
+e2e_wait_gone "Do you want to Exit"
+e2e_wait_for "Set:1"
+e2e_keys F11  # the file-name line is written after each key
+e2e_wait_for "Current File : None"
+
+e2e_keys M-x
+e2e_wait_for "Do you want to Exit from Vantorel"
+e2e_keys y
+e2e_expect_eq "$(e2e_wait_exit)" "0" "exit code"
+
+e2e_expect_eq "$(e2e_row 1)" "Thank You for using Vantorel v1.121" "farewell line"
+e2e_expect_contains "$(e2e_row 1 -e)" $'\e[97m\e[40mThank You for using \e[94mVa\e[34mnt' \
+  "farewell colours"
+[ -z "$(e2e_row 3)" ] || e2e_fail "the editor screen is still shown"
+echo "PASS"

@@ -1,0 +1,67 @@
+#include "menus/help_pages.h"
+
+#include <gtest/gtest.h>
+
+#include "support/script.h"
+
+namespace vantorel::testing {
+namespace {
+
+const std::string kRule(31, '\xC4');
+
+TEST(HelpPages, FirstPageLayout) {
+  ScriptedSession t;
+  EXPECT_THROW(HelpPages(t.s), ScriptExhausted);
+  EXPECT_EQ(t.RowTrimmed(1), "Vantorel v1.121 - Command Listing   (Page 1 of 2)");
+  EXPECT_EQ(t.RowTrimmed(2), kRule);
+  EXPECT_EQ(t.RowTrimmed(3), "");
+  EXPECT_EQ(t.RowTrimmed(4), "   ALT-A - Change Fore/Background Colors");
+  EXPECT_EQ(t.RowTrimmed(21), "   F1..F10 - Use Current Character Set");
+  EXPECT_EQ(t.RowTrimmed(22), "");
+  EXPECT_EQ(t.RowTrimmed(23), "               Hit Any Key to Go to Next Page to Esc to Quit");
+  EXPECT_EQ(t.console.WhereY(), 24);
+  EXPECT_EQ(t.console.At(4, 4).Attr, 0x0F);   // ALT in white on black
+  EXPECT_EQ(t.console.At(12, 4).Attr, 0x02);  // the green initial
+}
+
+TEST(HelpPages, SecondPageLayout) {
+  ScriptedSession t;
+  t.keys.Type(Char('a'));
+  EXPECT_THROW(HelpPages(t.s), ScriptExhausted);
+  EXPECT_EQ(t.RowTrimmed(1), "Vantorel v1.121 - Command Listing   (Page 2 of 2)");
+  EXPECT_EQ(t.RowTrimmed(4), "   CTRL-UP / CTRL-DOWN - Rotate Through Foreground Colors");
+  EXPECT_EQ(t.RowTrimmed(9), "   ALT-DOWN or ALT-I / Insert Line");
+  EXPECT_EQ(t.RowTrimmed(10), "");
+  EXPECT_EQ(t.RowTrimmed(11), "");
+  EXPECT_EQ(t.RowTrimmed(12), "   Cursor Movement");
+  EXPECT_EQ(t.RowTrimmed(13), "   " + std::string(15, '\xC4'));
+  EXPECT_EQ(t.RowTrimmed(14),
+            "      Up/Down/Left/Right : Move Cursor in those Respective Directions");
+  EXPECT_EQ(t.RowTrimmed(22), "      Ctrl-PgUp : Move to Top of Document");
+  EXPECT_EQ(t.RowTrimmed(23), "");
+}
+
+TEST(HelpPages, KeysThatLeave) {
+  struct Case {
+    std::vector<KeyCode> keys;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{Esc}, "Esc on the first page"},
+      {{Right, Esc}, "an arrow turns the page, Esc leaves"},
+      {{F(1), Char('x')}, "a function key turns the page, any key leaves"},
+      {{Enter, Enter}, "Enter turns the page and leaves"},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession t;
+    t.keys.Type(c.keys);
+    t.s.state.DrawnTop = 1;
+    HelpPages(t.s);
+    EXPECT_TRUE(t.keys.Empty()) << c.what;
+    EXPECT_EQ(t.s.state.DrawnTop, 0) << c.what;
+    for (int y = 1; y <= 25; ++y) EXPECT_EQ(t.RowTrimmed(y), "") << c.what << " row " << y;
+  }
+}
+
+}  // namespace
+}  // namespace vantorel::testing

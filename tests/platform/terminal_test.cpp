@@ -1,0 +1,140 @@
+#include "platform/terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <string>
+
+#include "platform/key_codes.h"
+#include "platform/pseudo_terminal.h"
+
+namespace vantorel {
+namespace {
+
+// A Terminal on a pseudo-terminal, TERM=xterm-256color; the locale it may switch to
+// UTF-8 is put back afterwards.
+class TerminalOnPty : public ::testing::Test {
+ protected:
+  TerminalOnPty() : locale_(std::setlocale(LC_CTYPE, nullptr)) {}
+  ~TerminalOnPty() override {
+    terminal.reset();
+    std::setlocale(LC_CTYPE, locale_.c_str());
+  }
+
+  void Show(CursorShape shape = CursorShape::Thin) {
+    terminal->Show(cells.data(), 5, 3, shape);
+  }
+
+  std::string locale_;
+  PseudoTerminal pty;
+  std::unique_ptr<Terminal> terminal =
+      std::make_unique<Terminal>(pty.ProgramFd(), pty.ProgramFd(), "xterm-256color");
+  std::array<ScreenCell, kScreenCells> cells{};
+};
+
+TEST_F(TerminalOnPty, NothingIsSentBeforeFirstUse) {
+  EXPECT_EQ(pty.ReadOutput(20), "");
+}
+
+TEST_F(TerminalOnPty, GlyphsGoOutAsUnicodeInTheirColours) {
+  cells[0] = {0xB0, 0x1C};  // light red on blue
+  cells[1] = {0x01, 0x1C};
+  cells[2] = {0xC4, 0x8E};  // blinking yellow on black
+  cells[3] = {0x00, 0x07};
+  Show();
+  const std::string out = pty.ReadOutput();
+  EXPECT_NE(out.find("\x1b[?1049h"), std::string::npos) << "alternate screen";
+  EXPECT_NE(out.find("\x1b[91m\x1b[44m\xe2\x96\x91\xe2\x98\xba"), std::string::npos);
+  EXPECT_NE(out.find("\x1b[0;5m"), std::string::npos) << "blink";
+  EXPECT_NE(out.find("\x1b[93m\x1b[40m\xe2\x94\x80"), std::string::npos);
+  EXPECT_EQ(out.find("\x1b(0"), std::string::npos) << "no line-drawing character set";
+  EXPECT_EQ(out.find("\x1b[?1034h"), std::string::npos) << "no 8-bit meta mode";
+  EXPECT_NE(out.find("\x1b[3 q"), std::string::npos) << "thin cursor style";
+
+  // Only what changed goes out the next time.
+  cells[kScreenCols * 10 + 40] = {'X', 0x0A};
+  Show();
+  const std::string change = pty.ReadOutput();
+  EXPECT_NE(change.find("X"), std::string::npos);
+  EXPECT_LT(change.size(), 64u) << testing::PrintToString(change);
+  Show();
+  EXPECT_EQ(pty.ReadOutput(), "");
+}
+
+TEST_F(TerminalOnPty, KeysAreDecodedAndLoneEscWaits) {
+  Show();
+  pty.ReadOutput();
+  EXPECT_FALSE(terminal->KeyPressed());
+  pty.Type("\x1b[1;5Aq");
+  EXPECT_EQ(terminal->ReadKey(), key::CtrlUp);
+  EXPECT_TRUE(terminal->KeyPressed());
+  EXPECT_EQ(terminal->ReadKey(), 0x1071);
+  pty.Type("\x1b");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(terminal->ReadKey(), key::Esc);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(20));
+  // A sleep keeps collecting what is typed.
+  pty.Type("\x1bx");
+  terminal->Sleep(30);
+  EXPECT_TRUE(terminal->KeyPressed());
+  EXPECT_EQ(terminal->ReadKey(), 0x2D00);
+}
+
+TEST_F(TerminalOnPty, EndOfInputThrows) {
+  Show();
+  pty.CloseEmulator();
+  EXPECT_THROW(terminal->ReadKey(), TerminalClosed);
+}
+
+TEST_F(TerminalOnPty, CloseLeavesFullScreenAndPrintsTheRows) {
+  cells[0] = {'B', 0x0F};
+  cells[1] = {'y', 0x0C};
+  Show(CursorShape::Tall);
+  pty.ReadOutput();
+  terminal->Close(cells.data(), 1);
+  const std::string out = pty.ReadOutput();
+  const size_t normalScreen = out.find("\x1b[?1049l");
+  ASSERT_NE(normalScreen, std::string::npos);
+  const size_t rows = out.find("\x1b[0;97;40mB\x1b[0;91;40my\x1b[0m\r");
+  ASSERT_NE(rows, std::string::npos) << testing::PrintToString(out);
+  EXPECT_LT(normalScreen, rows);
+  EXPECT_NE(out.find("\x1b[2 q"), std::string::npos) << "the terminal's own cursor style";
+  Show();  // nothing more once closed
+  EXPECT_EQ(pty.ReadOutput(), "");
+}
+
+TEST_F(TerminalOnPty, SuspendHandsTheTerminalBackAndResumeRepaints) {
+  cells[0] = {'S', 0x0E};
+  Show();
+  pty.ReadOutput();
+  terminal->Suspend();
+  const std::string handedBack = pty.ReadOutput();
+  EXPECT_NE(handedBack.find("\x1b[?1049l"), std::string::npos);
+  EXPECT_NE(handedBack.find("\x1b[2 q"), std::string::npos);
+  terminal->Resume();
+  const std::string repainted = pty.ReadOutput();
+  EXPECT_NE(repainted.find("\x1b[?1049h"), std::string::npos);
+  EXPECT_NE(repainted.find("\x1b[93m\x1b[40mS"), std::string::npos)
+      << testing::PrintToString(repainted);
+}
+
+TEST_F(TerminalOnPty, SmallWindowAsksToBeEnlargedAndDropsKeys) {
+  pty.Resize(20, 5);
+  Show();
+  EXPECT_NE(pty.ReadOutput().find("Please enlarge the w"), std::string::npos);
+  pty.Type("a");
+  EXPECT_FALSE(terminal->KeyPressed());
+  pty.Resize(80, 25);
+  std::raise(SIGWINCH);
+  pty.Type("b");
+  EXPECT_EQ(terminal->ReadKey(), 0x3062);
+  cells[0] = {'Z', 0x07};
+  Show();
+  EXPECT_NE(pty.ReadOutput().find("Z"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vantorel

@@ -28,7 +28,8 @@ const ImageBuffer& Colourful(Colours colours) {
   }();
   static const auto runs = [] {
     auto made = std::make_unique<ImageBuffer>(*random);
-    for (size_t i = 0; i < made->Cells.size(); ++i) made->Cells[i].Attr = made->Cells[i - i % 8].Attr;
+    for (size_t i = 0; i < made->Cells.size(); ++i)
+      made->Cells[i].Attr = made->Cells[i - i % 8].Attr;
     return made;
   }();
   return colours == kRandom ? *random : *runs;
@@ -38,15 +39,19 @@ std::string EncodeFile(const ImageBuffer& image, Format format) {
   if (format == kBinary)
     return std::string(reinterpret_cast<const char*>(image.Cells.data()), kImageBytes);
   TextEncoder encoder;
-  std::string file = encoder.Start(image, EncodeRequest{format, 1, 1, 80, kImageRows, true, false, 1, 1});
+  std::string file =
+      encoder.Start(image, EncodeRequest{format, 1, 1, 80, kImageRows, true, false, 1, 1});
   for (int y = 1; y <= kImageRows; ++y) file += encoder.EncodeRow(y);
   return file;
 }
 
 void DecodeFile(ImageBuffer& image, const std::string& file, Format format) {
-  if (format == kBinary) DecodeBinaryFile(image, file, 80);
-  else if (format == kAnsi) DecodeAnsiFile(image, file, kBlank);
-  else DecodePipeFile(image, file, kBlank);
+  if (format == kBinary)
+    DecodeBinaryFile(image, file, 80);
+  else if (format == kAnsi)
+    DecodeAnsiFile(image, file, kBlank);
+  else
+    DecodePipeFile(image, file, kBlank);
 }
 
 void Encode(benchmark::State& state, Format format, Colours colours) {

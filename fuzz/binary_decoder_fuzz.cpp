@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int used = width < 1 ? 1 : width > 80 ? 80 : width;
   const size_t rowBytes = static_cast<size_t>(used) * 2;
   if (SauceStart(bytes) == bytes.size() && bytes.size() >= rowBytes)
-    fuzz::Check(std::memcmp(image->Row(1), bytes.data(), rowBytes) == 0, "first row is the file's bytes");
+    fuzz::Check(std::memcmp(image->Row(1), bytes.data(), rowBytes) == 0,
+                "first row is the file's bytes");
   return 0;
 }

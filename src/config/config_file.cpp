@@ -116,8 +116,10 @@ void SaveConfig(Session& s) {
   const std::string inw = s.programDir + "VANTOREL.INW";
   const std::string backup = s.programDir + "VANTOREL.IN~";
   auto fail = [&s](std::string_view message, bool lineBreak) {
-    if (lineBreak) WritePipeLn(s.console, message);
-    else WritePipe(s.console, message);
+    if (lineBreak)
+      WritePipeLn(s.console, message);
+    else
+      WritePipe(s.console, message);
     s.console.Wait(kErrorPauseMs);
   };
   const std::string updateFailed = "|12Unable to Update VANTOREL.INI!";
@@ -126,7 +128,8 @@ void SaveConfig(Session& s) {
   if (!old) {
     // A file that exists but cannot be read is never overwritten.
     if (PathExists(ini)) return fail(updateFailed, false);
-    if (!WriteFile(ini, NewSettingsHeader())) return fail("|12Unable to Create VANTOREL.INI!", true);
+    if (!WriteFile(ini, NewSettingsHeader()))
+      return fail("|12Unable to Create VANTOREL.INI!", true);
     old = NewSettingsHeader();
   }
   if (!WriteFile(inw, UpdatedSettingsText(s.config, *old))) return fail(updateFailed, false);

@@ -17,7 +17,8 @@ constexpr uint8_t kEsc = 27, kTab = 9, kFormFeed = 12;
 constexpr std::array<bool, 256> kPlainText = [] {
   std::array<bool, 256> table{};
   for (int b = 0; b < 256; ++b)
-    table[b] = b != kEsc && b != kTab && b != kFormFeed && LineEnds::IsChar(static_cast<uint8_t>(b));
+    table[b] =
+        b != kEsc && b != kTab && b != kFormFeed && LineEnds::IsChar(static_cast<uint8_t>(b));
   return table;
 }();
 
@@ -31,23 +32,29 @@ void AnsiParameters::Close() {
 uint8_t ApplyAnsiAttribute(uint8_t attr, int parameter) {
   const int a = attr;
   int result = a;
-  if (parameter == 0) result = 0x07;
-  else if (parameter == 1) result = a | 0x08;
-  else if (parameter == 5) result = a | 0x80;
-  else if (parameter == 7) result = ((a & 0x70) >> 4) | ((a & 0x07) << 4) | (a & 0x80);
-  else if (parameter >= 30 && parameter <= 37) result = (a & 0xF8) | kAnsiToPcColor[parameter - 30];
-  else if (parameter >= 40 && parameter <= 47) result = (kAnsiToPcColor[parameter - 40] << 4) | (a & 0x8F);
+  if (parameter == 0)
+    result = 0x07;
+  else if (parameter == 1)
+    result = a | 0x08;
+  else if (parameter == 5)
+    result = a | 0x80;
+  else if (parameter == 7)
+    result = ((a & 0x70) >> 4) | ((a & 0x07) << 4) | (a & 0x80);
+  else if (parameter >= 30 && parameter <= 37)
+    result = (a & 0xF8) | kAnsiToPcColor[parameter - 30];
+  else if (parameter >= 40 && parameter <= 47)
+    result = (kAnsiToPcColor[parameter - 40] << 4) | (a & 0x8F);
   return static_cast<uint8_t>(result);
 }
 
 // The most common first.
 const AnsiDecoder::Command AnsiDecoder::kCommands[] = {
-    {'m', &AnsiDecoder::SetAttributes},  {'C', &AnsiDecoder::CursorRight},
-    {'A', &AnsiDecoder::CursorUp},       {'B', &AnsiDecoder::CursorDown},
-    {'D', &AnsiDecoder::CursorLeft},     {'H', &AnsiDecoder::CursorPosition},
-    {'f', &AnsiDecoder::CursorPosition}, {'J', &AnsiDecoder::ClearScreen},
+    {'m', &AnsiDecoder::SetAttributes},    {'C', &AnsiDecoder::CursorRight},
+    {'A', &AnsiDecoder::CursorUp},         {'B', &AnsiDecoder::CursorDown},
+    {'D', &AnsiDecoder::CursorLeft},       {'H', &AnsiDecoder::CursorPosition},
+    {'f', &AnsiDecoder::CursorPosition},   {'J', &AnsiDecoder::ClearScreen},
     {'K', &AnsiDecoder::ClearToEndOfLine}, {'L', &AnsiDecoder::InsertLines},
-    {'M', &AnsiDecoder::DeleteLines},    {'s', &AnsiDecoder::SaveCursor},
+    {'M', &AnsiDecoder::DeleteLines},      {'s', &AnsiDecoder::SaveCursor},
     {'u', &AnsiDecoder::RestoreCursor},
 };
 
@@ -85,8 +92,10 @@ void AnsiDecoder::Step(uint8_t byte) {
       params_.Clear();
       break;
     case State::Sequence:
-      if (AnsiParameters::IsParameterByte(byte)) params_.Take(byte);
-      else EndSequence(byte);
+      if (AnsiParameters::IsParameterByte(byte))
+        params_.Take(byte);
+      else
+        EndSequence(byte);
       break;
     case State::Done: break;
   }
@@ -195,8 +204,10 @@ void AnsiDecoder::CursorPosition() {
 
 void AnsiDecoder::CursorUp() {
   const int n = Count(0);
-  if ((kWindowRows - (bottom_ - row_)) - n < 1) row_ = bottom_ - (kWindowRows - 1);
-  else row_ -= n;
+  if ((kWindowRows - (bottom_ - row_)) - n < 1)
+    row_ = bottom_ - (kWindowRows - 1);
+  else
+    row_ -= n;
 }
 
 void AnsiDecoder::CursorDown() {
@@ -224,7 +235,8 @@ void AnsiDecoder::InsertLines() {
   if (row_ > kImageRows) return;
   const int n = std::min(Count(0), kImageRows + 1 - row_);
   const int moved = kImageRows + 1 - row_ - n;
-  if (moved > 0) std::memmove(image_.Row(row_ + n), image_.Row(row_), moved * kImageCols * sizeof(Cell));
+  if (moved > 0)
+    std::memmove(image_.Row(row_ + n), image_.Row(row_), moved * kImageCols * sizeof(Cell));
   BlankRows(row_, row_ + n - 1);
 }
 
@@ -233,7 +245,8 @@ void AnsiDecoder::DeleteLines() {
   if (row_ > kImageRows) return;
   const int n = std::min(Count(0), kImageRows + 1 - row_);
   const int moved = kImageRows + 1 - row_ - n;
-  if (moved > 0) std::memmove(image_.Row(row_), image_.Row(row_ + n), moved * kImageCols * sizeof(Cell));
+  if (moved > 0)
+    std::memmove(image_.Row(row_), image_.Row(row_ + n), moved * kImageCols * sizeof(Cell));
   BlankRows(kImageRows + 1 - n, kImageRows);
 }
 

@@ -23,7 +23,10 @@ class AnsiParameters {
 
   // Digits, ";" and the private markers: the bytes 0x30..0x3F but ":".
   static bool IsParameterByte(uint8_t byte) { return (byte & 0xF0) == 0x30 && byte != ':'; }
-  void Clear() { count_ = chars_ = current_ = 0, digits_ = private_ = false; }
+  void Clear() {
+    count_ = chars_ = current_ = 0;
+    digits_ = private_ = false;
+  }
   // Takes a byte for which IsParameterByte holds.
   void Take(uint8_t byte) {
     if (byte >= '<') {

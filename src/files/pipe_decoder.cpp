@@ -35,12 +35,8 @@ void PipeDecoder::Feed(std::string_view bytes) {
       case TextByte::Char:
         if (line_.size() < kMaxLine) line_ += c;
         break;
-      case TextByte::LineEnd:
-        DecodeLine();
-        break;
-      case TextByte::End:
-        Finish();
-        return;
+      case TextByte::LineEnd: DecodeLine(); break;
+      case TextByte::End: Finish(); return;
       case TextByte::Nothing: break;
     }
   }
@@ -67,8 +63,10 @@ void PipeDecoder::DecodeLine() {
     if (c == '|' && i + 2 < length) {
       const int32_t value = PipeCodeValue(line[i + 1], line[i + 2]);
       if (value >= 0 && value <= 23) {
-        if (value <= 15) fg_ = value;
-        else bg_ = value - 16;
+        if (value <= 15)
+          fg_ = value;
+        else
+          bg_ = value - 16;
         i += 2;
         continue;
       }

@@ -100,8 +100,10 @@ std::string TextEncoder::EncodeRow(int y) {
     if (trackedBg_ != 0) AppendPipeBackground(out, 0);
     out += kCrLf;
   } else if (request_.Format == kAnsi) {
-    if (y == request_.LastRow) out += "\x1b[0m";
-    else if (trackedBg_ != 0) out += "\x1b[40m";
+    if (y == request_.LastRow)
+      out += "\x1b[0m";
+    else if (trackedBg_ != 0)
+      out += "\x1b[40m";
     AnsiLineBreak(out, y, lastCol);
   } else {
     out += kCrLf;

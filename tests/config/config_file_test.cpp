@@ -1,12 +1,11 @@
 #include "config/config_file.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "files/text_lines.h"
 #include "support/script.h"
@@ -82,7 +81,8 @@ TEST(LoadConfig, ValidLinesApply) {
 TEST(LoadConfig, TextSetting) {
   ScriptedSession t;
   EXPECT_EQ(Loaded(t, "DefaultMCIFile = my.mci ").DefaultMCIFile, "MY.MCI");
-  EXPECT_EQ(Loaded(t, "DefaultMCIFile=" + std::string(60, 'a')).DefaultMCIFile, std::string(50, 'A'));
+  EXPECT_EQ(Loaded(t, "DefaultMCIFile=" + std::string(60, 'a')).DefaultMCIFile,
+            std::string(50, 'A'));
   EXPECT_EQ(Loaded(t, "DefaultMCIFile=").DefaultMCIFile, "");
   EXPECT_EQ(Loaded(t, "DefaultMCIFile=A=B;C").DefaultMCIFile, "A=B;C");
 }
@@ -125,10 +125,12 @@ TEST(SaveConfig, RewritesTheFileKeepingItsOrder) {
     std::string expected;
   };
   const Case cases[] = {
-      {"only comments", "; mine\r\n\r\n;x\r\n", "; mine\r\n\r\n;x\r\n" + [] {
-         std::string d = kDefaultLines;
-         return d.replace(d.find("DefaultAttr=15"), 14, "DefaultAttr=31");
-       }()},
+      {"only comments", "; mine\r\n\r\n;x\r\n",
+       "; mine\r\n\r\n;x\r\n" +
+           [] {
+             std::string d = kDefaultLines;
+             return d.replace(d.find("DefaultAttr=15"), 14, "DefaultAttr=31");
+           }()},
       {"values and keys rewritten, unknown lines dropped, missing appended",
        "   ;indented comment   \r\nshowfilename = 1\r\nColour=3\r\nno equals\r\n\t;tab\r\n"
        "defaultattr=7\r\nDefaultAttr=8\r\n",
@@ -139,10 +141,11 @@ TEST(SaveConfig, RewritesTheFileKeepingItsOrder) {
        ";a\r\n;b\r\nDefaultAttr=31\r\nDefaultSaveType=1\r\nClrscrOption=1\r\nAskSaveChange=1\r\n"
        "ShowFileName=1\r\nBackSpaceWrap=0\r\nDefaultMCIFile=DEFAULT.MCI\r\n"},
       {"a long comment is cut at 255", ";" + std::string(300, 'c') + "\r\n" + kDefaultLines,
-       ";" + std::string(254, 'c') + "\r\n" + [] {
-         std::string d = kDefaultLines;
-         return d.replace(d.find("DefaultAttr=15"), 14, "DefaultAttr=31");
-       }()},
+       ";" + std::string(254, 'c') + "\r\n" +
+           [] {
+             std::string d = kDefaultLines;
+             return d.replace(d.find("DefaultAttr=15"), 14, "DefaultAttr=31");
+           }()},
   };
   for (const Case& c : cases) {
     ScriptedSession t;
@@ -158,7 +161,8 @@ TEST(SaveConfig, SecondSaveAppendsASettingRemovedInBetween) {
   edited.erase(edited.find("ShowFileName=1\r\n"), 16);
   t.dir.Write("VANTOREL.INI", edited);
   SaveConfig(t.s);
-  EXPECT_TRUE(t.dir.Read("VANTOREL.INI").ends_with("DefaultMCIFile=DEFAULT.MCI\r\nShowFileName=1\r\n"));
+  EXPECT_TRUE(
+      t.dir.Read("VANTOREL.INI").ends_with("DefaultMCIFile=DEFAULT.MCI\r\nShowFileName=1\r\n"));
   EXPECT_EQ(t.dir.Read("VANTOREL.IN~"), edited);
 }
 
@@ -202,14 +206,14 @@ TEST(SaveConfig, ReadOnlyDirectory) {
   ScriptedSession t;
   const std::string ini = ";mine\r\n";
   t.dir.Write("VANTOREL.INI", ini);
-  std::filesystem::permissions(t.dir.path(), std::filesystem::perms::owner_read |
-                                                 std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      t.dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   SaveConfig(t.s);
   EXPECT_TRUE(t.RowTrimmed(1).starts_with("Unable to Update VANTOREL.INI!"));
   EXPECT_EQ(t.dir.Read("VANTOREL.INI"), ini);
   ScriptedSession missing;
-  std::filesystem::permissions(missing.dir.path(), std::filesystem::perms::owner_read |
-                                                       std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      missing.dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   SaveConfig(missing.s);
   EXPECT_TRUE(missing.RowTrimmed(1).starts_with("Unable to Create VANTOREL.INI!"));
 }

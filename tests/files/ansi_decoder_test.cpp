@@ -1,9 +1,9 @@
 #include "files/ansi_decoder.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "files/codec_cells.h"
 
@@ -62,18 +62,29 @@ TEST(AnsiDecoder, SetAttributes) {
 TEST(AnsiDecoder, TextAndLineEnds) {
   const std::string eighty(80, 'x');
   Check({
-      {"80 characters and a line end leave an empty row", eighty + "\r\nB",
+      {"80 characters and a line end leave an empty row",
+       eighty + "\r\nB",
        {{1, 1, eighty, kBlank}, {1, 3, "B", kBlank}}},
-      {"the wrap sequence cancels it", eighty + "\r\n^[[AB", {{1, 1, eighty, kBlank}, {1, 2, "B", kBlank}}},
+      {"the wrap sequence cancels it",
+       eighty + "\r\n^[[AB",
+       {{1, 1, eighty, kBlank}, {1, 2, "B", kBlank}}},
       {"LF-only line ends", "A\nB", {{1, 1, "A", kBlank}, {1, 2, "B", kBlank}}},
-      {"byte 26 ends the file", "A\x1a" "B", {{1, 1, "A", kBlank}}},
+      {"byte 26 ends the file",
+       "A\x1a"
+       "B",
+       {{1, 1, "A", kBlank}}},
       {"a sequence continues over a line end", "^[[3\r\n1mA", {{1, 2, "A", 0x1C}}},
       {"tab stops", "A\tB\tC", {{1, 1, "A", kBlank}, {8, 1, "B", kBlank}, {16, 1, "C", kBlank}}},
       // A tab past column 80 sends the next character to the next row.
       {"tab at column 80", "^[[1;80HA^[[1;80H\tB", {{80, 1, "A", kBlank}, {1, 2, "B", kBlank}}},
       {"tab at column 79", "^[[1;79H\tB", {{80, 1, "B", kBlank}}},
-      {"form feed clears", "A\r\nB\x0c" "C", {{1, 1, "C", kBlank}}},
-      {"control bytes are put", std::string("\x01\x00\x7f", 3), {{1, 1, std::string("\x01\x00\x7f", 3), kBlank}}},
+      {"form feed clears",
+       "A\r\nB\x0c"
+       "C",
+       {{1, 1, "C", kBlank}}},
+      {"control bytes are put",
+       std::string("\x01\x00\x7f", 3),
+       {{1, 1, std::string("\x01\x00\x7f", 3), kBlank}}},
   });
 }
 
@@ -89,9 +100,12 @@ TEST(AnsiDecoder, EscapesThatAreNoCommand) {
 
 TEST(AnsiDecoder, CursorCommands) {
   Check({
-      {"position", "^[[3;5HA^[[2;2fB^[[HC", {{5, 3, "A", kBlank}, {2, 2, "B", kBlank}, {1, 1, "C", kBlank}}},
+      {"position",
+       "^[[3;5HA^[[2;2fB^[[HC",
+       {{5, 3, "A", kBlank}, {2, 2, "B", kBlank}, {1, 1, "C", kBlank}}},
       {"position out of the window", "^[[26;1HA^[[1;81HB", {{1, 1, "AB", kBlank}}},
-      {"up, down, right, left", "^[[5BA^[[2AB^[[10CC^[[3DD",
+      {"up, down, right, left",
+       "^[[5BA^[[2AB^[[10CC^[[3DD",
        {{1, 6, "A", kBlank}, {2, 4, "B", kBlank}, {13, 4, "C", kBlank}, {11, 4, "D", kBlank}}},
       {"up stops at the window", "\r\n\r\n^[[9AA", {{1, 1, "A", kBlank}}},
       {"down stops at the window", "^[[99BA", {{1, 25, "A", kBlank}}},
@@ -106,7 +120,8 @@ TEST(AnsiDecoder, CursorCommands) {
 
 TEST(AnsiDecoder, InsertAndDeleteLines) {
   Check({
-      {"insert", "A\r\nB\r\nC^[[2;1H^[[2L",
+      {"insert",
+       "A\r\nB\r\nC^[[2;1H^[[2L",
        {{1, 1, "A", kBlank}, {1, 4, "B", kBlank}, {1, 5, "C", kBlank}}},
       {"delete", "A\r\nB\r\nC\r\nD^[[2;1H^[[2M", {{1, 1, "A", kBlank}, {1, 2, "D", kBlank}}},
   });
@@ -134,7 +149,11 @@ TEST(AnsiDecoder, Window) {
 TEST(AnsiDecoder, StopsOnlyWhenACharacterFallsBelowRow200) {
   // 250 lines: rows 1..200.
   const ImageBuffer many = Decode(Lines(250));
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&many.At(1, 200)), 8), std::string("L\x1f" "2\x1f" "0\x1f" "0\x1f", 8));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&many.At(1, 200)), 8), std::string("L\x1f"
+                                                                                         "2\x1f"
+                                                                                         "0\x1f"
+                                                                                         "0\x1f",
+                                                                                         8));
   // A full row 200, as the encoder writes it, survives the wrap sequence after it.
   const std::string full(80, 'z');
   const ImageBuffer last = Decode(Bytes(Lines(199) + full + "\r\n^[[A"));
@@ -150,7 +169,8 @@ TEST(AnsiDecoder, StopsOnlyWhenACharacterFallsBelowRow200) {
 // Fed one byte at a time, the decoder gives what it gives for the whole text; malformed
 // input is followed by text that still comes through.
 TEST(AnsiDecoder, PiecesAndMalformedInput) {
-  const std::string text = Bytes("^[[1;3^[[\r\n^[^[[?;;;m^[[" + std::string(300, '9') + "mA^[[31mB\r\n\t\tC^[[");
+  const std::string text =
+      Bytes("^[[1;3^[[\r\n^[^[[?;;;m^[[" + std::string(300, '9') + "mA^[[31mB\r\n\t\tC^[[");
   ImageBuffer whole = Decode(text);
   ImageBuffer pieces = BlankImage(kBlank);
   AnsiDecoder decoder(pieces, kBlank);
@@ -159,10 +179,10 @@ TEST(AnsiDecoder, PiecesAndMalformedInput) {
   EXPECT_TRUE(SameImage(pieces, whole));
   // The ESC that ends the first sequence is dropped with it, so "[" is text.
   EXPECT_TRUE(SameImage(whole, ImageOf(kBlank, {{1, 1, "[", kBlank},
-                                               {1, 2, "[?;;;m", kBlank},
-                                               {7, 2, "A", kBlank},
-                                               {8, 2, "B", 0x1C},
-                                               {16, 3, "C", 0x1C}})));
+                                                {1, 2, "[?;;;m", kBlank},
+                                                {7, 2, "A", kBlank},
+                                                {8, 2, "B", 0x1C},
+                                                {16, 3, "C", 0x1C}})));
 }
 
 }  // namespace

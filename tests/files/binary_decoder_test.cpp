@@ -1,8 +1,8 @@
 #include "files/binary_decoder.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "files/codec_cells.h"
 
@@ -59,7 +59,8 @@ TEST(BinaryDecoder, RowsOfTheGivenWidth) {
 // The SAUCE record, its comment block and the byte 26 before them are no cells.
 TEST(BinaryDecoder, SauceIsNoRow) {
   const std::string comments = "COMNT" + std::string(64 * 3, 'c');
-  EXPECT_TRUE(SameImage(Decode(CellBytes(20) + "\x1a" + comments + SauceRecord(3), 10), Expected(10, 2)));
+  EXPECT_TRUE(
+      SameImage(Decode(CellBytes(20) + "\x1a" + comments + SauceRecord(3), 10), Expected(10, 2)));
   EXPECT_TRUE(SameImage(Decode(CellBytes(20) + SauceRecord(0), 1), Expected(1, 20)));
   // Without its byte 26, a last attribute of 26 is still read.
   std::string cells = CellBytes(4);

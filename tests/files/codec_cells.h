@@ -1,12 +1,12 @@
 #pragma once
 // Helpers for the codec tests: images described as runs of cells, and a comparison that
 // names the first differing cell.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "editor/image_buffer.h"
 
@@ -33,7 +33,8 @@ inline ImageBuffer ImageOf(uint8_t blankAttr, const std::vector<Run>& runs) {
   return image;
 }
 
-inline ::testing::AssertionResult SameImage(const ImageBuffer& actual, const ImageBuffer& expected) {
+inline ::testing::AssertionResult SameImage(const ImageBuffer& actual,
+                                            const ImageBuffer& expected) {
   for (int y = 1; y <= kImageRows; ++y)
     for (int x = 1; x <= kImageCols; ++x) {
       const Cell a = actual.At(x, y), e = expected.At(x, y);

@@ -1,13 +1,13 @@
 // Every file of the shared corpus of real-world art decodes in every decoder without a crash,
 // a hang or a write outside the image (the sanitizer build checks the last strictly; here
 // guard bytes around the image do), and gives the same cells when fed in small pieces.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "files/ansi_decoder.h"
 #include "files/binary_decoder.h"
@@ -34,7 +34,8 @@ struct GuardedImage {
   }
   bool Intact() const {
     auto guard = [](uint8_t b) { return b == kGuard; };
-    return std::all_of(before.begin(), before.end(), guard) && std::all_of(after.begin(), after.end(), guard);
+    return std::all_of(before.begin(), before.end(), guard) &&
+           std::all_of(after.begin(), after.end(), guard);
   }
 };
 
@@ -56,7 +57,8 @@ ImageBuffer InPieces(std::string_view bytes, size_t piece) {
 }
 
 TEST(Corpus, EveryFileDecodesSafely) {
-  if (!fs::is_directory(VANTOREL_CORPUS_DIR)) GTEST_SKIP() << "no corpus at " << VANTOREL_CORPUS_DIR;
+  if (!fs::is_directory(VANTOREL_CORPUS_DIR))
+    GTEST_SKIP() << "no corpus at " << VANTOREL_CORPUS_DIR;
   const std::vector<fs::path> files = CorpusFiles();
   ASSERT_FALSE(files.empty());
   for (const fs::path& path : files) {

@@ -1,9 +1,9 @@
 #include "files/pipe_decoder.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "files/codec_cells.h"
 
@@ -35,7 +35,9 @@ TEST(PipeDecoder, Codes) {
       {"foreground on the starting background", "|14Hello", {{1, 1, "Hello", 0x1E}}},
       {"background", "|20A|16B|23C", {{1, 1, "A", 0x4F}, {2, 1, "B", 0x0F}, {3, 1, "C", 0x7F}}},
       {"colours persist from line to line", "|04|18A\r\nB", {{1, 1, "A", 0x24}, {1, 2, "B", 0x24}}},
-      {"too short at the end of a line", "A|1\r\nB|", {{1, 1, "A|1", kBlank}, {1, 2, "B|", kBlank}}},
+      {"too short at the end of a line",
+       "A|1\r\nB|",
+       {{1, 1, "A|1", kBlank}, {1, 2, "B|", kBlank}}},
       {"out of range", "|24|99X", {{1, 1, "|24|99X", kBlank}}},
       // What the number conversion accepts: blanks before, a sign, "$" for hexadecimal.
       {"sign", "|+5A", {{1, 1, "A", 0x15}}},
@@ -55,26 +57,37 @@ TEST(PipeDecoder, Codes) {
       {"clear screen on the second line", "A\r\n%CL", {{1, 1, "A", kBlank}, {1, 2, "%CL", kBlank}}},
       {"percent too short", "%C", {{1, 1, "%C", kBlank}}},
   };
-  for (const Case& c : cases) EXPECT_TRUE(SameImage(Decode(c.bytes), ImageOf(kBlank, c.expected))) << c.name;
+  for (const Case& c : cases)
+    EXPECT_TRUE(SameImage(Decode(c.bytes), ImageOf(kBlank, c.expected))) << c.name;
 }
 
 TEST(PipeDecoder, LinesAndRows) {
   const std::string hundred(100, 'x');
   const std::string eighty(80, 'x');
   const Case cases[] = {
-      {"long line is cut at column 80", hundred + "\r\nB", {{1, 1, eighty, kBlank}, {1, 2, "B", kBlank}}},
+      {"long line is cut at column 80",
+       hundred + "\r\nB",
+       {{1, 1, eighty, kBlank}, {1, 2, "B", kBlank}}},
       // The "|16" after an 80-column row on a coloured background still counts.
-      {"codes after column 80", "|17" + eighty + "|16\r\nB",
+      {"codes after column 80",
+       "|17" + eighty + "|16\r\nB",
        {{1, 1, eighty, 0x1F}, {1, 2, "B", 0x0F}}},
       {"control characters are put", "\t\x1b\x0c", {{1, 1, "\t\x1b\x0c", kBlank}}},
-      {"LF-only line ends", "A\nB\nC", {{1, 1, "A", kBlank}, {1, 2, "B", kBlank}, {1, 3, "C", kBlank}}},
-      {"byte 26 ends the file", "A\r\n\x1a" "B\r\nC", {{1, 1, "A", kBlank}}},
+      {"LF-only line ends",
+       "A\nB\nC",
+       {{1, 1, "A", kBlank}, {1, 2, "B", kBlank}, {1, 3, "C", kBlank}}},
+      {"byte 26 ends the file",
+       "A\r\n\x1a"
+       "B\r\nC",
+       {{1, 1, "A", kBlank}}},
       {"empty lines", "\r\n\r\nA", {{1, 3, "A", kBlank}}},
       // A line of more than 1000 characters is cut there, its codes too.
-      {"line cut at 1000", std::string(1000, 'x') + "|04\r\nA",
+      {"line cut at 1000",
+       std::string(1000, 'x') + "|04\r\nA",
        {{1, 1, eighty, kBlank}, {1, 2, "A", kBlank}}},
   };
-  for (const Case& c : cases) EXPECT_TRUE(SameImage(Decode(c.bytes), ImageOf(kBlank, c.expected))) << c.name;
+  for (const Case& c : cases)
+    EXPECT_TRUE(SameImage(Decode(c.bytes), ImageOf(kBlank, c.expected))) << c.name;
 
   // 250 lines fill rows 1..200.
   const ImageBuffer image = Decode(Lines(250, "L"));
@@ -94,10 +107,10 @@ TEST(PipeDecoder, PiecesAndMalformedInput) {
   decoder.Finish();
   EXPECT_TRUE(SameImage(pieces, whole));
   EXPECT_TRUE(SameImage(whole, ImageOf(kBlank, {{1, 1, "%C|$|+|1^", kBlank},
-                                               {10, 1, "A", 0x1E},
-                                               {1, 2, "|$G^", 0x1E},
-                                               {5, 2, "B", 0x0A},
-                                               {1, 4, "|", 0x0A}})));
+                                                {10, 1, "A", 0x1E},
+                                                {1, 2, "|$G^", 0x1E},
+                                                {5, 2, "B", 0x0A},
+                                                {1, 4, "|", 0x0A}})));
 }
 
 }  // namespace

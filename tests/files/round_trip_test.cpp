@@ -1,11 +1,11 @@
 // Images written by the encoder (and as Binary rows) reload to the same cells, wherever the
 // format can represent them: pipe and ANSI hold no blink and no foreground of a space, ASCII
 // only the characters; cells after a row's last non-blank one come back as the loader's blank.
+#include <gtest/gtest.h>
+
 #include <random>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "files/ansi_decoder.h"
 #include "files/binary_decoder.h"
@@ -33,8 +33,8 @@ void AvoidPipeCodes(ImageBuffer& image) {
     for (int x = 1; x < kImageCols; ++x) {
       const uint8_t ch = image.At(x, y).Char;
       uint8_t& next = image.At(x + 1, y).Char;
-      const bool number = (next >= '0' && next <= '9') || next == ' ' || next == '+' ||
-                          next == '-' || next == '$';
+      const bool number =
+          (next >= '0' && next <= '9') || next == ' ' || next == '+' || next == '-' || next == '$';
       if ((ch == '|' && number) || (ch == '^' && next >= '0' && next <= '9')) next = 'x';
     }
   if (image.At(1, 1).Char == '%') image.At(1, 1).Char = 'x';
@@ -79,7 +79,8 @@ std::vector<Sample> Samples(Format format) {
   spaces.At(2, 1) = Cell{'g', 0x07};
   for (int y = 3; y <= 60; y += 3) {
     const int length = static_cast<int>(random() % 80) + 1;
-    for (int x = 1; x <= length; ++x) spaces.At(x, y) = Cell{' ', static_cast<uint8_t>(attr() & 0xF0)};
+    for (int x = 1; x <= length; ++x)
+      spaces.At(x, y) = Cell{' ', static_cast<uint8_t>(attr() & 0xF0)};
     if (length < 80) spaces.At(length + 1, y) = Cell{' ', static_cast<uint8_t>(attr() & 0x0F)};
     spaces.At(1, y + 1) = Cell{'a', 0x1E};
     spaces.At(2, y + 1) = Cell{' ', 0x0E};
@@ -114,8 +115,10 @@ ImageBuffer Expected(const ImageBuffer& image, Format format, uint8_t blank, int
       while (lastCol >= x1 && IsBlankCell(image.At(lastCol, y))) --lastCol;
     for (int x = x1; x <= lastCol; ++x) {
       Cell cell = image.At(x, y);
-      if (format == kAscii) cell.Attr = blank;
-      else if (format != kBinary) cell.Attr &= 0x7F;
+      if (format == kAscii)
+        cell.Attr = blank;
+      else if (format != kBinary)
+        cell.Attr &= 0x7F;
       expected.At(x - x1 + 1, y - y1 + 1) = cell;
     }
   }
@@ -136,9 +139,12 @@ ImageBuffer Reloaded(const ImageBuffer& image, Format format, uint8_t blank, int
     for (int y = y1; y <= lastRow; ++y) file += encoder.EncodeRow(y);
   }
   ImageBuffer loaded = BlankImage(blank);
-  if (format == kBinary) DecodeBinaryFile(loaded, file, x2 - x1 + 1);
-  else if (format == kAnsi) DecodeAnsiFile(loaded, file, blank);
-  else DecodePipeFile(loaded, file, blank);
+  if (format == kBinary)
+    DecodeBinaryFile(loaded, file, x2 - x1 + 1);
+  else if (format == kAnsi)
+    DecodeAnsiFile(loaded, file, blank);
+  else
+    DecodePipeFile(loaded, file, blank);
   return loaded;
 }
 
@@ -159,9 +165,11 @@ TEST(RoundTrip, EveryFormatReloadsWhatItCanHold) {
     for (const Sample& sample : Samples(format))
       for (uint8_t blank : {uint8_t{0x0F}, uint8_t{0x1E}})
         for (const Rect& r : rects)
-          EXPECT_TRUE(SameImage(
-              WithoutSpaceForegrounds(Reloaded(sample.image, format, blank, r.x1, r.y1, r.x2, r.y2), format),
-              WithoutSpaceForegrounds(Expected(sample.image, format, blank, r.x1, r.y1, r.x2, r.y2), format)))
+          EXPECT_TRUE(
+              SameImage(WithoutSpaceForegrounds(
+                            Reloaded(sample.image, format, blank, r.x1, r.y1, r.x2, r.y2), format),
+                        WithoutSpaceForegrounds(
+                            Expected(sample.image, format, blank, r.x1, r.y1, r.x2, r.y2), format)))
               << "format " << format << ", " << sample.name << ", blank 0x" << std::hex
               << int(blank) << std::dec << ", rectangle " << r.x1 << "," << r.y1 << ".." << r.x2
               << "," << r.y2;

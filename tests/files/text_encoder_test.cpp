@@ -1,10 +1,10 @@
 #include "files/text_encoder.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace vantorel {
 namespace {
@@ -114,47 +114,69 @@ TEST(TextEncoder, WholeFiles) {
       {"first space, pipe", {{1, 1, ' ', 0x07}, {2, 1, 'A', 0x07}}, Rect(1, 1), "|16|07 A\r\n"},
       {"first space, ANSI", {{1, 1, ' ', 0x07}, {2, 1, 'A', 0x07}}, Rect(2, 1), "^[[0m A^[[0m\r\n"},
       {"first space, ASCII", {{1, 1, ' ', 0x07}, {2, 1, 'A', 0x07}}, Rect(4, 1), " A\r\n"},
-      {"first space on blue, pipe", {{1, 1, ' ', 0x1E}, {2, 1, 'A', 0x1E}}, Rect(1, 1),
+      {"first space on blue, pipe",
+       {{1, 1, ' ', 0x1E}, {2, 1, 'A', 0x1E}},
+       Rect(1, 1),
        "|17|07 |14A|16\r\n"},
 
       {"clear screen, pipe", {{1, 1, 'A', 0x07}}, WithClearScreen(Rect(1, 1)), "%CL|16|07A\r\n"},
-      {"clear screen, ANSI", {{1, 1, 'A', 0x07}}, WithClearScreen(Rect(2, 1)),
+      {"clear screen, ANSI",
+       {{1, 1, 'A', 0x07}},
+       WithClearScreen(Rect(2, 1)),
        "^[[0m^[[2J^[[0mA^[[0m\r\n"},
       {"clear screen, ASCII", {{1, 1, 'A', 0x07}}, WithClearScreen(Rect(4, 1)), "A\r\n"},
 
       // Blank rows, and the row-end codes that a coloured background leaves.
-      {"blank row, pipe", {{1, 1, 'A', 0x07}, {1, 3, 'B', 0x07}}, Rect(1, 3),
+      {"blank row, pipe",
+       {{1, 1, 'A', 0x07}, {1, 3, 'B', 0x07}},
+       Rect(1, 3),
        "|16|07A\r\n\r\nB\r\n"},
-      {"blank row after blue, pipe", {{1, 1, 'A', 0x17}, {1, 3, 'B', 0x07}}, Rect(1, 3),
+      {"blank row after blue, pipe",
+       {{1, 1, 'A', 0x17}, {1, 3, 'B', 0x07}},
+       Rect(1, 3),
        "|17|07A|16\r\n|16\r\n|07B\r\n"},
-      {"blank row after blue, ANSI", {{1, 1, 'A', 0x17}, {1, 3, 'B', 0x07}}, Rect(2, 3),
+      {"blank row after blue, ANSI",
+       {{1, 1, 'A', 0x17}, {1, 3, 'B', 0x07}},
+       Rect(2, 3),
        "^[[0;44mA^[[40m\r\n^[[40m\r\nB^[[0m\r\n"},
       {"blank row, ASCII", {{1, 1, 'A', 0x17}, {1, 3, 'B', 0x07}}, Rect(4, 3), "A\r\n\r\nB\r\n"},
 
       // A space on a coloured background ends a row; a blank one does not.
-      {"space on blue at the end", {{1, 1, 'A', 0x07}, {2, 1, ' ', 0x10}, {3, 1, ' ', 0x0F}},
-       Rect(1, 1), "|16|07A|17 |16\r\n"},
+      {"space on blue at the end",
+       {{1, 1, 'A', 0x07}, {2, 1, ' ', 0x10}, {3, 1, ' ', 0x0F}},
+       Rect(1, 1),
+       "|16|07A|17 |16\r\n"},
       {"space on blue at the end, ANSI",
-       {{1, 1, 'A', 0x07}, {2, 1, ' ', 0x10}, {3, 1, ' ', 0x0F}}, Rect(2, 1),
+       {{1, 1, 'A', 0x07}, {2, 1, ' ', 0x10}, {3, 1, ' ', 0x0F}},
+       Rect(2, 1),
        "^[[0mA^[[44m ^[[0m\r\n"},
 
       // A change to black in the first column is not written in pipe; elsewhere it is.
-      {"to black in column 1, pipe", {{1, 1, 'A', 0x1F}, {1, 2, 'B', 0x0F}, {2, 2, 'C', 0x1F},
-                                      {3, 2, 'D', 0x0F}},
-       Rect(1, 2), "|17|15A|16\r\n|15B|17C|16D\r\n"},
+      {"to black in column 1, pipe",
+       {{1, 1, 'A', 0x1F}, {1, 2, 'B', 0x0F}, {2, 2, 'C', 0x1F}, {3, 2, 'D', 0x0F}},
+       Rect(1, 2),
+       "|17|15A|16\r\n|15B|17C|16D\r\n"},
 
       // Rows that reach column 80 wrap by themselves in ANSI.
-      {"block 41..80 has no wrap", {{41, 1, 'A', 0x07}, {80, 1, 'B', 0x07}}, Rect(2, 1, 41, 80),
+      {"block 41..80 has no wrap",
+       {{41, 1, 'A', 0x07}, {80, 1, 'B', 0x07}},
+       Rect(2, 1, 41, 80),
        "^[[0mA                                      B^[[0m\r\n"},
 
       // The cursor movements at the end of an ANSI file.
-      {"cursor up and left", {{20, 10, 'A', 0x07}}, WithCursor(Rect(2, 10), 3, 5),
+      {"cursor up and left",
+       {{20, 10, 'A', 0x07}},
+       WithCursor(Rect(2, 10), 3, 5),
        "^[[0m\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
        "                   A^[[0m^[[5A^[[18D\r\n"},
-      {"cursor right on the last row", {{20, 10, 'A', 0x07}}, WithCursor(Rect(2, 10), 30, 10),
+      {"cursor right on the last row",
+       {{20, 10, 'A', 0x07}},
+       WithCursor(Rect(2, 10), 30, 10),
        "^[[0m\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
        "                   A^[[0m^[[9C\r\n"},
-      {"cursor below the last row", {{1, 1, 'A', 0x07}}, WithCursor(Rect(2, 1), 1, 2),
+      {"cursor below the last row",
+       {{1, 1, 'A', 0x07}},
+       WithCursor(Rect(2, 1), 1, 2),
        "^[[0mA^[[0m\r\n"},
   };
   for (const FileCase& c : cases) {
@@ -194,7 +216,8 @@ TEST(TextEncoder, FullAnsiRowEndsWithTheWrapSequence) {
 
   // The wrapped last row with the cursor movements: the end row is the one after it.
   TextEncoder last1;
-  const std::string last = Encode(ImageWith(FullRow(1, 0x07)), WithCursor(Rect(2, 1), 5, 1), &last1);
+  const std::string last =
+      Encode(ImageWith(FullRow(1, 0x07)), WithCursor(Rect(2, 1), 5, 1), &last1);
   EXPECT_TRUE(last1.CursorPlaced());
   EXPECT_TRUE(last.ends_with(Bytes("^[[0m\r\n^[[A^[[1A^[[4C"))) << last;
 }
@@ -218,20 +241,32 @@ TEST(TextEncoder, LongBlinkingRowIsWrittenWhole) {
 // The tracked colours carry blink, so that leaving it writes the reset.
 TEST(TextEncoder, LeavingBlinkWritesTheReset) {
   const FileCase cases[] = {
-      {"steady after blinking", {{1, 1, 'A', 0x8E}, {2, 1, 'B', 0x0E}}, Rect(2, 1),
+      {"steady after blinking",
+       {{1, 1, 'A', 0x8E}, {2, 1, 'B', 0x0E}},
+       Rect(2, 1),
        "^[[0;1;33m^[[5mA^[[0;1;33mB^[[0m\r\n"},
-      {"blinking twice", {{1, 1, 'A', 0x8E}, {2, 1, 'B', 0x8E}}, Rect(2, 1),
+      {"blinking twice",
+       {{1, 1, 'A', 0x8E}, {2, 1, 'B', 0x8E}},
+       Rect(2, 1),
        "^[[0;1;33m^[[5mAB^[[0m\r\n"},
       // A space that leaves blink resets the reader to light grey.
-      {"space leaves blink", {{1, 1, 'A', 0x9F}, {2, 1, ' ', 0x17}, {3, 1, 'B', 0x1F}},
-       Rect(2, 1), "^[[0;1;44m^[[5mA^[[0;44m ^[[1mB^[[0m\r\n"},
+      {"space leaves blink",
+       {{1, 1, 'A', 0x9F}, {2, 1, ' ', 0x17}, {3, 1, 'B', 0x1F}},
+       Rect(2, 1),
+       "^[[0;1;44m^[[5mA^[[0;44m ^[[1mB^[[0m\r\n"},
       // At a row start such a space leaves the reader in black.
-      {"row-start space leaves blink", {{1, 1, 'A', 0x9F}, {1, 2, ' ', 0x10}, {2, 2, 'B', 0x1F}},
-       Rect(2, 2), "^[[0;1;44m^[[5mA^[[40m\r\n^[[0;30;44m ^[[1;37mB^[[0m\r\n"},
-      {"row-start character leaves blink", {{1, 1, 'A', 0x9F}, {1, 2, 'B', 0x1F}}, Rect(2, 2),
+      {"row-start space leaves blink",
+       {{1, 1, 'A', 0x9F}, {1, 2, ' ', 0x10}, {2, 2, 'B', 0x1F}},
+       Rect(2, 2),
+       "^[[0;1;44m^[[5mA^[[40m\r\n^[[0;30;44m ^[[1;37mB^[[0m\r\n"},
+      {"row-start character leaves blink",
+       {{1, 1, 'A', 0x9F}, {1, 2, 'B', 0x1F}},
+       Rect(2, 2),
        "^[[0;1;44m^[[5mA^[[40m\r\n^[[0;1;44mB^[[0m\r\n"},
       // A blinking space only needs its blink.
-      {"blinking space", {{1, 1, 'A', 0x07}, {2, 1, ' ', 0x87}, {3, 1, 'B', 0x07}}, Rect(2, 1),
+      {"blinking space",
+       {{1, 1, 'A', 0x07}, {2, 1, ' ', 0x87}, {3, 1, 'B', 0x07}},
+       Rect(2, 1),
        "^[[0mA^[[5m ^[[0mB^[[0m\r\n"},
   };
   for (const FileCase& c : cases)

@@ -1,9 +1,9 @@
 #include "files/text_lines.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace vantorel {
 namespace {
@@ -32,9 +32,14 @@ TEST(SplitTextLines, LineEnds) {
       {"no line end at the end", "A\r\nB", {"A", "B"}},
       {"empty lines kept", "\r\n\r\nA\r\n", {"", "", "A"}},
       {"empty file", "", {}},
-      {"byte 26 ends the text", std::string("A\r\nB\x1a" "C\r\nD"), {"A", "B"}},
+      {"byte 26 ends the text",
+       std::string("A\r\nB\x1a"
+                   "C\r\nD"),
+       {"A", "B"}},
       {"byte 26 after a line end", std::string("A\r\n\x1a\r\nB"), {"A"}},
-      {"other control bytes are text", std::string("\t\x1b[0m\x0c\0x", 8), {std::string("\t\x1b[0m\x0c\0x", 8)}},
+      {"other control bytes are text",
+       std::string("\t\x1b[0m\x0c\0x", 8),
+       {std::string("\t\x1b[0m\x0c\0x", 8)}},
   };
   for (const Case& c : cases) EXPECT_EQ(SplitTextLines(c.bytes), c.expected) << c.name;
 }

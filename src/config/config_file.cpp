@@ -62,8 +62,10 @@ void ApplySettings(Config& config, std::string_view text) {
     for (const NumericSetting& setting : NumericSettings)
       if (IsKey(key, setting.Key) && n >= setting.Min && n <= setting.Max)
         config.*setting.Field = n;
+    // Trimmed again after the cut, so that the value reads back the same after a save.
     for (const TextSetting& setting : TextSettings)
-      if (IsKey(key, setting.Key)) config.*setting.Field = value.substr(0, setting.MaxLength);
+      if (IsKey(key, setting.Key))
+        config.*setting.Field = TrimSpaces(value.substr(0, setting.MaxLength));
   }
 }
 

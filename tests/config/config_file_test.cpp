@@ -85,6 +85,28 @@ TEST(LoadConfig, TextSetting) {
             std::string(50, 'A'));
   EXPECT_EQ(Loaded(t, "DefaultMCIFile=").DefaultMCIFile, "");
   EXPECT_EQ(Loaded(t, "DefaultMCIFile=A=B;C").DefaultMCIFile, "A=B;C");
+  // A space where the value is cut is trimmed too: the value reads back the same after a save.
+  EXPECT_EQ(Loaded(t, "DefaultMCIFile=" + std::string(49, 'a') + " b").DefaultMCIFile,
+            std::string(49, 'A'));
+}
+
+// Settings written back read the same (a case the settings fuzzer found: a text value cut at
+// a space).
+TEST(ApplySettings, SavedSettingsReadBackTheSame) {
+  const std::string texts[] = {
+      "DefaultMCIFile=myS" + std::string(37, '\0') + "h\xff\xff\xff\xff\xff\xff\xffow Fide",
+      "DefaultAttr=$7F\r\nDefaultMCIFile=  a=b  \r\nColour=3",
+      ";only\r\n;comments",
+  };
+  for (const std::string& text : texts) {
+    Config config = DefaultConfig();
+    ApplySettings(config, text);
+    Config reloaded = DefaultConfig();
+    ApplySettings(reloaded, UpdatedSettingsText(config, text));
+    for (const NumericSetting& setting : NumericSettings)
+      EXPECT_EQ(reloaded.*setting.Field, config.*setting.Field) << setting.Key;
+    EXPECT_EQ(reloaded.DefaultMCIFile, config.DefaultMCIFile);
+  }
 }
 
 TEST(SplitSetting, CutsAtTheFirstEquals) {

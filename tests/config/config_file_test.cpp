@@ -94,7 +94,7 @@ TEST(LoadConfig, TextSetting) {
 // a space).
 TEST(ApplySettings, SavedSettingsReadBackTheSame) {
   const std::string texts[] = {
-      "DefaultMCIFile=myS" + std::string(37, '\0') + "h\xff\xff\xff\xff\xff\xff\xffow Fide",
+      "DefaultMCIFile=myS" + std::string(36, '\0') + "h\xff\xff\xff\xff\xff\xff\xffow Fide",
       "DefaultAttr=$7F\r\nDefaultMCIFile=  a=b  \r\nColour=3",
       ";only\r\n;comments",
   };

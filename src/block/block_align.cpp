@@ -20,8 +20,10 @@ void AlignBlockRow(Session& s, int row, int mode, int x1, int x2) {
   if (mode == kAlignCenter) {
     const int start = x1 + (x2 - x1) / 2 - (ls - fs) / 2;
     ShiftCells(s, row, fs, start, n);
-    if (start > fs) BlankColumns(s, row, fs, start - 1);
-    else BlankColumns(s, row, start + n, ls);
+    if (start > fs)
+      BlankColumns(s, row, fs, start - 1);
+    else
+      BlankColumns(s, row, start + n, ls);
   } else if (mode == kAlignLeft) {
     if (fs == x1) return;
     ShiftCells(s, row, fs, x1, n);

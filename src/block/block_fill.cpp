@@ -17,7 +17,10 @@ struct Fill {
 };
 
 constexpr std::array<Fill, 5> kFills = {{
-    {'A', false, [](Cell c, uint8_t attr, uint8_t) { return Cell{c.Char, attr}; }},
+    {'A', false,
+     [](Cell c, uint8_t attr, uint8_t) {
+       return Cell{c.Char, attr};
+     }},
     {'F', false,
      [](Cell c, uint8_t attr, uint8_t) {
        return Cell{c.Char, static_cast<uint8_t>((c.Attr & 0xF0) | (attr & 0x0F))};
@@ -26,8 +29,14 @@ constexpr std::array<Fill, 5> kFills = {{
      [](Cell c, uint8_t attr, uint8_t) {
        return Cell{c.Char, static_cast<uint8_t>((attr & 0xF0) | (c.Attr & 0x0F))};
      }},
-    {'C', true, [](Cell c, uint8_t, uint8_t ch) { return Cell{ch, c.Attr}; }},
-    {'B', true, [](Cell, uint8_t attr, uint8_t ch) { return Cell{ch, attr}; }},
+    {'C', true,
+     [](Cell c, uint8_t, uint8_t ch) {
+       return Cell{ch, c.Attr};
+     }},
+    {'B', true,
+     [](Cell, uint8_t attr, uint8_t ch) {
+       return Cell{ch, attr};
+     }},
 }};
 
 // The fill character as typed; Backspace, Tab, Enter and extended keys are passed over.
@@ -48,8 +57,9 @@ uint8_t ReadFillChar(Console& con) {
 
 PromptAfter FillBlock(Session& s, const BlockRect& block) {
   Console& con = s.console;
-  WritePipe(con, "|14Block Fill Options:  |11A|14ttribute  |11F|14ore  |14bac|11K  "
-                 "|11C|14haracter  |11B|14oth  [|11ESC|14] : ");
+  WritePipe(con,
+            "|14Block Fill Options:  |11A|14ttribute  |11F|14ore  |14bac|11K  "
+            "|11C|14haracter  |11B|14oth  [|11ESC|14] : ");
   const uint8_t choice = ReadChoice(con, "AFKCB\x1b");
   ClearPromptLine(con);
   if (choice == 27) return PromptAfter::Clear;

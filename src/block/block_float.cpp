@@ -21,16 +21,20 @@ void StepUp(Session& s, int, int) {
   EditorState& e = s.state;
   if (e.CursorY <= 1) return;
   --e.CursorY;
-  if (e.ScreenRow > 1) --e.ScreenRow;
-  else --e.TopLine;
+  if (e.ScreenRow > 1)
+    --e.ScreenRow;
+  else
+    --e.TopLine;
 }
 
 void StepDown(Session& s, int, int height) {
   EditorState& e = s.state;
   if (e.CursorY + height - 1 >= kImageRows) return;
   ++e.CursorY;
-  if (e.ScreenRow + height - 1 < kViewRows) ++e.ScreenRow;
-  else ++e.TopLine;
+  if (e.ScreenRow + height - 1 < kViewRows)
+    ++e.ScreenRow;
+  else
+    ++e.TopLine;
 }
 
 void ToLeftEdge(Session& s, int width, int height) {

@@ -14,8 +14,8 @@ struct BlockKey {
   bool Extended() const { return Char == 0; }
 };
 
-BlockKey ReadBlockKey(Console& console);        // as typed
-BlockKey ReadUpperBlockKey(Console& console);   // letters upper-cased
+BlockKey ReadBlockKey(Console& console);       // as typed
+BlockKey ReadUpperBlockKey(Console& console);  // letters upper-cased
 // Waits for one of `choices` (upper-case letters, "\x1b" for Esc) and returns it; other
 // characters and extended keys are read whole and ignored.
 uint8_t ReadChoice(Console& console, std::string_view choices);

@@ -63,7 +63,8 @@ PromptAfter BlockLoad(Session& s, const BlockRect& block, ImageBuffer& snapshot)
 
   snapshot = s.image;
   ClearPromptLine(con);
-  WritePipe(con, "|14Use Arrow Keys to select which area you want loaded [|11ENTER|14] [|11ESC|14]");
+  WritePipe(con,
+            "|14Use Arrow Keys to select which area you want loaded [|11ENTER|14] [|11ESC|14]");
   const int width = block.X2 - block.X1 + 1;
   const int height = block.Y2 - block.Y1 + 1;
   const int selected = std::min(height, kViewRows);

@@ -53,9 +53,7 @@ constexpr std::array<MarkingStep, 8> kMarkingSteps = {{
     {scan::PgDn, PageDown},
 }};
 
-bool IsUsable(const BlockRect& block) {
-  return block.X1 <= kImageCols && block.X2 <= kImageCols;
-}
+bool IsUsable(const BlockRect& block) { return block.X1 <= kImageCols && block.X2 <= kImageCols; }
 
 // L: the last block, the cursor on its lower-right corner and the view placed so that the
 // block's top row shows, or its bottom part when it is taller than the view.

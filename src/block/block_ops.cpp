@@ -14,8 +14,10 @@ void BlankBlock(Session& s, const BlockRect& block) {
 
 void ShiftCells(Session& s, int row, int from, int to, int count) {
   Cell* cells = s.image.Row(row);
-  if (to < from) std::copy(cells + from - 1, cells + from - 1 + count, cells + to - 1);
-  else std::copy_backward(cells + from - 1, cells + from - 1 + count, cells + to - 1 + count);
+  if (to < from)
+    std::copy(cells + from - 1, cells + from - 1 + count, cells + to - 1);
+  else
+    std::copy_backward(cells + from - 1, cells + from - 1 + count, cells + to - 1 + count);
 }
 
 void DeleteBlock(Session& s, const BlockRect& block) {

@@ -33,8 +33,7 @@ void CursorToBlockCorner(Session& s, const BlockRect& block, int topLine) {
   e.ScreenRow = block.Y1 - e.TopLine + 1;
 }
 
-void PlaceBlock(Session& s, PlaceMode mode, const BlockRect& block,
-                const ImageBuffer& snapshot) {
+void PlaceBlock(Session& s, PlaceMode mode, const BlockRect& block, const ImageBuffer& snapshot) {
   Console& con = s.console;
   EditorState& e = s.state;
   const int width = block.X2 - block.X1 + 1;

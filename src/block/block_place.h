@@ -9,8 +9,7 @@ enum class PlaceMode { Copy, Move };
 // Copy and Move: floats the block, taken from the snapshot of block mode's start, over
 // the image; S stamps a copy and goes on, Enter stamps and finishes (Modified), Esc puts
 // the whole image back as the snapshot holds it. Move first blanks the block's place.
-void PlaceBlock(Session& s, PlaceMode mode, const BlockRect& block,
-                const ImageBuffer& snapshot);
+void PlaceBlock(Session& s, PlaceMode mode, const BlockRect& block, const ImageBuffer& snapshot);
 
 // The cursor on the block's upper-left corner with the view's top line at `topLine`, or at
 // the block's top row when that row lies above it.

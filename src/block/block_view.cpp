@@ -26,8 +26,7 @@ void DrawFloatingBlock(Session& s, const ImageBuffer& under, const ImageBuffer& 
   }
 }
 
-void DrawViewHighlighted(Session& s, const ImageBuffer& source, int x1, int x2, int y1,
-                         int y2) {
+void DrawViewHighlighted(Session& s, const ImageBuffer& source, int x1, int x2, int y1, int y2) {
   DrawFloatingBlock(s, source, source, BlockRect{x1, y1, x2, y2}, x1, y1);
 }
 

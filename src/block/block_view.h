@@ -14,8 +14,7 @@ uint8_t SwapColors(uint8_t attr);
 // Image rows TopLine..TopLine+22 of `source`.
 void DrawView(Session& s, const ImageBuffer& source);
 // The same, with the cells of columns x1..x2 and rows y1..y2 in swapped colours.
-void DrawViewHighlighted(Session& s, const ImageBuffer& source, int x1, int x2, int y1,
-                         int y2);
+void DrawViewHighlighted(Session& s, const ImageBuffer& source, int x1, int x2, int y1, int y2);
 // `under`, with the cells of `block` taken from `over` floating over it in swapped
 // colours, their upper-left corner at (x, y).
 void DrawFloatingBlock(Session& s, const ImageBuffer& under, const ImageBuffer& over,

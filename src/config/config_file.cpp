@@ -1,11 +1,129 @@
 #include "config/config_file.h"
 
-// Placeholder until this command is built.
+#include <iterator>
+#include <optional>
+
+#include "console/pipe_writer.h"
+#include "console/strings.h"
+#include "files/text_lines.h"
+#include "platform/files.h"
 
 namespace vantorel {
 
-void LoadConfig(Session& s) { s.config = Config{}; }
-void SaveConfig(Session&) {}
-std::pair<std::string, std::string> SplitSetting(std::string_view) { return {}; }
+namespace {
+
+constexpr int kErrorPauseMs = 1500;
+const std::string kCrLf = "\r\n";
+
+bool IsKey(const std::string& upperKey, const char* tableKey) {
+  return upperKey == UpperCase(tableKey);
+}
+
+std::string SettingLine(const Config& config, const NumericSetting& setting) {
+  return setting.Key + ("=" + IntToStr(config.*setting.Field)) + kCrLf;
+}
+
+std::string SettingLine(const Config& config, const TextSetting& setting) {
+  return setting.Key + ("=" + config.*setting.Field) + kCrLf;
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> SplitSetting(std::string_view line) {
+  const size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return {"", UpperCase(TrimSpaces(line))};
+  return {UpperCase(TrimSpaces(line.substr(0, equals))),
+          UpperCase(TrimSpaces(line.substr(equals + 1)))};
+}
+
+Config DefaultConfig() {
+  Config config;
+  for (const NumericSetting& setting : NumericSettings) config.*setting.Field = setting.Default;
+  for (const TextSetting& setting : TextSettings) config.*setting.Field = setting.Default;
+  return config;
+}
+
+void ApplySettings(Config& config, std::string_view text) {
+  for (const std::string& raw : SplitTextLines(text, kTextLinePiece)) {
+    const std::string line = TrimSpaces(raw);
+    if (line.empty() || line[0] == ';') continue;
+    const auto [key, value] = SplitSetting(line);
+    const int32_t n = StrToInt(value);
+    for (const NumericSetting& setting : NumericSettings)
+      if (IsKey(key, setting.Key) && n >= setting.Min && n <= setting.Max)
+        config.*setting.Field = n;
+    for (const TextSetting& setting : TextSettings)
+      if (IsKey(key, setting.Key)) config.*setting.Field = value.substr(0, setting.MaxLength);
+  }
+}
+
+std::string UpdatedSettingsText(const Config& config, std::string_view oldText) {
+  constexpr size_t kNumeric = std::size(NumericSettings);
+  bool written[kNumeric + std::size(TextSettings)] = {};
+  std::string out;
+  for (const std::string& raw : SplitTextLines(oldText, kTextLinePiece)) {
+    const std::string line = TrimSpaces(raw);
+    if (line.empty() || line[0] == ';') {
+      out += line + kCrLf;
+      continue;
+    }
+    const std::string key = SplitSetting(line).first;
+    for (size_t i = 0; i < kNumeric; ++i)
+      if (IsKey(key, NumericSettings[i].Key)) {
+        out += SettingLine(config, NumericSettings[i]);
+        written[i] = true;
+      }
+    for (size_t i = 0; i < std::size(TextSettings); ++i)
+      if (IsKey(key, TextSettings[i].Key)) {
+        out += SettingLine(config, TextSettings[i]);
+        written[kNumeric + i] = true;
+      }
+  }
+  for (size_t i = 0; i < kNumeric; ++i)
+    if (!written[i]) out += SettingLine(config, NumericSettings[i]);
+  for (size_t i = 0; i < std::size(TextSettings); ++i)
+    if (!written[kNumeric + i]) out += SettingLine(config, TextSettings[i]);
+  return out;
+}
+
+std::string NewSettingsHeader() {
+  return ";Vantorel Configuration File" + kCrLf +
+         ";Vantorel, the text art editor, by the Vantorel developers" + kCrLf +
+         ";Copyright (c) 2026 the Vantorel developers" + kCrLf + ";" + kCrLf;
+}
+
+void LoadConfig(Session& s) {
+  s.config = DefaultConfig();
+  if (const std::optional<std::string> text = ReadFile(s.programDir + "VANTOREL.INI"))
+    ApplySettings(s.config, *text);
+}
+
+void SaveConfig(Session& s) {
+  // The name of an existing file, whatever its case, so that it is the one replaced.
+  const std::string ini = ResolveExistingName(s.programDir + "VANTOREL.INI");
+  const std::string inw = s.programDir + "VANTOREL.INW";
+  const std::string backup = s.programDir + "VANTOREL.IN~";
+  auto fail = [&s](std::string_view message, bool lineBreak) {
+    if (lineBreak) WritePipeLn(s.console, message);
+    else WritePipe(s.console, message);
+    s.console.Wait(kErrorPauseMs);
+  };
+  const std::string updateFailed = "|12Unable to Update VANTOREL.INI!";
+
+  std::optional<std::string> old = ReadFile(ini);
+  if (!old) {
+    // A file that exists but cannot be read is never overwritten.
+    if (PathExists(ini)) return fail(updateFailed, false);
+    if (!WriteFile(ini, NewSettingsHeader())) return fail("|12Unable to Create VANTOREL.INI!", true);
+    old = NewSettingsHeader();
+  }
+  if (!WriteFile(inw, UpdatedSettingsText(s.config, *old))) return fail(updateFailed, false);
+  RemoveFile(backup);
+  if (!RenameFile(ini, backup)) return fail(updateFailed, false);
+  if (!RenameFile(inw, ini)) {
+    RenameFile(backup, ini);  // the old file back in its place
+    fail(updateFailed, false);
+  }
+}
 
 }  // namespace vantorel

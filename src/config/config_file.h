@@ -1,11 +1,50 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "config/config.h"
 #include "editor/session.h"
 
 namespace vantorel {
+
+// The six numeric settings, in the order of the settings file: key, default and range.
+struct NumericSetting {
+  const char* Key;
+  int Default, Min, Max;
+  int Config::*Field;
+};
+inline constexpr NumericSetting NumericSettings[] = {
+    {"DefaultSaveType", 1, 1, 4, &Config::DefaultSaveType},
+    {"DefaultAttr", 15, 0, 127, &Config::DefaultAttr},
+    {"ClrscrOption", 1, 0, 1, &Config::ClrscrOption},
+    {"AskSaveChange", 1, 0, 1, &Config::AskSaveChange},
+    {"ShowFileName", 1, 0, 1, &Config::ShowFileName},
+    {"BackSpaceWrap", 0, 0, 1, &Config::BackSpaceWrap},
+};
+
+// The text setting, cut to MaxLength when read.
+struct TextSetting {
+  const char* Key;
+  const char* Default;
+  size_t MaxLength;
+  std::string Config::*Field;
+};
+inline const TextSetting TextSettings[] = {
+    {"DefaultMCIFile", "DEFAULT.MCI", 50, &Config::DefaultMCIFile},
+};
+
+// Every setting at its default.
+Config DefaultConfig();
+// Applies the valid setting lines of a settings file's text; invalid and unknown ones are
+// ignored, and a later line for a key overrides an earlier one.
+void ApplySettings(Config& config, std::string_view text);
+// The settings file's text written back with the current settings: comments, blank lines and
+// order kept, each setting line rewritten, unknown lines dropped, missing settings appended.
+std::string UpdatedSettingsText(const Config& config, std::string_view oldText);
+// The first lines of a settings file that did not exist.
+std::string NewSettingsHeader();
 
 // Sets every setting to its default, then applies the valid lines of
 // programDir + "VANTOREL.INI".

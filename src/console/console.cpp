@@ -38,7 +38,9 @@ void Console::Write(uint8_t ch) {
   switch (ch) {
     case '\r': x_ = 1; return;
     case '\n': LineFeed(); return;
-    case '\b': if (x_ > 1) --x_; return;
+    case '\b':
+      if (x_ > 1) --x_;
+      return;
     case 7: return;
     default: break;
   }

@@ -20,7 +20,7 @@ class Console {
 
   uint8_t TextAttr = 0x07;
 
-  void SetTextMode();                 // clears the screen in light grey on black
+  void SetTextMode();  // clears the screen in light grey on black
   void GotoXY(int x, int y);
   int WhereX() const { return x_; }
   int WhereY() const { return y_; }
@@ -31,7 +31,9 @@ class Console {
   void Write(uint8_t ch);
   void Write(std::string_view text);
   void WriteLn() { Write("\r\n"); }
-  void SetForeground(int colour) { TextAttr = static_cast<uint8_t>((TextAttr & 0xF0) | (colour & 0x0F)); }
+  void SetForeground(int colour) {
+    TextAttr = static_cast<uint8_t>((TextAttr & 0xF0) | (colour & 0x0F));
+  }
   void SetBackground(int colour) {
     TextAttr = static_cast<uint8_t>((TextAttr & 0x8F) | ((colour & 0x07) << 4));
   }
@@ -56,7 +58,7 @@ class Console {
   const ScreenCell* Cells() const { return cells_.data(); }
   ScreenCell& At(int x, int y) { return cells_[(y - 1) * kScreenCols + (x - 1)]; }
   const ScreenCell& At(int x, int y) const { return cells_[(y - 1) * kScreenCols + (x - 1)]; }
-  std::string RowText(int y) const;   // the 80 characters of a row, as bytes
+  std::string RowText(int y) const;  // the 80 characters of a row, as bytes
 
   Display& display() { return display_; }
 

@@ -46,7 +46,8 @@ std::vector<uint8_t> CrunchScreen(std::span<const ScreenCell> cells, int rows) {
     for (int x = 0; x < end;) {
       const ScreenCell cell = row[static_cast<size_t>(x)];
       int run = 1;
-      while (x + run < end && run < kMaxRun && LooksSame(row[static_cast<size_t>(x + run)], cell)) ++run;
+      while (x + run < end && run < kMaxRun && LooksSame(row[static_cast<size_t>(x + run)], cell))
+        ++run;
       SetAttr(out, current, cell);
       if (cell.Char == ' ' && run >= 2) {
         out.insert(out.end(), {kSpaces, static_cast<uint8_t>(run - 1)});

@@ -6,8 +6,9 @@
 
 namespace vantorel {
 
-// Edits a line of text in place from the cursor, starting from defaultText; options P B U L.
-// Enter returns the edited text, Esc the default.
+// Edits a field of maxLen cells (1..255) in place from the cursor, wrapping at column 80,
+// starting from defaultText; options P (blue band), B (no empty text), U (upper case),
+// L (no line break after). Enter returns the edited text, Esc the default.
 std::string EditField(Console& console, int maxLen, std::string_view defaultText,
                       std::string_view options);
 

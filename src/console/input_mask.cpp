@@ -29,7 +29,6 @@ bool Fits(char m, uint8_t key) {
   return true;  // a space accepts any character
 }
 
-
 void WriteSpacesAndBack(Console& console, int count) {
   const auto n = static_cast<size_t>(std::max(count, 0));
   console.Write(std::string(n, ' '));

@@ -21,8 +21,10 @@ bool AskYesNo(Console& console, std::string_view prompt, char defaultAnswer) {
   char answer = 0;
   while (answer == 0) {
     const uint8_t ch = UpperChar(console.ReadTypedChar());
-    if (ch == '\r') answer = defaultYes ? 'Y' : 'N';
-    else if (ch == 'Y' || ch == 'N') answer = static_cast<char>(ch);
+    if (ch == '\r')
+      answer = defaultYes ? 'Y' : 'N';
+    else if (ch == 'Y' || ch == 'N')
+      answer = static_cast<char>(ch);
   }
   if (answer == 'Y' && !defaultYes) console.Write("\b\bYes");
   if (answer == 'N' && defaultYes) console.Write("\b\b\bNo ");

@@ -6,8 +6,8 @@
 namespace vantorel {
 
 void HideCursor(Console& console);
-void ShowCursor(Console& console);        // the normal thin cursor
-void ShowBlockCursor(Console& console);   // the tall cursor
+void ShowCursor(Console& console);       // the normal thin cursor
+void ShowBlockCursor(Console& console);  // the tall cursor
 // Column 1 of row 24, cleared to the end of the row.
 void ClearPromptLine(Console& console);
 // Writes the prompt and "Yes" or "No" for the default ('Y' or 'N', either case), waits for

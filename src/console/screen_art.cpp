@@ -22,8 +22,8 @@ uint8_t CharOf(char ch, std::span<const ArtStandIn> legend) {
 
 }  // namespace
 
-ScreenCells DrawArt(std::span<const std::string_view> chars, std::span<const std::string_view> colours,
-                    std::span<const ArtStandIn> legend) {
+ScreenCells DrawArt(std::span<const std::string_view> chars,
+                    std::span<const std::string_view> colours, std::span<const ArtStandIn> legend) {
   ScreenCells cells;
   cells.fill(ScreenCell{' ', kPlain});
   for (size_t y = 0; y < chars.size() && y < kScreenRows; ++y) {

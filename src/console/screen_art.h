@@ -20,7 +20,7 @@ struct ArtStandIn {
 
 using ScreenCells = std::array<ScreenCell, kScreenCells>;
 
-ScreenCells DrawArt(std::span<const std::string_view> chars, std::span<const std::string_view> colours,
-                    std::span<const ArtStandIn> legend);
+ScreenCells DrawArt(std::span<const std::string_view> chars,
+                    std::span<const std::string_view> colours, std::span<const ArtStandIn> legend);
 
 }  // namespace vantorel

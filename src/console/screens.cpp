@@ -56,7 +56,7 @@ constexpr std::string_view kSplashColours[] = {
 
 // The frame of the MCI code listing: two help lines and three panes of 25 columns.
 // Stand-ins: [ ] { } the corners, , and ' the tees down and up, - and | the lines.
-constexpr ArtStandIn kMciBoxLegend[] = {{'[', 0xDA}, {']', 0xBF}, {'{', 0xC0}, {'}', 0xD9},
+constexpr ArtStandIn kMciBoxLegend[] = {{'[', 0xDA}, {']', 0xBF},  {'{', 0xC0}, {'}', 0xD9},
                                         {',', 0xC2}, {'\'', 0xC1}, {'-', 0xC4}, {'|', 0xB3}};
 constexpr std::string_view kMciBoxChars[] = {
     "",

@@ -36,15 +36,20 @@ int32_t StrToInt(std::string_view s) {
   for (; i < s.size(); ++i) {
     char c = s[i];
     int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else return -1;
+    if (c >= '0' && c <= '9')
+      digit = c - '0';
+    else if (hex && c >= 'a' && c <= 'f')
+      digit = c - 'a' + 10;
+    else if (hex && c >= 'A' && c <= 'F')
+      digit = c - 'A' + 10;
+    else
+      return -1;
     value = value * (hex ? 16 : 10) + static_cast<uint64_t>(digit);
     if (value > limit) return -1;
   }
-  auto result = static_cast<int64_t>(hex ? static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(value)))
-                                         : static_cast<int64_t>(value));
+  auto result = static_cast<int64_t>(
+      hex ? static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(value)))
+          : static_cast<int64_t>(value));
   return static_cast<int32_t>(negative ? -result : result);
 }
 
@@ -54,8 +59,11 @@ std::string PadRight(std::string_view s, size_t width) {
   return out;
 }
 
+// A full stop in a directory name is not the start of an extension.
 std::string StripExtension(std::string_view s) {
-  return std::string(s.substr(0, s.find('.')));
+  const size_t slash = s.rfind('/');
+  const size_t name = slash == std::string_view::npos ? 0 : slash + 1;
+  return std::string(s.substr(0, s.find('.', name)));
 }
 
 std::string TrimSpaces(std::string_view s) {

@@ -1,9 +1,219 @@
 #include "files/file_picker.h"
 
-// Placeholder until this command is built.
+#include <algorithm>
+#include <vector>
+
+#include "console/pipe_writer.h"
+#include "console/prompts.h"
+#include "console/strings.h"
+#include "files/file_names.h"
+#include "platform/files.h"
+#include "platform/key_codes.h"
 
 namespace vantorel {
 
-std::string PickFile(Session&) { return ""; }
+namespace {
+
+constexpr size_t kMaxEntries = 500;
+constexpr int kWindowRows = 20;         // list rows 2..21
+constexpr size_t kNameWidth = 12;       // the list column
+constexpr size_t kFieldWidth = 70;      // the name field on row 25
+constexpr size_t kDirectoryWidth = 59;  // what row 23 has left after its label
+constexpr int kPageSteps = 22;
+constexpr const char* kParentName = "<Previous>";
+constexpr const char* kNoFiles = "No Files";
+
+struct FileEntry {
+  std::string Name;  // the whole name, shown cut to the list column
+  bool IsDirectory = false;
+  bool IsParent = false;
+  std::string Shown() const { return IsParent ? kParentName : Name; }
+};
+
+// Makes the directory current at the start current again on every way out.
+class DirectoryRestorer {
+ public:
+  DirectoryRestorer() : start_(CurrentDirectory()) {}
+  ~DirectoryRestorer() { ChangeDirectory(start_); }
+  DirectoryRestorer(const DirectoryRestorer&) = delete;
+  DirectoryRestorer& operator=(const DirectoryRestorer&) = delete;
+
+ private:
+  std::string start_;
+};
+
+// The end of a long directory name, the part that tells where one is.
+std::string ShownDirectory(const std::string& dir) {
+  if (dir.size() <= kDirectoryWidth) return dir;
+  return kCutMark + dir.substr(dir.size() - (kDirectoryWidth - 1));
+}
+
+class Picker {
+ public:
+  explicit Picker(Console& console) : con_(console), browsed_(CurrentDirectory()) {}
+
+  // Runs the picker; the chosen name with its directory, or "".
+  std::string Run() {
+    DrawBox();
+    ReadList();
+    for (;;) {
+      Draw();
+      const uint8_t ch = con_.ReadChar();
+      HideCursor(con_);
+      if (ch == 0) {
+        MoveBy(con_.ReadChar());
+      } else if (ch == 8) {
+        Backspace();
+      } else if (ch == 13) {
+        std::string result;
+        if (Enter(result)) return result;
+      } else if (ch == 27) {
+        return "";
+      } else if (ch >= 32) {
+        Type(static_cast<char>(ch));
+      }
+    }
+  }
+
+ private:
+  void DrawBox() {
+    WritePipe(con_, "|15");
+    for (int x = 1; x <= 21; ++x) {
+      con_.GotoXY(x, 1);
+      con_.Write(0xDC);
+      con_.GotoXY(x, 22);
+      con_.Write(0xDF);
+    }
+    WritePipe(con_, "|17");
+    for (int y = 2; y <= 21; ++y) {
+      con_.GotoXY(1, y);
+      con_.Write("\xDB" + std::string(19, ' ') + "\xDB");
+    }
+  }
+
+  void ReadList() {
+    list_.clear();
+    top_ = sel_ = 1;
+    const std::vector<DirEntry> entries = ListDirectory(".");
+    for (bool directories : {true, false}) {
+      for (const DirEntry& e : entries) {
+        if (list_.size() >= kMaxEntries) break;
+        const bool parent = e.Name == "..";
+        if (e.IsDirectory != directories || (e.IsHidden && !parent) || e.IsSystem) continue;
+        if (!MaskMatches(mask_, e.Name)) continue;
+        list_.push_back(FileEntry{e.Name, e.IsDirectory, parent});
+      }
+    }
+    field_ = list_.empty() ? "" : list_.front().Shown();
+    typed_ = false;
+  }
+
+  int Count() const { return static_cast<int>(list_.size()); }
+  std::string SelectedShown() const { return list_.empty() ? kNoFiles : list_[sel_ - 1].Shown(); }
+
+  void Draw() {
+    for (int i = top_; i < top_ + kWindowRows; ++i) {
+      con_.GotoXY(2, i - top_ + 2);
+      WritePipe(con_, i == sel_ ? "|00|23" : "|17|15");
+      const bool listed = i <= Count();
+      const std::string name = listed ? list_[i - 1].Shown() : (i == 1 ? kNoFiles : "");
+      con_.Write(PadRight(ShownName(name, kNameWidth), kNameWidth));
+      if (listed && list_[i - 1].IsDirectory)
+        WritePipe(con_, "  |14<DIR>");
+      else
+        con_.Write("       ");
+    }
+    con_.GotoXY(1, 23);
+    WritePipe(con_, "|16|02C|10urrent |02D|10irectory |08: |07");
+    con_.Write(ShownDirectory(browsed_));
+    WritePipe(con_, "|14");
+    con_.ClrEol();
+    con_.GotoXY(1, 25);
+    con_.Write(PadRight(field_, kFieldWidth));
+    con_.GotoXY(static_cast<int>(std::min(field_.size(), kFieldWidth)) + 1, 25);
+    ShowCursor(con_);
+  }
+
+  void Step(int delta) {
+    if (list_.empty()) return;
+    sel_ = std::clamp(sel_ + delta, 1, Count());
+    if (sel_ < top_) top_ = sel_;
+    if (sel_ >= top_ + kWindowRows) top_ = sel_ - kWindowRows + 1;
+    field_ = SelectedShown();
+    typed_ = false;
+  }
+
+  void MoveBy(uint8_t scanCode) {
+    switch (scanCode) {
+      case scan::Up: Step(-1); break;
+      case scan::Down: Step(1); break;
+      case scan::PgUp:
+        for (int i = 0; i < kPageSteps; ++i) Step(-1);
+        break;
+      case scan::PgDn:
+        for (int i = 0; i < kPageSteps; ++i) Step(1);
+        break;
+      default: break;
+    }
+  }
+
+  void Backspace() {
+    if (!typed_ && field_ == kParentName)
+      field_.clear();
+    else if (!field_.empty())
+      field_.pop_back();
+    typed_ = true;
+  }
+
+  void Type(char ch) {
+    if (!typed_) field_.clear();
+    if (field_.size() < kFieldWidth) field_ += ch;
+    typed_ = true;
+  }
+
+  // True when the picker ends, with `result` set.
+  bool Enter(std::string& result) {
+    if (!list_.empty() && field_ == SelectedShown() && list_[sel_ - 1].IsDirectory) {
+      if (ChangeDirectory(list_[sel_ - 1].IsParent ? ".." : list_[sel_ - 1].Name))
+        browsed_ = CurrentDirectory();
+      mask_ = "*.*";  // a directory that vanished meanwhile just drops out of the list
+      ReadList();
+      return false;
+    }
+    if (field_.find_first_of("*?") != std::string::npos) {
+      mask_ = field_;
+      const size_t slash = field_.rfind('/');
+      if (slash != std::string::npos) {
+        if (!ChangeDirectory(JoinPath(CurrentDirectory(), field_.substr(0, slash + 1)))) {
+          result.clear();
+          return true;
+        }
+        browsed_ = CurrentDirectory();
+        mask_ = field_.substr(slash + 1);
+      }
+      ReadList();
+      return false;
+    }
+    const std::string name =
+        field_ == SelectedShown() ? field_ : WithDefaultExtension(field_, ".ASC");
+    result = JoinPath(browsed_, name);
+    return true;
+  }
+
+  Console& con_;
+  std::vector<FileEntry> list_;
+  int top_ = 1, sel_ = 1;
+  std::string field_;
+  bool typed_ = false;
+  std::string mask_ = "*.*";
+  std::string browsed_;
+};
+
+}  // namespace
+
+std::string PickFile(Session& s) {
+  DirectoryRestorer restorer;
+  return Picker(s.console).Run();
+}
 
 }  // namespace vantorel

@@ -1,10 +1,39 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "editor/image_buffer.h"
+#include "files/text_lines.h"
 
 namespace vantorel {
+
+// The ^N colour codes: the attribute of each digit (blink is dropped when applied).
+inline constexpr uint8_t kCaretColors[10] = {0x0F, 0x07, 0x0D, 0x0B, 0x09,
+                                             0x0E, 0x1F, 0x04, 0x8C, 0x0A};
+
+// Pipe text (|NN and ^N colour codes, a leading %CL) and plain ASCII text, line k of the
+// file into image row k. A push parser: Feed the bytes in any pieces, then Finish.
+class PipeDecoder {
+ public:
+  PipeDecoder(ImageBuffer& image, uint8_t defaultAttr);
+  void Feed(std::string_view bytes);
+  void Finish();
+  bool Done() const { return row_ > kImageRows || ends_.Ended(); }
+
+ private:
+  static constexpr size_t kMaxLine = 1000;  // the rest of a longer line is dropped
+  void DecodeLine();
+  void Put(uint8_t ch);
+
+  ImageBuffer& image_;
+  LineEnds ends_;
+  std::string line_;
+  int row_ = 1;
+  int col_ = 1;
+  int fg_;
+  int bg_;
+};
 
 // Fills an image that the caller has cleared to blank cells from the bytes of a file.
 void DecodePipeFile(ImageBuffer& image, std::string_view bytes, uint8_t defaultAttr);

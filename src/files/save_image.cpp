@@ -1,17 +1,198 @@
 #include "files/save_image.h"
 
-// Placeholder until this command is built.
+#include <array>
+
+#include "console/input_mask.h"
+#include "console/pipe_writer.h"
+#include "console/prompts.h"
+#include "console/strings.h"
+#include "files/text_encoder.h"
+#include "platform/files.h"
+#include "platform/key_codes.h"
 
 namespace vantorel {
 
-void SaveImage(Session&, int, int, int, int) {}
-std::string BaseName(std::string_view name) {
-  size_t slash = name.rfind('/');
-  return std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
+namespace {
+
+constexpr int kPipe = 1, kAnsi = 2, kBinary = 3;
+constexpr size_t kShownNameWidth = 36;  // keeps the dialogue's lines on their rows
+
+struct FormatChoice {
+  char Letter;
+  const char* Name;
+};
+constexpr std::array<FormatChoice, 4> kFormats = {
+    {{'K', "Kestrane Pipe"}, {'A', "Ansi"}, {'B', "Binary"}, {'C', "Ascii"}}};
+
+bool IsBlank(const Cell& cell) { return cell.Char == ' ' && cell.Attr <= 15; }
+
+// The last row of the rectangle holding a non-blank cell, 0 when there is none.
+int FindLastRow(const ImageBuffer& image, int x1, int y1, int x2, int y2) {
+  for (int y = y2; y >= y1; --y)
+    for (int x = x2; x >= x1; --x)
+      if (!IsBlank(image.At(x, y))) return y;
+  return 0;
 }
-std::string DefaultExtension(int format) {
-  static const char* const kExtensions[] = {".ASC", ".ANS", ".BIN", ".TXT"};
-  return format >= 1 && format <= 4 ? kExtensions[format - 1] : "";
+
+// The chosen format 1..4, or 0 for ESC. Extended keys are skipped whole, so that the scan
+// code of an arrow key never reads as one of the letters.
+int AskFormat(Session& s) {
+  Console& con = s.console;
+  const int preset =
+      s.config.DefaultSaveType >= 1 && s.config.DefaultSaveType <= 4 ? s.config.DefaultSaveType : 1;
+  ShowCursor(con);
+  con.GotoXY(1, 25);
+  con.ClrEol();
+  WritePipe(con, "|11K|14estrane Pipe, |11A|14nsi, |11B|14inary, as|11C|14ii");
+  ClearPromptLine(con);
+  WritePipe(con, "|14Save Screen in what format? (|11ESC Aborts, |11Enter for ");
+  con.Write(kFormats[preset - 1].Name);
+  WritePipe(con, "|14) |07: |15");
+  for (;;) {
+    KeyCode key = con.ReadKeyCode();
+    if (IsExtended(key)) continue;
+    const char ch = UpperCase(std::string(1, static_cast<char>(CharOfKey(key))))[0];
+    if (ch == '\r') return preset;
+    if (ch == 27) return 0;
+    for (size_t i = 0; i < kFormats.size(); ++i)
+      if (kFormats[i].Letter == ch) return static_cast<int>(i) + 1;
+  }
+}
+
+struct EncodedFile {
+  std::string Bytes;
+  bool CursorPlaced = false;
+};
+
+// The file's bytes: the Binary cells row by row, or the text encoder's header and rows.
+EncodedFile Encode(const ImageBuffer& image, const EncodeRequest& r) {
+  EncodedFile file;
+  if (r.Format == kBinary) {
+    for (int y = r.Y1; y <= r.LastRow; ++y) {
+      const auto* row = reinterpret_cast<const char*>(&image.At(r.X1, y));
+      file.Bytes.append(row, static_cast<size_t>(r.X2 - r.X1 + 1) * sizeof(Cell));
+    }
+    return file;
+  }
+  TextEncoder encoder;
+  file.Bytes = encoder.Start(image, r);
+  for (int y = r.Y1; y <= r.LastRow; ++y) file.Bytes += encoder.EncodeRow(y);
+  file.CursorPlaced = encoder.CursorPlaced();
+  return file;
+}
+
+void Abort(Console& con) {
+  ClearPromptLine(con);
+  WritePipe(con, "|14Saving Process Aborted.");
+}
+
+// The name to save under, completed with the current directory and the format's
+// extension and confirmed when it exists; "" when the user gave up.
+std::string AskSaveName(Session& s, int format) {
+  Console& con = s.console;
+  const std::string proposed = ProposedSaveName(s.state.CurrentFileName, format);
+  ClearPromptLine(con);
+  WritePipe(con, "|14Enter Filename to save it as ");
+  if (!proposed.empty()) {
+    WritePipe(con, "(|11Enter for |15");
+    con.Write(ShownName(BaseName(proposed), kShownNameWidth));
+    WritePipe(con, "|14) ");
+    con.WriteLn();
+  }
+  WritePipe(con, "|07: |15");
+  std::string answer = TrimSpaces(InputMask(con, std::string(44, ' '), "LS"));
+  if (answer == "\x1B") {
+    ClearPromptLine(con);
+    return "";
+  }
+  con.GotoXY(1, 25);
+  con.ClrEol();
+
+  if (answer.empty()) answer = proposed;
+  if (answer.empty()) {
+    Abort(con);
+    return "";
+  }
+  answer = WithDefaultExtension(JoinPath(CurrentDirectory(), answer), DefaultExtension(format));
+  if (PathExists(answer)) {
+    ClearPromptLine(con);
+    WritePipe(con, "|15");
+    con.Write(ShownName(BaseName(answer), kShownNameWidth));
+    if (!AskYesNo(con, " |14Already Exists.  |14Overwrite File? |07: |15", 'N')) {
+      Abort(con);
+      return "";
+    }
+  }
+  return answer;
+}
+
+}  // namespace
+
+std::string ProposedSaveName(std::string_view currentName, int format) {
+  static const char* const kOwnExtensions[] = {".DAT", ".TXT", ".BIN", ".ASC", ".ANS"};
+  const std::string base = BaseName(currentName);
+  for (const char* extension : kOwnExtensions) {
+    if (ContainsIgnoringCase(base, extension)) {
+      const std::string_view dir = currentName.substr(0, currentName.size() - base.size());
+      const std::string stem = StripExtension(base);
+      return std::string(dir) + stem + ExtensionInCaseOf(base, DefaultExtension(format));
+    }
+  }
+  return std::string(currentName);
+}
+
+void SaveImage(Session& s, int x1, int y1, int x2, int y2) {
+  Console& con = s.console;
+  EditorState& e = s.state;
+
+  const int lastRow = FindLastRow(s.image, x1, y1, x2, y2);
+  if (lastRow == 0) {
+    ClearPromptLine(con);
+    WritePipeLn(con, "|14Nothing to Save!!!!!");
+    return;
+  }
+
+  const int format = AskFormat(s);
+  if (format == 0) {
+    ClearPromptLine(con);
+    return;
+  }
+  con.GotoXY(1, 25);
+  con.ClrEol();
+  ClearPromptLine(con);
+
+  bool clearScreen = false, moveCursor = false;
+  if (format == kPipe || format == kAnsi) {
+    clearScreen = AskYesNo(con, "|14Add 'Clear Screen' to top of Screen? |07: |15",
+                           s.config.ClrscrOption ? 'Y' : 'N');
+  }
+  ClearPromptLine(con);
+  if (format == kAnsi) {
+    moveCursor = AskYesNo(con, "|14Move Cursor to Current Location at End of File? |07: |15", 'N');
+  }
+
+  const std::string name = AskSaveName(s, format);
+  if (name.empty()) return;
+  HideCursor(con);
+  ClearPromptLine(con);
+
+  const EncodedFile file = Encode(s.image, EncodeRequest{format, x1, y1, x2, lastRow, clearScreen,
+                                                         moveCursor, e.CursorX, e.CursorY});
+  if (!ReplaceFile(name, file.Bytes)) {
+    ClearPromptLine(con);
+    WritePipe(con, "|14Unable to Write to File.  Invalid Path/Filename or It's Being Used.");
+    return;
+  }
+
+  ClearPromptLine(con);
+  WritePipe(con, "|15");
+  con.Write(ShownName(BaseName(name), kShownNameWidth));
+  WritePipe(con, " |14saved using " + IntToStr(lastRow - y1 + 1) + " line<s>");
+  if (format == kAnsi && moveCursor && !file.CursorPlaced)
+    WritePipe(con, "|07 -- |15Unable to Save Cursor Position");
+  if (format == kBinary) WritePipe(con, " and a Block Size of " + IntToStr(x2 - x1 + 1));
+  e.Modified = false;
+  e.CurrentFileName = name;
 }
 
 }  // namespace vantorel

@@ -3,14 +3,15 @@
 #include <string_view>
 
 #include "editor/session.h"
+#include "files/file_names.h"
 
 namespace vantorel {
 
 // The save command for the rectangle (x1, y1)-(x2, y2); the whole image is (1, 1, 80, 200).
+// Modified and CurrentFileName change only after the whole file was written.
 void SaveImage(Session& s, int x1, int y1, int x2, int y2);
-// A name without its directory part.
-std::string BaseName(std::string_view name);
-// ".ASC", ".ANS", ".BIN", ".TXT" for formats 1..4.
-std::string DefaultExtension(int format);
+// The name the save command offers for `currentName` in `format`: a name whose base holds
+// one of the program's own extensions gets the format's one in its place.
+std::string ProposedSaveName(std::string_view currentName, int format);
 
 }  // namespace vantorel

@@ -1,15 +1,156 @@
 #include "files/text_encoder.h"
 
-// Placeholder until this command is built.
+#include "console/strings.h"
+#include "files/ansi_colors.h"
 
 namespace vantorel {
 
-std::string AnsiCode(uint8_t, uint8_t) { return ""; }
+namespace {
+
+constexpr int kPipe = 1, kAnsi = 2, kAscii = 4;
+constexpr char kEsc = 27;
+const std::string kCsi = std::string(1, kEsc) + "[";
+const std::string kCrLf = "\r\n";
+
+std::string PipeBackground(int bg) { return "|" + IntToStr(bg + 16); }
+std::string PipeForeground(int fg) { return "|" + TwoDigits(fg); }
+
+}  // namespace
+
+std::string AnsiCode(uint8_t oldAttr, uint8_t newAttr) {
+  if (oldAttr == newAttr) return "";
+  const bool reset = (oldAttr & 0x88 & ~newAttr) != 0;
+  const bool blink = (newAttr & 0x80) && (reset || !(oldAttr & 0x80));
+  const bool bold = (newAttr & 0x08) && (reset || !(oldAttr & 0x08));
+  const bool fore = reset ? (newAttr & 7) != 7 : (newAttr & 7) != (oldAttr & 7);
+  const bool back = reset ? (newAttr & 0x70) != 0 : (newAttr & 0x70) != (oldAttr & 0x70);
+  std::string code = kCsi;
+  if (reset) code += "0;";
+  if (blink) code += "5;";
+  if (bold) code += "1;";
+  if (fore) code += {'3', kAnsiColorDigits[newAttr & 7], ';'};
+  if (back) code += {'4', kAnsiColorDigits[(newAttr >> 4) & 7], ';'};
+  code.back() = 'm';
+  return code;
+}
+
+std::string TextEncoder::TrackedAnsiCode(int oldAttr, int newAttr) {
+  if (trackedBlink_) oldAttr |= 0x80;
+  trackedBlink_ = (newAttr & 0x80) != 0;
+  return AnsiCode(static_cast<uint8_t>(oldAttr), static_cast<uint8_t>(newAttr));
+}
+
 std::string TextEncoder::Start(const ImageBuffer& image, const EncodeRequest& request) {
   image_ = &image;
   request_ = request;
-  return "";
+  cursorPlaced_ = false;
+  trackedBlink_ = false;
+  const Cell first = image.At(request.X1, request.Y1);
+  trackedBg_ = (first.Attr >> 4) & 7;
+  trackedFg_ = first.Char == ' ' ? 7 : first.Attr & 15;
+
+  std::string header;
+  if (request.Format == kPipe) {
+    if (request.ClearScreen) header += "%CL";
+    // The foreground always goes in, also the 7 taken for a first space: the reader may
+    // start in another colour.
+    header += PipeBackground(trackedBg_) + PipeForeground(trackedFg_);
+  } else if (request.Format == kAnsi) {
+    if (request.ClearScreen) header += kCsi + "0m" + kCsi + "2J";
+    header += AnsiCode(0xFF, static_cast<uint8_t>(trackedBg_ * 16 + trackedFg_));
+  }
+  return header;
 }
-std::string TextEncoder::EncodeRow(int) { return "\r\n"; }
+
+std::string TextEncoder::EncodeRow(int y) {
+  const Cell* row = image_->Row(y);
+  int lastCol = 0;
+  for (int x = request_.X2; x >= request_.X1 && lastCol == 0; --x)
+    if (!IsBlankCell(row[x - 1])) lastCol = x;
+
+  std::string out;
+  for (int x = request_.X1; x <= lastCol; ++x) {
+    const Cell& cell = row[x - 1];
+    if (request_.Format != kAscii) {
+      if (x == request_.X1 && y != request_.Y1 && trackedBg_ != 0) RowStartStep(out, cell);
+      ColorStep(out, x, cell);
+    }
+    out += static_cast<char>(cell.Char);
+  }
+
+  if (request_.Format == kPipe) {
+    if (trackedBg_ != 0) out += PipeBackground(0);
+    out += kCrLf;
+  } else if (request_.Format == kAnsi) {
+    if (y == request_.LastRow) out += kCsi + "0m";
+    else if (trackedBg_ != 0) out += kCsi + "40m";
+    AnsiLineBreak(out, y, lastCol);
+  } else {
+    out += kCrLf;
+  }
+  return out;
+}
+
+// The previous row ended on a coloured background and its row end put the reader on black
+// while trackedBg_ kept its value.
+void TextEncoder::RowStartStep(std::string& out, const Cell& cell) {
+  const int fg = cell.Attr & 15, bg = (cell.Attr >> 4) & 7;
+  const bool space = cell.Char == ' ';
+  if (request_.Format == kPipe) {
+    if (bg == trackedBg_) out += PipeBackground(trackedBg_);
+    if (fg == trackedFg_ && !space) out += PipeForeground(trackedFg_);
+    return;
+  }
+  if (!space) {
+    out += TrackedAnsiCode(trackedFg_, cell.Attr);
+    trackedFg_ = fg;
+  } else {
+    const std::string code = TrackedAnsiCode(0, cell.Attr & 0xF0);
+    if (code.starts_with(kCsi + "0")) trackedFg_ = 0;  // leaving blink reset the reader
+    out += code;
+  }
+  trackedBg_ = bg;
+}
+
+void TextEncoder::ColorStep(std::string& out, int x, const Cell& cell) {
+  const int fg = cell.Attr & 15, bg = (cell.Attr >> 4) & 7;
+  const bool space = cell.Char == ' ';
+  if (request_.Format == kPipe) {
+    // The reader starts each line on black: a change to black in the first column needs no code.
+    if (bg != trackedBg_ && (x != request_.X1 || bg != 0)) out += PipeBackground(bg);
+    if (fg != trackedFg_ && !space) out += PipeForeground(fg);
+  } else if (!space) {
+    out += TrackedAnsiCode(trackedFg_ + 16 * trackedBg_, cell.Attr);
+  } else {
+    // For a space only the background and blink count; the foreground is taken as 7.
+    const std::string code = TrackedAnsiCode(16 * trackedBg_ + 7, (cell.Attr & 0xF0) + 7);
+    if (code.starts_with(kCsi + "0")) trackedFg_ = 7;  // leaving blink reset the reader
+    out += code;
+  }
+  trackedBg_ = bg;
+  if (!space) trackedFg_ = fg;
+}
+
+void TextEncoder::AnsiLineBreak(std::string& out, int y, int lastCol) {
+  // An 80-character row reaches the last screen column, where a terminal wraps by itself.
+  const bool wrapped = request_.X1 == 1 && lastCol == kImageCols;
+  cursorPlaced_ = false;
+  int endRow = 0;
+  if (y == request_.LastRow && request_.MoveCursor) {
+    endRow = request_.LastRow + (wrapped ? 1 : 0);
+    const int up = endRow - request_.CursorY;
+    cursorPlaced_ = up >= 0 && up <= 24;
+  }
+  // Down a line and back up: a terminal that wrapped stays put, a line reader sees a line end.
+  if (wrapped) out += kCrLf + kCsi + "A";
+  if (cursorPlaced_) {
+    const int endCol = wrapped ? 1 : lastCol + 1;
+    const int cursorX = request_.CursorX;
+    if (endRow - request_.CursorY > 0) out += kCsi + IntToStr(endRow - request_.CursorY) + "A";
+    if (cursorX < endCol) out += kCsi + IntToStr(endCol - cursorX) + "D";
+    if (endCol < cursorX) out += kCsi + IntToStr(cursorX - endCol) + "C";
+  }
+  if (!wrapped) out += kCrLf;
+}
 
 }  // namespace vantorel

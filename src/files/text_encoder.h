@@ -6,7 +6,8 @@
 
 namespace vantorel {
 
-// The ANSI sequence that changes a terminal from attribute oldAttr to newAttr; empty when equal.
+// The ANSI sequence that changes a terminal from attribute oldAttr to newAttr; empty when
+// equal. At most 14 bytes.
 std::string AnsiCode(uint8_t oldAttr, uint8_t newAttr);
 
 struct EncodeRequest {
@@ -18,17 +19,34 @@ struct EncodeRequest {
 };
 
 // Turns a rectangle of the image into the bytes of a text file: Start gives the header,
-// then EncodeRow gives each row from Y1 to LastRow, in order, line end included.
+// then EncodeRow gives each row from Y1 to LastRow, in order, line end included. The
+// encoder tracks the colours a reader of the file is in at each point, so that a code is
+// written only where a cell's colours differ from them.
 class TextEncoder {
  public:
   std::string Start(const ImageBuffer& image, const EncodeRequest& request);
   std::string EncodeRow(int y);
+  // True when the last row of an ANSI file carried the cursor movements.
   bool CursorPlaced() const { return cursorPlaced_; }
 
  private:
+  void RowStartStep(std::string& out, const Cell& cell);
+  void ColorStep(std::string& out, int x, const Cell& cell);
+  void AnsiLineBreak(std::string& out, int y, int lastCol);
+  // An ANSI code from the tracked colours `oldAttr` (with the tracked blink added) to
+  // newAttr; afterwards the tracked blink is newAttr's.
+  std::string TrackedAnsiCode(int oldAttr, int newAttr);
+
   const ImageBuffer* image_ = nullptr;
   EncodeRequest request_;
   bool cursorPlaced_ = false;
+  int trackedFg_ = 7;  // 0..15
+  int trackedBg_ = 0;  // 0..7
+  bool trackedBlink_ = false;
 };
+
+// A space whose attribute is at most 15 (black background, no blink): not written at the end
+// of a row.
+inline bool IsBlankCell(const Cell& cell) { return cell.Char == ' ' && cell.Attr <= 0x0F; }
 
 }  // namespace vantorel

@@ -1,14 +1,45 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vantorel {
 
-// The one line reader of every text file the program reads (images, settings, listings):
-// a line ends at CR LF, a lone CR or a lone LF; byte 26 ends the text; a SAUCE record at
-// the end (with its comment block) is not text. A text ending in a line end has no empty
-// line after it.
-std::vector<std::string> SplitTextLines(std::string_view bytes);
+// What one byte of a text file is to its reader. The line ends are CR LF, a lone CR and a
+// lone LF; the byte 26 ends the text.
+enum class TextByte { Char, LineEnd, Nothing, End };
+
+// The one line reader of every text file the program reads (images, settings, listings),
+// as a push classifier so that the decoders can take their bytes in any number of pieces.
+class LineEnds {
+ public:
+  TextByte Classify(uint8_t byte) {
+    if (state_ == State::Ended) return TextByte::End;
+    const bool afterCr = state_ == State::AfterCr;
+    state_ = State::InLine;
+    switch (byte) {
+      case 26: state_ = State::Ended; return TextByte::End;
+      case '\r': state_ = State::AfterCr; return TextByte::LineEnd;
+      case '\n': return afterCr ? TextByte::Nothing : TextByte::LineEnd;
+      default: return TextByte::Char;
+    }
+  }
+  bool Ended() const { return state_ == State::Ended; }
+
+ private:
+  enum class State { InLine, AfterCr, Ended };
+  State state_ = State::InLine;
+};
+
+// The lines of a whole text file: the bytes before any SAUCE record (sauce.h), split by
+// LineEnds. A text ending in a line end has no empty line after it. With maxLength, each
+// line keeps its first maxLength characters and the rest of it is skipped.
+std::vector<std::string> SplitTextLines(std::string_view bytes,
+                                        size_t maxLength = std::string::npos);
+
+// The line length that the settings and listing readers take.
+inline constexpr size_t kTextLinePiece = 255;
 
 }  // namespace vantorel

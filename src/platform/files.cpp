@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace vantorel {
@@ -23,9 +21,9 @@ namespace {
 char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char x, char y) { return UpperChar(x) == UpperChar(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return UpperChar(x) == UpperChar(y);
+         });
 }
 
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
@@ -65,8 +63,8 @@ int CreateFileBeside(const std::string& target, std::string& name) {
   const std::string dir = DirectoryPart(target);
   const std::string base = target.substr(dir.size());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = dir + "." + base + ".vantorel-" + std::to_string(getpid()) + "-" +
-           std::to_string(attempt);
+    name =
+        dir + "." + base + ".vantorel-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
     int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -113,11 +111,20 @@ std::string ResolveExistingName(const std::string& path) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(ResolveExistingName(path), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return content;
+  const int fd = ::open(ResolveExistingName(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ::close(fd);
+      if (got < 0) return std::nullopt;  // a read error is no end of file
+      return content;
+    }
+    content.append(buffer, static_cast<size_t>(got));
+  }
 }
 
 bool FileExists(const std::string& path) {
@@ -219,7 +226,8 @@ std::vector<DirEntry> ListDirectory(const std::string& dir) {
   std::sort(entries.begin(), entries.end(),
             [](const DirEntry& a, const DirEntry& b) { return LessIgnoringCase(a.Name, b.Name); });
   const fs::path canonical = fs::canonical(dir, error);
-  if (error || canonical != "/") entries.insert(entries.begin(), DirEntry{"..", true, false, false});
+  if (error || canonical != "/")
+    entries.insert(entries.begin(), DirEntry{"..", true, false, false});
   return entries;
 }
 

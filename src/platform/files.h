@@ -28,7 +28,7 @@ bool ReplaceFile(const std::string& path, std::string_view content);
 bool RenameFile(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);
 
-std::string CurrentDirectory();                 // without a trailing "/" (except "/")
+std::string CurrentDirectory();  // without a trailing "/" (except "/")
 bool ChangeDirectory(const std::string& path);
 // `name` placed in `dir`: a name starting with "/" is kept, a leading "~/" is the home
 // directory, any other name is appended to `dir` with a "/" (none after the root "/").
@@ -40,8 +40,8 @@ std::string ExpandPath(const std::string& name);
 struct DirEntry {
   std::string Name;
   bool IsDirectory = false;
-  bool IsHidden = false;   // the name starts with "." (".." excepted)
-  bool IsSystem = false;   // neither a regular file nor a directory
+  bool IsHidden = false;  // the name starts with "." (".." excepted)
+  bool IsSystem = false;  // neither a regular file nor a directory
 };
 // The entries of `dir`: ".." first (except at the root "/"), then the others sorted by
 // name ignoring case; "." is left out. Links count as what they point to.

@@ -30,35 +30,34 @@ INSTANTIATE_TEST_SUITE_P(
     InputMask, InputMaskCases,
     ::testing::Values(
         // digits, a full field ignoring further keys
-        MaskCase{"00", "", "5\r", "5", "5 "},
-        MaskCase{"00", "", "x739\r", "73", "73 "},
+        MaskCase{"00", "", "5\r", "5", "5 "}, MaskCase{"00", "", "x739\r", "73", "73 "},
         // literals are written and answered on their own; backspace skips back over them
         MaskCase{"00/00", "", "123\r", "12/3", "12/3 "},
         MaskCase{"00/00", "", "123\b\r", "12/", "12/  "},
         MaskCase{"00/00", "", "123\b\b\r", "1", "1    "},
         MaskCase{"00/00", "", "123\b\b45\r", "14/5", "14/5 "},
-        MaskCase{"(000)", "", "12\r", "(12", "(12  "},
-        MaskCase{"(0)", "", "7\r", "(7)", "(7)"},
-        MaskCase{"/0", "", "\b\b5\r", "/5", "/5"},
-        MaskCase{"0", "", "\b\b\r", "", " "},
+        MaskCase{"(000)", "", "12\r", "(12", "(12  "}, MaskCase{"(0)", "", "7\r", "(7)", "(7)"},
+        MaskCase{"/0", "", "\b\b5\r", "/5", "/5"}, MaskCase{"0", "", "\b\b\r", "", " "},
         // letters keep their case unless U
-        MaskCase{"A", "", "b\r", "b", "b"},
-        MaskCase{"A", "U", "b\r", "B", "B"},
-        MaskCase{"AA", "", "1.c\r", "c", "c "},
-        MaskCase{"   ", "U", "a1.\r", "A1.", "A1."},
+        MaskCase{"A", "", "b\r", "b", "b"}, MaskCase{"A", "U", "b\r", "B", "B"},
+        MaskCase{"AA", "", "1.c\r", "c", "c "}, MaskCase{"   ", "U", "a1.\r", "A1.", "A1."},
         // options count only in upper case
         MaskCase{"A", "u", "b\r", "b", "b"},
-        MaskCase{"0", "s", "\x1b" "4\r", "4", "4"},
+        MaskCase{"0", "s",
+                 "\x1b"
+                 "4\r",
+                 "4", "4"},
         // Esc: ignored without S, ends with the answer ESC with S
-        MaskCase{"00", "", "\x1b" "4\r", "4", "4 "},
+        MaskCase{"00", "",
+                 "\x1b"
+                 "4\r",
+                 "4", "4 "},
         MaskCase{"  ", "S", "ab\x1b", "\x1b", "ab"},
         // B refuses an empty answer, also after backspacing to the start
-        MaskCase{"00", "B", "\r5\r", "5", "5 "},
-        MaskCase{"00", "B", "5\b\r7\r", "7", "7 "},
+        MaskCase{"00", "B", "\r5\r", "5", "5 "}, MaskCase{"00", "B", "5\b\r7\r", "7", "7 "},
         MaskCase{"(0)", "B", "\r7\r", "(7)", "(7)"},
         // C refuses until the field is full
-        MaskCase{"00", "C", "\r5\r3\r", "53", "53"},
-        MaskCase{"0/0", "C", "1\r2\r", "1/2", "1/2"},
+        MaskCase{"00", "C", "\r5\r3\r", "53", "53"}, MaskCase{"0/0", "C", "1\r2\r", "1/2", "1/2"},
         // hidden echo
         MaskCase{"   ", "E", "ab\r", "ab", "\xB2\xB2 "},
         // an extended key types nothing (not the letter of its scan code)

@@ -37,19 +37,21 @@ bool Blank(const ScreenCell& c) { return c.Char == ' ' && (c.Attr & 0xF0) == 0; 
 void ExpectText(const Cells& cells, int x, int y, const std::string& text, uint8_t attr) {
   EXPECT_EQ(Text(cells, x, y, static_cast<int>(text.size())), text) << "row " << y;
   for (size_t k = 0; k < text.size(); ++k)
-    EXPECT_TRUE(LooksSame(At(cells, x + static_cast<int>(k), y), ScreenCell{static_cast<uint8_t>(text[k]), attr}))
+    EXPECT_TRUE(LooksSame(At(cells, x + static_cast<int>(k), y),
+                          ScreenCell{static_cast<uint8_t>(text[k]), attr}))
         << "row " << y << " column " << x + static_cast<int>(k);
 }
 
 TEST(CrunchScreen, RoundTripsThroughUncrunch) {
   Cells art;
   art.fill(ScreenCell{' ', 0x07});
-  for (int x = 1; x <= 80; ++x) art[static_cast<size_t>(x - 1)] = ScreenCell{0xC4, 0x09};  // a long run
-  art[80 + 3] = ScreenCell{0x01, 0x0E};            // a glyph below 32
-  art[80 + 4] = ScreenCell{'|', 0x8C};             // blink
-  art[80 + 5] = ScreenCell{' ', 0x47};             // a coloured space
+  for (int x = 1; x <= 80; ++x)
+    art[static_cast<size_t>(x - 1)] = ScreenCell{0xC4, 0x09};  // a long run
+  art[80 + 3] = ScreenCell{0x01, 0x0E};                        // a glyph below 32
+  art[80 + 4] = ScreenCell{'|', 0x8C};                         // blink
+  art[80 + 5] = ScreenCell{' ', 0x47};                         // a coloured space
   for (int x = 10; x < 60; ++x) art[static_cast<size_t>(2 * 80 + x)] = ScreenCell{' ', 0x10};
-  art[24 * 80 + 79] = ScreenCell{'Z', 0x7F};       // the very last cell
+  art[24 * 80 + 79] = ScreenCell{'Z', 0x7F};  // the very last cell
   const std::vector<uint8_t> stream = CrunchScreen(art, kScreenRows);
   const Cells shown = Show(stream);
   for (size_t i = 0; i < art.size(); ++i) EXPECT_TRUE(LooksSame(shown[i], art[i])) << "cell " << i;
@@ -87,9 +89,12 @@ TEST(MciBoxScreen, DrawsTheHelpLinesAndTheThreePaneFrame) {
   }
   for (int y = 5; y <= 19; ++y) {
     for (int x = 1; x <= 79; ++x) {
-      if (x == 1 || x == 79) EXPECT_EQ(At(box, x, y), (ScreenCell{0xB3, 8}));
-      else if (x == 27 || x == 53) EXPECT_EQ(At(box, x, y), (ScreenCell{0xB3, 9}));
-      else EXPECT_TRUE(Blank(At(box, x, y))) << "pane cell " << x << "," << y;
+      if (x == 1 || x == 79)
+        EXPECT_EQ(At(box, x, y), (ScreenCell{0xB3, 8}));
+      else if (x == 27 || x == 53)
+        EXPECT_EQ(At(box, x, y), (ScreenCell{0xB3, 9}));
+      else
+        EXPECT_TRUE(Blank(At(box, x, y))) << "pane cell " << x << "," << y;
     }
   }
   for (int y = 1; y <= 25; ++y) EXPECT_TRUE(Blank(At(box, 80, y)));
@@ -100,7 +105,8 @@ TEST(MciBoxScreen, DrawsTheHelpLinesAndTheThreePaneFrame) {
 TEST(SplashScreen, LogoAndCreditsKeepToTheirRowsAndColours) {
   const std::span<const uint8_t> stream = SplashScreen();
   ASSERT_GE(stream.size(), 4u);
-  for (size_t k = stream.size() - 4; k < stream.size(); ++k) EXPECT_EQ(stream[k], 24) << "ends with new lines";
+  for (size_t k = stream.size() - 4; k < stream.size(); ++k)
+    EXPECT_EQ(stream[k], 24) << "ends with new lines";
   const Cells splash = Show(stream);
 
   const std::set<uint8_t> logoChars{0xDC, 0xDF, 0xDB, 0xB1};

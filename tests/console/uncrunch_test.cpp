@@ -12,7 +12,9 @@ constexpr ScreenCell kUntouched{'~', 0x42};
 
 struct Drawn {
   std::array<ScreenCell, kScreenCells> cells;
-  const ScreenCell& At(int x, int y) const { return cells[static_cast<size_t>((y - 1) * 80 + (x - 1))]; }
+  const ScreenCell& At(int x, int y) const {
+    return cells[static_cast<size_t>((y - 1) * 80 + (x - 1))];
+  }
   int CountChanged() const {
     int n = 0;
     for (const ScreenCell& c : cells) n += c == kUntouched ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,8 +9,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-
-#include <gtest/gtest.h>
 
 #include "support/script.h"
 
@@ -69,6 +68,15 @@ TEST(FileExists, OnlyRegularFiles) {
   EXPECT_FALSE(ReadFile(d.File("missing")).has_value());
 }
 
+TEST(ReadFile, AReadErrorIsNoEndOfFile) {
+  TempDir d;
+  d.Write("empty", "");
+  EXPECT_EQ(ReadFile(d.File("empty")), "");
+  if (!fs::is_regular_file("/proc/self/mem")) GTEST_SKIP() << "needs /proc/self/mem";
+  EXPECT_TRUE(FileExists("/proc/self/mem"));  // reading it at offset 0 fails
+  EXPECT_FALSE(ReadFile("/proc/self/mem").has_value());
+}
+
 TEST(ReplaceFile, WritesNewAndExistingFilesKeepingTheModeAndLeavingNothingBeside) {
   TempDir d;
   ASSERT_TRUE(ReplaceFile(d.File("new.ans"), "fresh"));
@@ -100,9 +108,8 @@ TEST(ReplaceFile, AFailedWriteLeavesTheOldFileWholeAndRemovesTheNewOne) {
   TempDir d;
   const std::string old(3000, 'o');
   d.Write("full.ans", old);
-  int status = RunWithFileSizeLimit(1000, [&] {
-    return ReplaceFile(d.File("full.ans"), std::string(2000, 'n')) ? 1 : 0;
-  });
+  int status = RunWithFileSizeLimit(
+      1000, [&] { return ReplaceFile(d.File("full.ans"), std::string(2000, 'n')) ? 1 : 0; });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(d.Read("full.ans"), old);
   EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), fs::directory_iterator()), 1);
@@ -116,14 +123,16 @@ TEST(JoinPath, KeepsAbsoluteNamesExpandsHomeAndAppendsTheRest) {
     std::string dir, name, expected;
   };
   const Case cases[] = {
-      {"/art", "NEW.ANS", "/art/NEW.ANS"},   {"/", "NEW.ANS", "/NEW.ANS"},
-      {"/art", "/pics/X", "/pics/X"},        {"/art", "~/X.ANS", "/home/ann/X.ANS"},
-      {"/art", "sub/x", "/art/sub/x"},       {"/art", "D:NEW", "/art/D:NEW"},
+      {"/art", "NEW.ANS", "/art/NEW.ANS"}, {"/", "NEW.ANS", "/NEW.ANS"},
+      {"/art", "/pics/X", "/pics/X"},      {"/art", "~/X.ANS", "/home/ann/X.ANS"},
+      {"/art", "sub/x", "/art/sub/x"},     {"/art", "D:NEW", "/art/D:NEW"},
       {"/art", "~x", "/art/~x"},
   };
   for (const Case& c : cases) EXPECT_EQ(JoinPath(c.dir, c.name), c.expected) << c.name;
-  if (savedHome) setenv("HOME", saved.c_str(), 1);
-  else unsetenv("HOME");
+  if (savedHome)
+    setenv("HOME", saved.c_str(), 1);
+  else
+    unsetenv("HOME");
 }
 
 TEST(ExpandPath, MakesNamesAbsoluteAndResolvesDotParts) {
@@ -174,13 +183,14 @@ TEST(MaskMatches, DosMasksIgnoringCase) {
     bool matches;
   };
   const Case cases[] = {
-      {"*.*", "LOGO.ANS", true},  {"*.*", "README", true},     {"*.*", "..", true},
+      {"*.*", "LOGO.ANS", true},   {"*.*", "README", true},      {"*.*", "..", true},
       {"*.ANS", "logo.ans", true}, {"*.ANS", "logo.asc", false}, {"*.ANS", "..", false},
       {"*.ANS", "a.b.ans", true},  {"X*.BIN", "xmas.bin", true}, {"X*.BIN", "axe.bin", false},
-      {"L?GO.*", "LOGO", true},   {"L?GO.*", "LGO.ANS", false}, {"*", "any.thing", true},
-      {"LOGO", "logo", true},     {"LOGO", "LOGO.ANS", false},  {"a*b*c", "aXbYbZc", true},
+      {"L?GO.*", "LOGO", true},    {"L?GO.*", "LGO.ANS", false}, {"*", "any.thing", true},
+      {"LOGO", "logo", true},      {"LOGO", "LOGO.ANS", false},  {"a*b*c", "aXbYbZc", true},
   };
-  for (const Case& c : cases) EXPECT_EQ(MaskMatches(c.mask, c.name), c.matches) << c.mask << " " << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(MaskMatches(c.mask, c.name), c.matches) << c.mask << " " << c.name;
 }
 
 }  // namespace

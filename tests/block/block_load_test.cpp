@@ -1,0 +1,114 @@
+// Block Load goes through the real load command, driven by a waiting load name the way
+// the command line hands one over, so that no file picker is involved.
+#include "block/block_fixture.h"
+#include "files/load_image.h"
+
+namespace vantorel::testing {
+namespace {
+
+class BlockLoadTest : public BlockTest {
+ protected:
+  // A pipe-format file of 40 rows of 60 letters, each row and column shifted by one.
+  std::string WriteArt() {
+    std::string text;
+    for (int r = 1; r <= 40; ++r) {
+      for (int c = 1; c <= 60; ++c) text += static_cast<char>('a' + (r + c) % 26);
+      text += "\r\n";
+    }
+    t.dir.Write("ART.ASC", text);
+    return t.dir.File("ART.ASC");
+  }
+  // The image the load command makes of a file.
+  static ImageBuffer Loaded(const std::string& path) {
+    ScriptedSession other;
+    other.s.loadName = path;
+    LoadImage(other.s, LoadMode::Load);
+    EXPECT_TRUE(other.s.fileFound);
+    return other.s.image;
+  }
+  void StartWithLastBlock(const BlockRect& block, const std::string& path) {
+    t.s.lastBlock = block;
+    t.s.loadName = path;
+    t.keys.Type({Char('L'), Char('l')});
+  }
+};
+
+TEST_F(BlockLoadTest, SelectionOfATallBlockIsAtMost23RowsAndPastesIntoTheBlock) {
+  const std::string path = WriteArt();
+  const ImageBuffer loaded = Loaded(path);
+  FillPattern(50);
+  const ImageBuffer before = t.s.image;
+  t.s.state.CurrentFileName = "/art/EDIT.ASC";
+  const BlockRect block{5, 10, 24, 39};  // 20 x 30
+
+  StartWithLastBlock(block, path);
+  RunUntilWaiting();
+  EXPECT_EQ(t.RowTrimmed(24), "Use Arrow Keys to select which area you want loaded [ENTER] [ESC]");
+  EXPECT_EQ(t.RowTrimmed(25), "(1 ,1  )");
+  EXPECT_EQ(t.s.state.TopLine, 1);
+  EXPECT_EQ(t.s.image, loaded);
+  Highlight h = Highlighted();
+  EXPECT_EQ(h.Count, 20 * 23);
+  EXPECT_EQ(h.Bounds, (BlockRect{1, 1, 20, 23}));
+
+  t.s.image = before;
+  StartWithLastBlock(block, path);
+  t.keys.Type({Down, Down, Right, Enter});
+  Run();
+  for (int y = 1; y <= 50; ++y) {
+    for (int x = 1; x <= 80; ++x) {
+      const bool pasted = x >= 5 && x <= 24 && y >= 10 && y <= 32;
+      const Cell expected = pasted ? loaded.At(x - 3, y - 7) : before.At(x, y);
+      ASSERT_EQ(t.s.image.At(x, y), expected) << x << "," << y;
+    }
+  }
+  EXPECT_TRUE(t.s.state.Modified);
+  EXPECT_EQ(t.s.state.CurrentFileName, "/art/EDIT.ASC");
+  EXPECT_EQ(t.s.state.CursorX, 5);
+  EXPECT_EQ(t.s.state.CursorY, 10);
+  EXPECT_EQ(t.s.state.ScreenCol, 5);
+  EXPECT_EQ(t.s.state.TopLine, 10);
+  EXPECT_EQ(t.s.state.ScreenRow, 1);
+  EXPECT_EQ(t.RowTrimmed(24), "");
+}
+
+TEST_F(BlockLoadTest, EscInTheSelectionLeavesImageNameAndModified) {
+  const std::string path = WriteArt();
+  FillPattern(20);
+  const ImageBuffer before = t.s.image;
+  t.s.state.CurrentFileName = "/art/EDIT.ASC";
+  t.s.state.Modified = true;
+  StartWithLastBlock(BlockRect{3, 4, 12, 8}, path);
+  t.keys.Type({Down, Right, Esc});
+  Run();
+  EXPECT_EQ(t.s.image, before);
+  EXPECT_TRUE(t.s.state.Modified);
+  EXPECT_EQ(t.s.state.CurrentFileName, "/art/EDIT.ASC");
+  EXPECT_EQ(t.s.state.CursorX, 3);
+  EXPECT_EQ(t.s.state.CursorY, 4);
+}
+
+TEST_F(BlockLoadTest, AMissingFileChangesNothingAndLeavesRow24Clear) {
+  FillPattern(20);
+  const ImageBuffer before = t.s.image;
+  t.s.state.CurrentFileName = "/art/EDIT.ASC";
+  StartWithLastBlock(BlockRect{3, 4, 12, 8}, t.dir.File("NONE.ASC"));
+  Run();
+  EXPECT_EQ(t.s.image, before);
+  EXPECT_FALSE(t.s.state.Modified);
+  EXPECT_EQ(t.s.state.CurrentFileName, "/art/EDIT.ASC");
+  EXPECT_EQ(t.RowTrimmed(24), "");
+}
+
+TEST_F(BlockLoadTest, NotEnoughMemoryForASecondImage) {
+  FillPattern(20);
+  const ImageBuffer before = t.s.image;
+  t.memory.SetTestLimit(40000);  // room for the block snapshot only
+  StartWithLastBlock(BlockRect{3, 4, 12, 8}, WriteArt());
+  Run();
+  EXPECT_EQ(t.s.image, before);
+  EXPECT_EQ(t.RowTrimmed(24), "Not Enough Memory to Use 'Block-Load' Feature, Aborting.");
+}
+
+}  // namespace
+}  // namespace vantorel::testing

@@ -1,0 +1,218 @@
+#include "config/config_file.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "files/text_lines.h"
+#include "support/script.h"
+
+namespace vantorel::testing {
+namespace {
+
+const std::string kDefaultLines =
+    "DefaultSaveType=1\r\nDefaultAttr=15\r\nClrscrOption=1\r\nAskSaveChange=1\r\n"
+    "ShowFileName=1\r\nBackSpaceWrap=0\r\nDefaultMCIFile=DEFAULT.MCI\r\n";
+
+Config Loaded(ScriptedSession& t, const std::string& ini) {
+  t.dir.Write("VANTOREL.INI", ini);
+  t.s.config.DefaultAttr = 99;  // LoadConfig starts from the defaults
+  LoadConfig(t.s);
+  return t.s.config;
+}
+
+TEST(LoadConfig, DefaultsWithoutAFile) {
+  ScriptedSession t;
+  t.s.config.ShowFileName = 0;
+  LoadConfig(t.s);
+  const Config defaults;
+  EXPECT_EQ(t.s.config.DefaultSaveType, defaults.DefaultSaveType);
+  EXPECT_EQ(t.s.config.DefaultAttr, 15);
+  EXPECT_EQ(t.s.config.ShowFileName, 1);
+  EXPECT_EQ(t.s.config.BackSpaceWrap, 0);
+  EXPECT_EQ(t.s.config.DefaultMCIFile, "DEFAULT.MCI");
+  EXPECT_FALSE(std::filesystem::exists(t.dir.File("VANTOREL.INI")));  // none is created
+  // The tables agree with the record's own defaults.
+  const Config table = DefaultConfig();
+  for (const NumericSetting& setting : NumericSettings)
+    EXPECT_EQ(table.*setting.Field, defaults.*setting.Field) << setting.Key;
+  EXPECT_EQ(table.DefaultMCIFile, defaults.DefaultMCIFile);
+}
+
+TEST(LoadConfig, ValidLinesApply) {
+  struct Case {
+    const char* ini;
+    int Config::*field;
+    int expected;
+  };
+  const Case cases[] = {
+      {"DefaultAttr=31", &Config::DefaultAttr, 31},
+      {"   DefaultAttr   =   31   ", &Config::DefaultAttr, 31},
+      {"DEFAULTATTR=31", &Config::DefaultAttr, 31},
+      {"defaultattr=$1F", &Config::DefaultAttr, 31},
+      {"DefaultAttr=128", &Config::DefaultAttr, 15},
+      {"DefaultAttr=abc", &Config::DefaultAttr, 15},
+      {"DefaultAttr=", &Config::DefaultAttr, 15},
+      {"DefaultAttr=15 ;comment", &Config::DefaultAttr, 15},
+      {"DefaultAttr=-1", &Config::DefaultAttr, 15},
+      {"\tDefaultAttr=31", &Config::DefaultAttr, 15},
+      {";DefaultAttr=31", &Config::DefaultAttr, 15},
+      {"DefaultSaveType=0", &Config::DefaultSaveType, 1},
+      {"DefaultSaveType=5", &Config::DefaultSaveType, 1},
+      {"DefaultSaveType=4", &Config::DefaultSaveType, 4},
+      {"ShowFileName=2", &Config::ShowFileName, 1},
+      {"ShowFileName=0", &Config::ShowFileName, 0},
+      {"BackSpaceWrap=1", &Config::BackSpaceWrap, 1},
+      // The last valid line wins; an invalid later one does not undo it.
+      {"DefaultAttr=20\r\nDefaultAttr=30\r\nDefaultAttr=300", &Config::DefaultAttr, 30},
+      // Files with LF-only or CR-only line ends are read line by line.
+      {"ClrscrOption=0\nDefaultAttr=31\n", &Config::DefaultAttr, 31},
+      {"ClrscrOption=0\rDefaultAttr=31\r", &Config::DefaultAttr, 31},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession t;
+    EXPECT_EQ(Loaded(t, c.ini).*c.field, c.expected) << c.ini;
+  }
+}
+
+TEST(LoadConfig, TextSetting) {
+  ScriptedSession t;
+  EXPECT_EQ(Loaded(t, "DefaultMCIFile = my.mci ").DefaultMCIFile, "MY.MCI");
+  EXPECT_EQ(Loaded(t, "DefaultMCIFile=" + std::string(60, 'a')).DefaultMCIFile, std::string(50, 'A'));
+  EXPECT_EQ(Loaded(t, "DefaultMCIFile=").DefaultMCIFile, "");
+  EXPECT_EQ(Loaded(t, "DefaultMCIFile=A=B;C").DefaultMCIFile, "A=B;C");
+}
+
+TEST(SplitSetting, CutsAtTheFirstEquals) {
+  using Split = std::pair<std::string, std::string>;
+  EXPECT_EQ(SplitSetting(" Key = a=b "), (Split{"KEY", "A=B"}));
+  EXPECT_EQ(SplitSetting("no equals"), (Split{"", "NO EQUALS"}));
+  EXPECT_EQ(SplitSetting("=x"), (Split{"", "X"}));
+}
+
+// Saves from a given file (or none) with DefaultAttr 31 and returns the new file.
+std::string SavedFrom(ScriptedSession& t, const std::string* ini) {
+  if (ini) t.dir.Write("VANTOREL.INI", *ini);
+  t.s.config.DefaultAttr = 31;
+  SaveConfig(t.s);
+  return t.dir.Read("VANTOREL.INI");
+}
+
+TEST(SaveConfig, CreatesTheFileWithItsHeader) {
+  ScriptedSession t;
+  const std::string saved = SavedFrom(t, nullptr);
+  const std::vector<std::string> lines = SplitTextLines(saved);
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[0], ";Vantorel Configuration File");
+  EXPECT_TRUE(lines[1].starts_with(";") && lines[2].starts_with(";"));
+  EXPECT_EQ(lines[3], ";");
+  std::string expected = kDefaultLines;
+  expected.replace(expected.find("DefaultAttr=15"), 14, "DefaultAttr=31");
+  EXPECT_EQ(saved, NewSettingsHeader() + expected);
+  EXPECT_EQ(t.dir.Read("VANTOREL.IN~"), NewSettingsHeader());
+  EXPECT_FALSE(std::filesystem::exists(t.dir.File("VANTOREL.INW")));
+  EXPECT_EQ(t.keys.elapsedMs, 0);
+}
+
+TEST(SaveConfig, RewritesTheFileKeepingItsOrder) {
+  struct Case {
+    const char* name;
+    std::string ini;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"only comments", "; mine\r\n\r\n;x\r\n", "; mine\r\n\r\n;x\r\n" + [] {
+         std::string d = kDefaultLines;
+         return d.replace(d.find("DefaultAttr=15"), 14, "DefaultAttr=31");
+       }()},
+      {"values and keys rewritten, unknown lines dropped, missing appended",
+       "   ;indented comment   \r\nshowfilename = 1\r\nColour=3\r\nno equals\r\n\t;tab\r\n"
+       "defaultattr=7\r\nDefaultAttr=8\r\n",
+       ";indented comment\r\nShowFileName=1\r\nDefaultAttr=31\r\nDefaultAttr=31\r\n"
+       "DefaultSaveType=1\r\nClrscrOption=1\r\nAskSaveChange=1\r\nBackSpaceWrap=0\r\n"
+       "DefaultMCIFile=DEFAULT.MCI\r\n"},
+      {"LF-only lines stay lines", ";a\n;b\nDefaultAttr=1\n",
+       ";a\r\n;b\r\nDefaultAttr=31\r\nDefaultSaveType=1\r\nClrscrOption=1\r\nAskSaveChange=1\r\n"
+       "ShowFileName=1\r\nBackSpaceWrap=0\r\nDefaultMCIFile=DEFAULT.MCI\r\n"},
+      {"a long comment is cut at 255", ";" + std::string(300, 'c') + "\r\n" + kDefaultLines,
+       ";" + std::string(254, 'c') + "\r\n" + [] {
+         std::string d = kDefaultLines;
+         return d.replace(d.find("DefaultAttr=15"), 14, "DefaultAttr=31");
+       }()},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession t;
+    EXPECT_EQ(SavedFrom(t, &c.ini), c.expected) << c.name;
+    EXPECT_EQ(t.dir.Read("VANTOREL.IN~"), c.ini) << c.name;
+  }
+}
+
+TEST(SaveConfig, SecondSaveAppendsASettingRemovedInBetween) {
+  ScriptedSession t;
+  SaveConfig(t.s);
+  std::string edited = t.dir.Read("VANTOREL.INI");
+  edited.erase(edited.find("ShowFileName=1\r\n"), 16);
+  t.dir.Write("VANTOREL.INI", edited);
+  SaveConfig(t.s);
+  EXPECT_TRUE(t.dir.Read("VANTOREL.INI").ends_with("DefaultMCIFile=DEFAULT.MCI\r\nShowFileName=1\r\n"));
+  EXPECT_EQ(t.dir.Read("VANTOREL.IN~"), edited);
+}
+
+TEST(SaveConfig, UpdatesAFileNamedInAnotherCase) {
+  ScriptedSession t;
+  t.dir.Write("vantorel.ini", ";mine\r\n");
+  SaveConfig(t.s);
+  EXPECT_TRUE(t.dir.Read("vantorel.ini").starts_with(";mine\r\nDefaultSaveType=1\r\n"));
+  EXPECT_FALSE(std::filesystem::exists(t.dir.File("VANTOREL.INI")));
+}
+
+TEST(SaveConfig, DirectoryThatCannotHoldTheFile) {
+  ScriptedSession t;
+  t.dir.Write("plain-file", "x");
+  t.s.programDir = t.dir.File("plain-file") + "/";  // a path that cannot exist
+  t.console.GotoXY(1, 24);
+  SaveConfig(t.s);
+  EXPECT_EQ(t.RowTrimmed(24), "Unable to Create VANTOREL.INI!");
+  EXPECT_EQ(t.console.At(1, 24).Attr, 0x0C);
+  EXPECT_EQ(t.console.WhereY(), 25);  // with a line break
+  EXPECT_EQ(t.keys.elapsedMs, 1500);
+}
+
+// The new file cannot be written: the message, and the old file untouched.
+TEST(SaveConfig, UnwritableUpdateLosesNothing) {
+  ScriptedSession t;
+  const std::string ini = ";mine\r\nDefaultAttr=7\r\n";
+  t.dir.Write("VANTOREL.INI", ini);
+  std::filesystem::create_directory(t.dir.File("VANTOREL.INW"));  // fails even for root
+  t.console.GotoXY(1, 24);
+  SaveConfig(t.s);
+  EXPECT_EQ(t.RowTrimmed(24), "Unable to Update VANTOREL.INI!");
+  EXPECT_EQ(t.console.WhereY(), 24);  // no line break
+  EXPECT_EQ(t.keys.elapsedMs, 1500);
+  EXPECT_EQ(t.dir.Read("VANTOREL.INI"), ini);
+  EXPECT_FALSE(std::filesystem::exists(t.dir.File("VANTOREL.IN~")));
+}
+
+TEST(SaveConfig, ReadOnlyDirectory) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+  ScriptedSession t;
+  const std::string ini = ";mine\r\n";
+  t.dir.Write("VANTOREL.INI", ini);
+  std::filesystem::permissions(t.dir.path(), std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_exec);
+  SaveConfig(t.s);
+  EXPECT_TRUE(t.RowTrimmed(1).starts_with("Unable to Update VANTOREL.INI!"));
+  EXPECT_EQ(t.dir.Read("VANTOREL.INI"), ini);
+  ScriptedSession missing;
+  std::filesystem::permissions(missing.dir.path(), std::filesystem::perms::owner_read |
+                                                       std::filesystem::perms::owner_exec);
+  SaveConfig(missing.s);
+  EXPECT_TRUE(missing.RowTrimmed(1).starts_with("Unable to Create VANTOREL.INI!"));
+}
+
+}  // namespace
+}  // namespace vantorel::testing

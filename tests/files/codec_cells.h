@@ -1,0 +1,50 @@
+#pragma once
+// Helpers for the codec tests: images described as runs of cells, and a comparison that
+// names the first differing cell.
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "editor/image_buffer.h"
+
+namespace vantorel::testing {
+
+// Cells x.. of row y hold the characters of text, all in attr.
+struct Run {
+  int x, y;
+  std::string text;
+  uint8_t attr;
+};
+
+inline ImageBuffer BlankImage(uint8_t blankAttr) {
+  ImageBuffer image;
+  image.Cells.fill(Cell{' ', blankAttr});
+  return image;
+}
+
+inline ImageBuffer ImageOf(uint8_t blankAttr, const std::vector<Run>& runs) {
+  ImageBuffer image = BlankImage(blankAttr);
+  for (const Run& r : runs)
+    for (size_t i = 0; i < r.text.size(); ++i)
+      image.At(r.x + static_cast<int>(i), r.y) = Cell{static_cast<uint8_t>(r.text[i]), r.attr};
+  return image;
+}
+
+inline ::testing::AssertionResult SameImage(const ImageBuffer& actual, const ImageBuffer& expected) {
+  for (int y = 1; y <= kImageRows; ++y)
+    for (int x = 1; x <= kImageCols; ++x) {
+      const Cell a = actual.At(x, y), e = expected.At(x, y);
+      if (a == e) continue;
+      std::ostringstream message;
+      message << "cell (" << x << ", " << y << ") is " << int(a.Char) << "/0x" << std::hex
+              << int(a.Attr) << std::dec << ", expected " << int(e.Char) << "/0x" << std::hex
+              << int(e.Attr);
+      return ::testing::AssertionFailure() << message.str();
+    }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace vantorel::testing

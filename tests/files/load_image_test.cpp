@@ -1,0 +1,221 @@
+#include "files/load_image.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "editor/main_loop.h"
+#include "support/script.h"
+
+namespace vantorel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LoadSession : ScriptedSession {
+  ScopedCurrentDirectory here{dir.path()};
+  void Load(const std::string& typed) {
+    keys.Type(Text(typed + "\r"));
+    LoadImage(s, LoadMode::Load);
+  }
+  // An image that must survive a load that fails.
+  void MarkImage() {
+    s.image.At(1, 1) = Cell{'K', 0x1E};
+    s.state.CurrentFileName = "/kept/NAME.ANS";
+    s.state.Modified = true;
+    s.config.AskSaveChange = 0;
+  }
+  void ExpectImageKept() const {
+    EXPECT_EQ(s.image.At(1, 1), (Cell{'K', 0x1E}));
+    EXPECT_EQ(s.state.CurrentFileName, "/kept/NAME.ANS");
+    EXPECT_TRUE(s.state.Modified);
+    EXPECT_FALSE(s.fileFound);
+    EXPECT_EQ(s.state.DrawnTop, 0);
+  }
+};
+
+TEST(LoadImage, LoadsATypedNameAndMakesItTheCurrentFile) {
+  LoadSession t;
+  t.dir.Write("LOGO.ASC", "AB");
+  t.s.state.Modified = true;
+  t.s.config.AskSaveChange = 0;
+  t.s.state.CursorX = 7;
+  t.s.state.TopLine = 30;
+  t.s.state.CurrentAttr = 0x1C;
+  t.s.state.DrawnTop = 30;
+  t.Load("logo");  // a name without an extension gets .ASC, found ignoring case
+  EXPECT_EQ(t.RowTrimmed(24), "LOGO.ASC loaded.");
+  EXPECT_EQ(t.s.state.CurrentFileName, t.dir.File("LOGO.ASC"));
+  EXPECT_FALSE(t.s.state.Modified);
+  EXPECT_TRUE(t.s.fileFound);
+  EXPECT_EQ(t.s.state.DrawnTop, 0);
+  EXPECT_EQ(t.s.state.CursorX, 7);
+  EXPECT_EQ(t.s.state.TopLine, 30);
+  EXPECT_EQ(t.s.state.CurrentAttr, 0x1C);
+}
+
+TEST(LoadImage, AsksForTheNameWithTheListAbove) {
+  LoadSession t;
+  t.dir.Write("ONE.ASC", "1");
+  t.keys.Type({Down, Enter});
+  LoadImage(t.s, LoadMode::Load);
+  EXPECT_EQ(t.s.state.CurrentFileName, t.dir.File("ONE.ASC"));
+  EXPECT_EQ(t.RowTrimmed(24), "ONE.ASC loaded.");
+
+  LoadSession v;
+  v.keys.Type(Esc);
+  LoadImage(v.s, LoadMode::View);
+  EXPECT_EQ(v.RowTrimmed(1).substr(0, 21), std::string(21, '\xDC'));
+}
+
+TEST(LoadImage, ThePromptNamesTheModeAndEscAborts) {
+  struct Case {
+    LoadMode mode;
+    const char* aborted;
+  };
+  for (const Case& c : {Case{LoadMode::Load, "Loading Process Aborted."},
+                        Case{LoadMode::View, "Viewing Process Aborted."}}) {
+    LoadSession t;
+    t.MarkImage();
+    t.keys.Type(Esc);
+    LoadImage(t.s, c.mode);
+    EXPECT_EQ(t.RowTrimmed(24), c.aborted);
+    t.ExpectImageKept();
+  }
+  LoadSession t;
+  t.keys.Type(Char('x'));
+  EXPECT_THROW(LoadImage(t.s, LoadMode::View), ScriptExhausted);
+  EXPECT_EQ(t.RowTrimmed(24), "Enter Filename <path optional> to view, or Select from List Above");
+  EXPECT_EQ(t.console.At(1, 24).Attr, 0x0E);
+}
+
+TEST(LoadImage, AMissingFileCostsNothing) {
+  LoadSession t;
+  t.MarkImage();
+  t.Load("NOSUCH.ANS");
+  EXPECT_EQ(t.RowTrimmed(24), "File Not Found.");
+  t.ExpectImageKept();
+}
+
+TEST(LoadImage, AFileThatCannotBeReadIsReportedAndCostsNothing) {
+  LoadSession t;
+  if (!fs::is_regular_file("/proc/self/mem")) GTEST_SKIP() << "needs /proc/self/mem";
+  fs::create_symlink("/proc/self/mem", t.dir.File("MEM.ASC"));  // exists, but reading fails
+  t.MarkImage();
+  t.Load("MEM.ASC");
+  EXPECT_EQ(t.RowTrimmed(24), "Unable to Read from File.  It May Be Damaged or Being Used.");
+  t.ExpectImageKept();
+}
+
+TEST(LoadImage, UnsavedChangesAreOfferedForSavingFirst) {
+  LoadSession t;
+  t.dir.Write("NEXT.ASC", "N");
+  t.s.image.At(1, 1) = Cell{'A', 0x0E};
+  t.s.state.Modified = true;
+  // Yes, then Esc at the save's format question: the load still asks for its name.
+  t.keys.Type({Enter, Esc});
+  t.Load("NEXT");
+  EXPECT_EQ(t.s.state.CurrentFileName, t.dir.File("NEXT.ASC"));
+
+  LoadSession n;
+  n.dir.Write("NEXT.ASC", "N");
+  n.s.state.Modified = true;
+  n.keys.Type(Char('N'));
+  n.Load("NEXT");
+  EXPECT_EQ(n.s.state.CurrentFileName, n.dir.File("NEXT.ASC"));
+
+  LoadSession v;  // viewing never offers to save
+  v.dir.Write("NEXT.ASC", "N");
+  v.s.state.Modified = true;
+  v.keys.Type(Text("NEXT\r"));
+  LoadImage(v.s, LoadMode::View);
+  EXPECT_TRUE(v.keys.Empty());
+  EXPECT_EQ(v.s.state.CurrentFileName, "");
+}
+
+TEST(LoadImage, TheWaitingNameIsLoadedWithoutAsking) {
+  LoadSession t;
+  t.dir.Write("LOGO.ASC", "|12X");
+  t.s.loadName = "logo";
+  LoadImage(t.s, LoadMode::Load);
+  EXPECT_EQ(t.s.state.CurrentFileName, t.dir.File("LOGO.ASC"));
+
+  LoadSession m;
+  m.s.loadName = "missing";
+  LoadImage(m.s, LoadMode::Load);
+  EXPECT_EQ(m.RowTrimmed(24), "File Not Found.");
+  EXPECT_FALSE(m.s.fileFound);
+}
+
+TEST(LoadImage, TheCommandLineFileIsLoadedAtStartUp) {
+  LoadSession t;
+  t.dir.Write("start.ans", "S");
+  t.s.firstArgument = "START";  // no extension: .ASC is added; the file name's case differs
+  t.keys.Type({Alt('X'), Enter});
+  RunEditor(t.s);
+  EXPECT_EQ(t.s.state.CurrentFileName, "");  // START.ASC is not start.ans
+  EXPECT_EQ(t.s.loadName, "");
+
+  LoadSession u;
+  u.dir.Write("start.asc", "S");
+  u.s.firstArgument = "START";
+  u.keys.Type({Alt('X'), Enter});
+  RunEditor(u.s);
+  EXPECT_EQ(u.s.state.CurrentFileName, u.dir.File("start.asc"));
+}
+
+// These depend on the decoders.
+TEST(LoadImage, TheDecoderIsChosenByTheNameAfterItsDirectory) {
+  // "|12X" reads as a red X through the pipe decoder, as four characters through the ANSI
+  // decoder and as the cells ("|", "1") and ("2", "X") through the Binary one, one a row.
+  struct Case {
+    const char* file;
+    Cell first;
+  };
+  const Case cases[] = {
+      {"LOGO.TXT", {'X', 0x0C}},         {"LOGO.ASC", {'X', 0x0C}}, {"LOGO.PIC", {'X', 0x0C}},
+      {"logo.ans", {'|', 0x0F}},         {"LOGO.Bin", {'|', '1'}},  {"LOGO.DAT", {'|', '1'}},
+      {"x.ans.d/LOGO.ASC", {'X', 0x0C}},
+  };
+  for (const Case& c : cases) {
+    LoadSession t;
+    fs::create_directory(t.dir.File("x.ans.d"));
+    t.dir.Write(c.file, "|12X");
+    t.keys.Type(Text(std::string(c.file) + "\r"));
+    t.keys.Type(Text("1\r"));  // the block size, for Binary files
+    LoadImage(t.s, LoadMode::Load);
+    EXPECT_EQ(t.s.image.At(1, 1), c.first) << c.file;
+  }
+}
+
+TEST(LoadImage, BinaryFilesAskForTheBlockSize) {
+  std::string bytes;
+  for (int i = 0; i < 80; ++i) bytes += std::string{static_cast<char>('0' + i % 40), 0x1E};
+  struct Case {
+    const char* typed;
+    int width;
+  };
+  const Case cases[] = {{"", 80}, {"00", 80}, {"40", 40}, {"81", 80}, {"1", 1}};
+  for (const Case& c : cases) {
+    LoadSession t;
+    t.dir.Write("LOGO.BIN", bytes);
+    t.keys.Type(Text("LOGO.BIN\r"));
+    t.keys.Type(Text(std::string(c.typed) + "\r"));
+    LoadImage(t.s, LoadMode::Load);
+    const int rows = 80 / c.width;
+    EXPECT_EQ(t.s.image.At(c.width, rows).Char, '0' + (79 % 40)) << c.typed;
+    EXPECT_EQ(t.s.image.At(1, rows + 1), t.s.BlankCell()) << c.typed;
+    EXPECT_EQ(t.RowTrimmed(24), "LOGO.BIN loaded.");
+  }
+}
+
+TEST(LoadImage, TheBlockSizeQuestion) {
+  LoadSession t;
+  t.dir.Write("LOGO.DAT", "xx");
+  t.keys.Type(Text("LOGO.DAT\r"));
+  EXPECT_THROW(LoadImage(t.s, LoadMode::Load), ScriptExhausted);
+  EXPECT_EQ(t.RowTrimmed(24), "Enter Block Size (Default is 80) :");
+}
+
+}  // namespace
+}  // namespace vantorel::testing

@@ -1,0 +1,362 @@
+#include "files/save_image.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+
+#include "editor/main_loop.h"
+#include "support/script.h"
+
+namespace vantorel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scripted session whose current directory is its temporary directory.
+struct SaveSession : ScriptedSession {
+  ScopedCurrentDirectory here{dir.path()};
+  void Put(int x, int y, char ch, uint8_t attr) {
+    s.image.At(x, y) = Cell{static_cast<uint8_t>(ch), attr};
+  }
+  void Save() { SaveImage(s, 1, 1, 80, 200); }
+};
+
+// The Binary bytes of rows y1..y2, columns x1..x2 of the image.
+std::string CellBytes(const ImageBuffer& image, int x1, int y1, int x2, int y2) {
+  std::string bytes;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) {
+      bytes += static_cast<char>(image.At(x, y).Char);
+      bytes += static_cast<char>(image.At(x, y).Attr);
+    }
+  return bytes;
+}
+
+TEST(FileNames, DefaultExtensionFollowsTheCaseOfTheName) {
+  struct Case {
+    const char* name;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"NEW", "NEW.ANS"},
+      {"new", "new.ans"},
+      {"New", "New.ans"},
+      {"/Art/NEW", "/Art/NEW.ANS"},
+      {"/art/x.y/NEW", "/art/x.y/NEW.ANS"},
+      {"NEW.PIC", "NEW.PIC"},
+      {"2024", "2024.ANS"},
+      {"/art/new.", "/art/new."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithDefaultExtension(c.name, ".ANS"), c.expected) << c.name;
+  EXPECT_EQ(BaseName("/art/LOGO.ANS"), "LOGO.ANS");
+  EXPECT_EQ(BaseName("C:LOGO.ANS"), "C:LOGO.ANS");
+  EXPECT_EQ(ShownName("ABCDEFGHIJKLM", 12), "ABCDEFGHIJK\xAF");
+  EXPECT_EQ(ShownName("ABCDEFGHIJKL", 12), "ABCDEFGHIJKL");
+}
+
+TEST(ProposedSaveName, ReplacesTheProgramsOwnExtensionsOnly) {
+  struct Case {
+    const char* current;
+    int format;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/art/LOGO.ANS", 3, "/art/LOGO.BIN"},
+      {"/art/LOGO.XYZ", 3, "/art/LOGO.XYZ"},
+      {"/art/LOGO", 2, "/art/LOGO"},
+      {"", 1, ""},
+      {"/art/logo.dat", 4, "/art/logo.txt"},
+      {"/art/LOGO.ans", 1, "/art/LOGO.asc"},
+      {"/art/LOGO.ANS.BAK", 3, "/art/LOGO.BIN"},
+      // Only the name is cut at its first ".", never a directory holding one.
+      {"/art.old/LOGO.ANS", 1, "/art.old/LOGO.ASC"},
+      {"/x.ans/LOGO.XYZ", 3, "/x.ans/LOGO.XYZ"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ProposedSaveName(c.current, c.format), c.expected) << c.current;
+}
+
+TEST(SaveImage, ABlankImageHasNothingToSaveAndAsksNothing) {
+  SaveSession t;
+  t.Put(5, 5, ' ', 0x0F);  // a space on black is blank in any foreground
+  t.Save();
+  EXPECT_EQ(t.RowTrimmed(24), "Nothing to Save!!!!!");
+  EXPECT_EQ(t.console.WhereY(), 25);
+}
+
+TEST(SaveImage, BinaryWritesTheRowsDownToTheLastNonBlankOneAndReports) {
+  SaveSession t;
+  t.Put(1, 1, 'A', 0x0E);
+  t.Put(80, 7, ' ', 0x10);  // a space on blue is not blank
+  t.s.state.Modified = true;
+  t.keys.Type(Char('b'));
+  t.keys.Type(Text("NEW\r"));
+  t.Save();
+  EXPECT_EQ(t.dir.Read("NEW.BIN"), CellBytes(t.s.image, 1, 1, 80, 7));
+  EXPECT_EQ(t.RowTrimmed(24), "NEW.BIN saved using 7 line<s> and a Block Size of 80");
+  EXPECT_EQ(t.s.state.CurrentFileName, t.dir.File("NEW.BIN"));
+  EXPECT_FALSE(t.s.state.Modified);
+}
+
+TEST(SaveImage, ABlockSavesItsColumnsAndReportsItsWidth) {
+  SaveSession t;
+  for (int x = 11; x <= 30; ++x)
+    t.Put(x, 3, static_cast<char>('A' + x - 11), static_cast<uint8_t>(x));
+  t.Put(12, 9, 'Z', 0x1E);  // below the block: not saved
+  t.keys.Type(Char('B'));
+  t.keys.Type(Text("blk\r"));
+  SaveImage(t.s, 11, 2, 30, 5);
+  EXPECT_EQ(t.dir.Read("blk.bin"), CellBytes(t.s.image, 11, 2, 30, 3));
+  EXPECT_EQ(t.RowTrimmed(24), "blk.bin saved using 2 line<s> and a Block Size of 20");
+  EXPECT_EQ(t.s.state.CurrentFileName, t.dir.File("blk.bin"));
+}
+
+TEST(SaveImage, FormatQuestionTakesTheDefaultAndIgnoresOtherKeys) {
+  SaveSession t;
+  t.Put(1, 1, 'A', 0x0E);
+  t.s.config.DefaultSaveType = 3;
+  // Left's scan code is the letter K: it must not choose the pipe format.
+  t.keys.Type({Left, Char('x'), Char('1'), Enter});
+  t.keys.Type(Text("DEF\r"));
+  t.Save();
+  EXPECT_TRUE(fs::exists(t.dir.File("DEF.BIN")));
+}
+
+TEST(SaveImage, ShowsTheFormatChoicesAndTheProposedName) {
+  SaveSession t;
+  t.Put(1, 1, 'A', 0x0E);
+  t.s.state.CurrentFileName = t.dir.File("LOGO.ANS");
+  t.keys.Type(Char('B'));
+  try {
+    t.Save();
+  } catch (const ScriptExhausted&) {
+  }
+  EXPECT_EQ(t.RowTrimmed(24), "Enter Filename to save it as (Enter for LOGO.BIN)");
+  EXPECT_EQ(t.RowTrimmed(25), ":");
+  EXPECT_EQ(t.console.At(1, 25).Attr, 0x07);
+}
+
+TEST(SaveImage, EnterTakesTheProposedNameInItsOwnDirectory) {
+  struct Case {
+    const char* current;
+    const char* saved;
+  };
+  const Case cases[] = {{"art/LOGO.ANS", "art/LOGO.BIN"}, {"art/LOGO.XYZ", "art/LOGO.XYZ"}};
+  for (const Case& c : cases) {
+    SaveSession t;
+    fs::create_directory(t.dir.File("art"));
+    t.Put(1, 1, 'A', 0x0E);
+    t.s.state.CurrentFileName = t.dir.File(c.current);
+    t.keys.Type({Char('B'), Enter});
+    t.Save();
+    EXPECT_EQ(t.s.state.CurrentFileName, t.dir.File(c.saved));
+    EXPECT_TRUE(fs::exists(t.dir.File(c.saved))) << c.saved;
+  }
+}
+
+TEST(SaveImage, TypedNamesAreRelativeToTheCurrentDirectoryUnlessAbsolute) {
+  TempDir other;
+  TempDir home;
+  const char* savedHome = std::getenv("HOME");
+  const std::string saved = savedHome ? savedHome : "";
+  setenv("HOME", home.path().c_str(), 1);
+  struct Case {
+    std::string typed, saved;
+  };
+  const Case cases[] = {
+      {"NEW", "NEW.BIN"},
+      {"new", "new.bin"},
+      {"sub/Pic", "sub/Pic.bin"},
+      {"  spaced  ", "spaced.bin"},
+      {"NEW.PIC", "NEW.PIC"},
+      {"D:NEW", "D:NEW.BIN"},
+      {other.File("ABS"), other.File("ABS.BIN")},
+      {"~/home.x", home.File("home.x")},
+  };
+  for (const Case& c : cases) {
+    SaveSession t;
+    fs::create_directory(t.dir.File("sub"));
+    t.Put(1, 1, 'A', 0x0E);
+    t.keys.Type(Char('B'));
+    t.keys.Type(Text(c.typed + "\r"));
+    t.Save();
+    const std::string expected = c.saved.starts_with('/') ? c.saved : t.dir.File(c.saved);
+    EXPECT_EQ(t.s.state.CurrentFileName, expected) << c.typed;
+    EXPECT_TRUE(fs::exists(expected)) << c.typed;
+  }
+  if (savedHome)
+    setenv("HOME", saved.c_str(), 1);
+  else
+    unsetenv("HOME");
+}
+
+TEST(SaveImage, OverwriteQuestionBothWays) {
+  for (bool overwrite : {false, true}) {
+    SaveSession t;
+    t.dir.Write("OLD.BIN", "old");
+    t.Put(1, 1, 'A', 0x0E);
+    t.s.state.Modified = true;
+    t.keys.Type(Char('B'));
+    t.keys.Type(Text("OLD\r"));
+    t.keys.Type(Char(overwrite ? 'y' : 'n'));
+    t.Save();
+    if (overwrite) {
+      EXPECT_EQ(t.dir.Read("OLD.BIN"), CellBytes(t.s.image, 1, 1, 80, 1));
+      EXPECT_FALSE(t.s.state.Modified);
+    } else {
+      EXPECT_EQ(t.dir.Read("OLD.BIN"), "old");
+      EXPECT_EQ(t.RowTrimmed(24), "Saving Process Aborted.");
+      EXPECT_TRUE(t.s.state.Modified);
+      EXPECT_EQ(t.s.state.CurrentFileName, "");
+    }
+  }
+}
+
+TEST(SaveImage, OverwriteQuestionShowsTheNameAndDefaultsToNo) {
+  SaveSession t;
+  t.dir.Write("OLD.BIN", "old");
+  t.Put(1, 1, 'A', 0x0E);
+  t.keys.Type(Char('B'));
+  t.keys.Type(Text("OLD\r"));
+  t.keys.Type({Esc, Enter});  // Esc is no answer here; Enter takes the default
+  t.Save();
+  EXPECT_EQ(t.dir.Read("OLD.BIN"), "old");
+  EXPECT_EQ(t.RowTrimmed(24), "Saving Process Aborted.");
+}
+
+TEST(SaveImage, OnlyTheExactNameCountsAsExisting) {
+  SaveSession t;
+  t.dir.Write("new.bin", "old");
+  t.Put(1, 1, 'A', 0x0E);
+  t.keys.Type(Char('B'));
+  t.keys.Type(Text("NEW\r"));  // no overwrite question: NEW.BIN is another file
+  t.Save();
+  EXPECT_EQ(t.dir.Read("new.bin"), "old");
+  EXPECT_TRUE(fs::exists(t.dir.File("NEW.BIN")));
+}
+
+TEST(SaveImage, EscOrAnEmptyNameSavesNothing) {
+  struct Case {
+    std::vector<KeyCode> keys;
+    const char* row24;
+  };
+  const Case cases[] = {
+      {{Esc}, ""},
+      {{Char('B'), Char('X'), Esc}, ""},
+      {{Char('A'), Enter, Enter, Esc}, ""},
+      {{Char('B'), Text("  ")[0], Enter}, "Saving Process Aborted."},
+  };
+  for (const Case& c : cases) {
+    SaveSession t;
+    t.Put(1, 1, 'A', 0x0E);
+    t.s.state.Modified = true;
+    t.keys.Type(c.keys);
+    t.Save();
+    EXPECT_EQ(t.RowTrimmed(24), c.row24);
+    EXPECT_TRUE(t.keys.Empty());
+    EXPECT_TRUE(t.s.state.Modified);
+    EXPECT_EQ(t.s.state.CurrentFileName, "");
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.dir.path()), fs::directory_iterator()), 0);
+  }
+}
+
+TEST(SaveImage, AnUnwritablePathChangesNothing) {
+  SaveSession t;
+  t.Put(1, 1, 'A', 0x0E);
+  t.s.state.Modified = true;
+  t.keys.Type(Char('B'));
+  t.keys.Type(Text("nodir/x\r"));
+  t.Save();
+  EXPECT_EQ(t.RowTrimmed(24),
+            "Unable to Write to File.  Invalid Path/Filename or It's Being Used.");
+  EXPECT_TRUE(t.s.state.Modified);
+  EXPECT_EQ(t.s.state.CurrentFileName, "");
+}
+
+TEST(SaveImage, AFullDiskLeavesTheOldFileWholeAndTheStateUnchanged) {
+  SaveSession t;
+  const std::string old(100, 'o');
+  t.dir.Write("FULL.BIN", old);
+  for (int y = 1; y <= 50; ++y) t.Put(1, y, 'A', 0x0E);  // 8000 bytes as Binary
+  t.s.state.Modified = true;
+  t.s.state.CurrentFileName = t.dir.File("FULL.BIN");
+  t.keys.Type({Char('B'), Enter, Char('Y')});
+  pid_t child = fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{4000, 4000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    t.Save();
+    const bool reported =
+        t.RowTrimmed(24) == "Unable to Write to File.  Invalid Path/Filename or It's Being Used.";
+    _exit(reported && t.s.state.Modified ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(t.dir.Read("FULL.BIN"), old);
+  EXPECT_EQ(std::distance(fs::directory_iterator(t.dir.path()), fs::directory_iterator()), 1);
+}
+
+// These depend on the text encoder's bytes.
+TEST(SaveImage, TextFormatsWriteTheEncodersBytes) {
+  struct Case {
+    std::vector<KeyCode> keys;
+    const char* file;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {{Char('K'), Char('N')}, "X.ASC", "|16|14A|17|15B|16\r\n"},
+      {{Char('K'), Char('Y')}, "X.ASC", "%CL|16|14A|17|15B|16\r\n"},
+      {{Char('A'), Char('N'), Enter}, "X.ANS", "\x1B[0;1;33mA\x1B[37;44mB\x1B[0m\r\n"},
+      {{Char('C')}, "X.TXT", "AB\r\n"},
+  };
+  for (const Case& c : cases) {
+    SaveSession t;
+    t.Put(1, 1, 'A', 0x0E);
+    t.Put(2, 1, 'B', 0x1F);
+    t.keys.Type(c.keys);
+    t.keys.Type(Text("X\r"));
+    t.Save();
+    EXPECT_EQ(t.dir.Read(c.file), c.bytes) << c.file;
+    EXPECT_EQ(t.RowTrimmed(24), std::string(c.file) + " saved using 1 line<s>");
+  }
+}
+
+TEST(SaveImage, ReportsACursorPositionTheAnsiFileCannotReach) {
+  for (int cursorY : {1, 30}) {
+    SaveSession t;
+    t.Put(1, 1, 'A', 0x0E);
+    t.s.state.CursorY = cursorY;
+    t.keys.Type({Char('A'), Char('N'), Char('Y')});
+    t.keys.Type(Text("X\r"));
+    t.Save();
+    EXPECT_EQ(t.RowTrimmed(24),
+              cursorY == 1 ? "X.ANS saved using 1 line<s>"
+                           : "X.ANS saved using 1 line<s> -- Unable to Save Cursor Position");
+  }
+}
+
+TEST(ExitDialogue, SavesTheUnsavedImageBeforeLeaving) {
+  SaveSession t;
+  t.Put(1, 1, 'A', 0x0E);
+  t.s.state.Modified = true;
+  t.s.state.QuitRequested = true;
+  t.keys.Type({Enter, Char('B')});
+  t.keys.Type(Text("EXIT\r"));
+  t.keys.Type(Enter);
+  ExitDialogue(t.s);
+  EXPECT_EQ(t.dir.Read("EXIT.BIN"), CellBytes(t.s.image, 1, 1, 80, 1));
+  EXPECT_EQ(t.s.state.CurrentFileName, t.dir.File("EXIT.BIN"));
+  EXPECT_FALSE(t.s.state.Modified);
+  EXPECT_TRUE(t.s.state.QuitRequested);
+}
+
+}  // namespace
+}  // namespace vantorel::testing

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <optional>
+#include <string_view>
 
 #include "console/pipe_writer.h"
 #include "console/strings.h"
@@ -13,18 +14,27 @@ namespace vantorel {
 namespace {
 
 constexpr int kErrorPauseMs = 1500;
-const std::string kCrLf = "\r\n";
+constexpr std::string_view kCrLf = "\r\n";
 
 bool IsKey(const std::string& upperKey, const char* tableKey) {
   return upperKey == UpperCase(tableKey);
 }
 
+// Key, "=" and value, with no spaces, and the line end.
+std::string SettingLine(std::string_view key, std::string_view value) {
+  std::string line(key);
+  line += '=';
+  line += value;
+  line += kCrLf;
+  return line;
+}
+
 std::string SettingLine(const Config& config, const NumericSetting& setting) {
-  return setting.Key + ("=" + IntToStr(config.*setting.Field)) + kCrLf;
+  return SettingLine(setting.Key, IntToStr(config.*setting.Field));
 }
 
 std::string SettingLine(const Config& config, const TextSetting& setting) {
-  return setting.Key + ("=" + config.*setting.Field) + kCrLf;
+  return SettingLine(setting.Key, config.*setting.Field);
 }
 
 }  // namespace
@@ -64,7 +74,8 @@ std::string UpdatedSettingsText(const Config& config, std::string_view oldText) 
   for (const std::string& raw : SplitTextLines(oldText, kTextLinePiece)) {
     const std::string line = TrimSpaces(raw);
     if (line.empty() || line[0] == ';') {
-      out += line + kCrLf;
+      out += line;
+      out += kCrLf;
       continue;
     }
     const std::string key = SplitSetting(line).first;
@@ -87,9 +98,10 @@ std::string UpdatedSettingsText(const Config& config, std::string_view oldText) 
 }
 
 std::string NewSettingsHeader() {
-  return ";Vantorel Configuration File" + kCrLf +
-         ";Vantorel, the text art editor, by the Vantorel developers" + kCrLf +
-         ";Copyright (c) 2026 the Vantorel developers" + kCrLf + ";" + kCrLf;
+  return ";Vantorel Configuration File\r\n"
+         ";Vantorel, the text art editor, by the Vantorel developers\r\n"
+         ";Copyright (c) 2026 the Vantorel developers\r\n"
+         ";\r\n";
 }
 
 void LoadConfig(Session& s) {

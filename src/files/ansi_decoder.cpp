@@ -13,10 +13,20 @@ namespace {
 constexpr int kWindowRows = 25;
 constexpr uint8_t kEsc = 27, kTab = 9, kFormFeed = 12;
 
-bool IsDigit(uint8_t c) { return c >= '0' && c <= '9'; }
-bool IsPrivateMarker(uint8_t c) { return c == '?' || c == '<' || c == '=' || c == '>'; }
+// The bytes that text places as they are: all but the controls and the line ends.
+constexpr std::array<bool, 256> kPlainText = [] {
+  std::array<bool, 256> table{};
+  for (int b = 0; b < 256; ++b)
+    table[b] = b != kEsc && b != kTab && b != kFormFeed && LineEnds::IsChar(static_cast<uint8_t>(b));
+  return table;
+}();
 
 }  // namespace
+
+void AnsiParameters::Close() {
+  if (digits_) values_[count_++] = current_;
+  digits_ = false;
+}
 
 uint8_t ApplyAnsiAttribute(uint8_t attr, int parameter) {
   const int a = attr;
@@ -30,13 +40,14 @@ uint8_t ApplyAnsiAttribute(uint8_t attr, int parameter) {
   return static_cast<uint8_t>(result);
 }
 
+// The most common first.
 const AnsiDecoder::Command AnsiDecoder::kCommands[] = {
-    {'H', &AnsiDecoder::CursorPosition}, {'f', &AnsiDecoder::CursorPosition},
+    {'m', &AnsiDecoder::SetAttributes},  {'C', &AnsiDecoder::CursorRight},
     {'A', &AnsiDecoder::CursorUp},       {'B', &AnsiDecoder::CursorDown},
-    {'C', &AnsiDecoder::CursorRight},    {'D', &AnsiDecoder::CursorLeft},
-    {'J', &AnsiDecoder::ClearScreen},    {'K', &AnsiDecoder::ClearToEndOfLine},
-    {'L', &AnsiDecoder::InsertLines},    {'M', &AnsiDecoder::DeleteLines},
-    {'m', &AnsiDecoder::SetAttributes},  {'s', &AnsiDecoder::SaveCursor},
+    {'D', &AnsiDecoder::CursorLeft},     {'H', &AnsiDecoder::CursorPosition},
+    {'f', &AnsiDecoder::CursorPosition}, {'J', &AnsiDecoder::ClearScreen},
+    {'K', &AnsiDecoder::ClearToEndOfLine}, {'L', &AnsiDecoder::InsertLines},
+    {'M', &AnsiDecoder::DeleteLines},    {'s', &AnsiDecoder::SaveCursor},
     {'u', &AnsiDecoder::RestoreCursor},
 };
 
@@ -44,10 +55,16 @@ AnsiDecoder::AnsiDecoder(ImageBuffer& image, uint8_t defaultAttr)
     : image_(image), blank_{' ', defaultAttr}, attr_(defaultAttr) {}
 
 void AnsiDecoder::Feed(std::string_view bytes) {
-  for (char c : bytes) {
+  while (!bytes.empty()) {
+    if (const size_t taken = FastStep(bytes)) {
+      bytes.remove_prefix(taken);
+      continue;
+    }
     if (Done()) return;
-    switch (ends_.Classify(static_cast<uint8_t>(c))) {
-      case TextByte::Char: Step(static_cast<uint8_t>(c)); break;
+    const auto byte = static_cast<uint8_t>(bytes.front());
+    bytes.remove_prefix(1);
+    switch (ends_.Classify(byte)) {
+      case TextByte::Char: Step(byte); break;
       case TextByte::LineEnd: LineEnd(); break;
       case TextByte::End: state_ = State::Done; return;
       case TextByte::Nothing: break;
@@ -64,10 +81,13 @@ void AnsiDecoder::Step(uint8_t byte) {
   switch (state_) {
     case State::Text: TextStep(byte); break;
     case State::Escape:
-      if (byte == '[') StartSequence();
-      else state_ = State::Text;  // the byte after a lone ESC is swallowed
+      state_ = byte == '[' ? State::Sequence : State::Text;  // else the byte is swallowed
+      params_.Clear();
       break;
-    case State::Sequence: SequenceStep(byte); break;
+    case State::Sequence:
+      if (AnsiParameters::IsParameterByte(byte)) params_.Take(byte);
+      else EndSequence(byte);
+      break;
     case State::Done: break;
   }
 }
@@ -81,40 +101,59 @@ void AnsiDecoder::TextStep(uint8_t byte) {
   }
 }
 
-void AnsiDecoder::StartSequence() {
-  state_ = State::Sequence;
-  paramCount_ = 0;
-  paramChars_ = 0;
-  current_ = 0;
-  currentDigits_ = false;
-  private_ = false;
-}
-
-void AnsiDecoder::SequenceStep(uint8_t byte) {
-  if (IsPrivateMarker(byte)) {
-    private_ = true;
-  } else if (IsDigit(byte) || byte == ';') {
-    if (paramChars_ == kMaxParamChars) return;
-    ++paramChars_;
-    if (byte == ';') {
-      params_[paramCount_++] = current_;
-      current_ = 0;
-      currentDigits_ = false;
-    } else {
-      current_ = std::min(current_ * 10 + (byte - '0'), kMaxValue);
-      currentDigits_ = true;
-    }
-  } else {
-    EndSequence(byte);
-  }
-}
-
 void AnsiDecoder::EndSequence(uint8_t final) {
   state_ = State::Text;
-  if (currentDigits_) params_[paramCount_++] = current_;  // a trailing ";" adds none
-  if (private_) return;
+  params_.Close();
+  if (params_.Private()) return;
   for (const Command& command : kCommands)
     if (command.final == final) (this->*command.run)();
+}
+
+// The common cases several bytes at a time, as the byte-by-byte steps would take them: a
+// run of plain text, ESC "[", a run of parameters, a final character. 0 for anything else.
+size_t AnsiDecoder::FastStep(std::string_view bytes) {
+  if (state_ == State::Text) {
+    if (const size_t placed = PlaceRun(bytes)) return placed;
+    if (bytes.size() < 2 || bytes[0] != kEsc || bytes[1] != '[') return 0;
+    state_ = State::Sequence;
+    params_.Clear();
+    ends_.TookChars();
+    return 2;
+  }
+  if (state_ != State::Sequence) return 0;
+  if (const size_t taken = ParameterRun(bytes)) return taken;
+  const auto final = static_cast<uint8_t>(bytes.front());
+  if (!LineEnds::IsChar(final)) return 0;
+  ends_.TookChars();
+  EndSequence(final);
+  return 1;
+}
+
+// The plain characters at the start of bytes that fit on the current row, placed at once
+// (the common case); the rest, and every unusual position, go through Place.
+size_t AnsiDecoder::PlaceRun(std::string_view bytes) {
+  if (col_ > kImageCols || row_ > kImageRows) return 0;
+  const size_t room = static_cast<size_t>(kImageCols + 1 - col_);
+  size_t n = 0;
+  while (n < bytes.size() && n < room && kPlainText[static_cast<uint8_t>(bytes[n])]) ++n;
+  if (n == 0) return 0;
+  ends_.TookChars();
+  Cell* cell = &image_.At(col_, row_);
+  for (size_t i = 0; i < n; ++i) cell[i] = Cell{static_cast<uint8_t>(bytes[i]), attr_};
+  col_ += static_cast<int>(n);
+  if (col_ > kImageCols) {
+    col_ = 1;
+    NextRow();
+  }
+  return n;
+}
+
+size_t AnsiDecoder::ParameterRun(std::string_view bytes) {
+  size_t n = 0;
+  while (n < bytes.size() && AnsiParameters::IsParameterByte(static_cast<uint8_t>(bytes[n])))
+    params_.Take(static_cast<uint8_t>(bytes[n++]));
+  if (n > 0) ends_.TookChars();
+  return n;
 }
 
 void AnsiDecoder::Place(uint8_t ch) {
@@ -148,7 +187,7 @@ void AnsiDecoder::BlankRows(int first, int last) {
 }
 
 void AnsiDecoder::CursorPosition() {
-  const int r = Count(0), c = Count(1);
+  const int r = Count(0), c = Count(1);  // 0 counts as 1 here too
   if (r > kWindowRows || c > kImageCols) return;
   col_ = c;
   row_ = bottom_ - kWindowRows + r;
@@ -199,8 +238,8 @@ void AnsiDecoder::DeleteLines() {
 }
 
 void AnsiDecoder::SetAttributes() {
-  if (paramCount_ == 0) attr_ = ApplyAnsiAttribute(attr_, 0);
-  for (int i = 0; i < paramCount_; ++i) attr_ = ApplyAnsiAttribute(attr_, params_[i]);
+  if (params_.Count() == 0) attr_ = ApplyAnsiAttribute(attr_, 0);
+  for (int i = 0; i < params_.Count(); ++i) attr_ = ApplyAnsiAttribute(attr_, params_[i]);
 }
 
 void AnsiDecoder::SaveCursor() {

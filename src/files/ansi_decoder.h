@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -11,14 +12,56 @@ namespace vantorel {
 // The attribute after one parameter of a set-attributes sequence (ESC [ ... m).
 uint8_t ApplyAnsiAttribute(uint8_t attr, int parameter);
 
+// The parameters of a control sequence: numbers separated by ";" (an empty one is 0, a
+// trailing ";" adds none), at most 255 characters of them (further ones are dropped), each
+// clamped to 32767. A private marker ("?", "<", "=", ">") makes the whole sequence one to
+// ignore, as terminals do with private modes.
+class AnsiParameters {
+ public:
+  static constexpr int kMaxChars = 255;
+  static constexpr int kMaxValue = 32767;
+
+  // Digits, ";" and the private markers: the bytes 0x30..0x3F but ":".
+  static bool IsParameterByte(uint8_t byte) { return (byte & 0xF0) == 0x30 && byte != ':'; }
+  void Clear() { count_ = chars_ = current_ = 0, digits_ = private_ = false; }
+  // Takes a byte for which IsParameterByte holds.
+  void Take(uint8_t byte) {
+    if (byte >= '<') {
+      private_ = true;
+    } else if (chars_ < kMaxChars) {
+      ++chars_;
+      if (byte == ';') {
+        values_[count_++] = current_;
+        current_ = 0;
+        digits_ = false;
+      } else {
+        current_ = std::min(current_ * 10 + (byte - '0'), kMaxValue);
+        digits_ = true;
+      }
+    }
+  }
+  // The sequence ends: a pending number becomes the last parameter.
+  void Close();
+  int Count() const { return count_; }
+  int operator[](int i) const { return i < count_ ? values_[i] : 0; }
+  bool Private() const { return private_; }
+
+ private:
+  std::array<int, kMaxChars> values_{};
+  int count_ = 0;
+  int current_ = 0;  // the number being read
+  int chars_ = 0;
+  bool digits_ = false;
+  bool private_ = false;
+};
+
 // ANSI text, shown as a terminal would show it. The cursor commands refer to a 25-row window
 // that ends at `Bottom`, the highest row reached so far. Reading stops only when a character
 // is to be placed below row 200. A push parser: Feed the bytes in any pieces, then Finish,
 // which clears the blink bit of every cell.
 class AnsiDecoder {
  public:
-  static constexpr int kMaxParamChars = 255;  // further parameter characters are dropped
-  static constexpr int kMaxValue = 32767;     // larger numbers are clamped to it
+  static constexpr int kMaxValue = AnsiParameters::kMaxValue;  // rows and columns too
 
   AnsiDecoder(ImageBuffer& image, uint8_t defaultAttr);
   void Feed(std::string_view bytes);
@@ -35,14 +78,15 @@ class AnsiDecoder {
 
   void Step(uint8_t byte);
   void TextStep(uint8_t byte);
-  void SequenceStep(uint8_t byte);
-  void StartSequence();
+  size_t FastStep(std::string_view bytes);
+  size_t PlaceRun(std::string_view bytes);
+  size_t ParameterRun(std::string_view bytes);
   void EndSequence(uint8_t final);
   void Place(uint8_t ch);
   void NextRow();
   void LineEnd();
-  int Param(int i) const { return i < paramCount_ ? params_[i] : 0; }
-  int Count(int i) const { return Param(i) == 0 ? 1 : Param(i); }
+  // A count: 1 for 0 or a missing parameter.
+  int Count(int i) const { return params_[i] == 0 ? 1 : params_[i]; }
   void BlankRows(int first, int last);
 
   void CursorPosition();
@@ -67,13 +111,7 @@ class AnsiDecoder {
   int savedCol_ = 1, savedRow_ = 1;
   int bottom_ = 25;
   uint8_t attr_;
-
-  std::array<int, kMaxParamChars> params_{};
-  int paramCount_ = 0;
-  int paramChars_ = 0;
-  int current_ = 0;           // the parameter being read
-  bool currentDigits_ = false;
-  bool private_ = false;      // a "?", "<", "=" or ">" came: the sequence is ignored
+  AnsiParameters params_;
 };
 
 // Fills an image that the caller has cleared to blank cells from the bytes of a file.

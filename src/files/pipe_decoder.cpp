@@ -1,9 +1,22 @@
 #include "files/pipe_decoder.h"
 
+#include <algorithm>
+
 #include "console/strings.h"
 #include "files/sauce.h"
 
 namespace vantorel {
+
+namespace {
+
+// The value of the two characters after a "|", as the number conversion reads them
+// (-1 when they are no number); two decimal digits, by far the most common, directly.
+int32_t PipeCodeValue(char a, char b) {
+  if (a >= '0' && a <= '9' && b >= '0' && b <= '9') return (a - '0') * 10 + (b - '0');
+  return StrToInt(UpperCase(std::string{a, b}));
+}
+
+}  // namespace
 
 PipeDecoder::PipeDecoder(ImageBuffer& image, uint8_t defaultAttr)
     : image_(image), fg_(defaultAttr & 0x0F), bg_(defaultAttr >> 4) {
@@ -11,8 +24,13 @@ PipeDecoder::PipeDecoder(ImageBuffer& image, uint8_t defaultAttr)
 }
 
 void PipeDecoder::Feed(std::string_view bytes) {
-  for (char c : bytes) {
-    if (Done()) return;
+  while (!bytes.empty() && !Done()) {
+    const size_t run = ends_.CharRun(bytes);
+    line_.append(bytes.substr(0, std::min(run, kMaxLine - line_.size())));
+    bytes.remove_prefix(run);
+    if (bytes.empty()) return;
+    const char c = bytes.front();
+    bytes.remove_prefix(1);
     switch (ends_.Classify(static_cast<uint8_t>(c))) {
       case TextByte::Char:
         if (line_.size() < kMaxLine) line_ += c;
@@ -47,7 +65,7 @@ void PipeDecoder::DecodeLine() {
       continue;
     }
     if (c == '|' && i + 2 < length) {
-      const int32_t value = StrToInt(UpperCase(line.substr(i + 1, 2)));
+      const int32_t value = PipeCodeValue(line[i + 1], line[i + 2]);
       if (value >= 0 && value <= 23) {
         if (value <= 15) fg_ = value;
         else bg_ = value - 16;

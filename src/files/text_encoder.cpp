@@ -1,5 +1,7 @@
 #include "files/text_encoder.h"
 
+#include <string_view>
+
 #include "console/strings.h"
 #include "files/ansi_colors.h"
 
@@ -8,12 +10,26 @@ namespace vantorel {
 namespace {
 
 constexpr int kPipe = 1, kAnsi = 2, kAscii = 4;
-constexpr char kEsc = 27;
-const std::string kCsi = std::string(1, kEsc) + "[";
-const std::string kCrLf = "\r\n";
+constexpr std::string_view kCsi = "\x1b[";
+constexpr std::string_view kCsiReset = "\x1b[0";  // how a code that resets begins
+constexpr std::string_view kCrLf = "\r\n";
 
-std::string PipeBackground(int bg) { return "|" + IntToStr(bg + 16); }
-std::string PipeForeground(int fg) { return "|" + TwoDigits(fg); }
+void AppendPipeBackground(std::string& out, int bg) {
+  out += '|';
+  out += IntToStr(bg + 16);
+}
+
+void AppendPipeForeground(std::string& out, int fg) {
+  out += '|';
+  out += TwoDigits(fg);
+}
+
+// ESC "[", the number and the command letter: a cursor movement.
+void AppendCursorMove(std::string& out, int count, char command) {
+  out += kCsi;
+  out += IntToStr(count);
+  out += command;
+}
 
 }  // namespace
 
@@ -24,7 +40,7 @@ std::string AnsiCode(uint8_t oldAttr, uint8_t newAttr) {
   const bool bold = (newAttr & 0x08) && (reset || !(oldAttr & 0x08));
   const bool fore = reset ? (newAttr & 7) != 7 : (newAttr & 7) != (oldAttr & 7);
   const bool back = reset ? (newAttr & 0x70) != 0 : (newAttr & 0x70) != (oldAttr & 0x70);
-  std::string code = kCsi;
+  std::string code(kCsi);
   if (reset) code += "0;";
   if (blink) code += "5;";
   if (bold) code += "1;";
@@ -54,9 +70,10 @@ std::string TextEncoder::Start(const ImageBuffer& image, const EncodeRequest& re
     if (request.ClearScreen) header += "%CL";
     // The foreground always goes in, also the 7 taken for a first space: the reader may
     // start in another colour.
-    header += PipeBackground(trackedBg_) + PipeForeground(trackedFg_);
+    AppendPipeBackground(header, trackedBg_);
+    AppendPipeForeground(header, trackedFg_);
   } else if (request.Format == kAnsi) {
-    if (request.ClearScreen) header += kCsi + "0m" + kCsi + "2J";
+    if (request.ClearScreen) header += "\x1b[0m\x1b[2J";
     header += AnsiCode(0xFF, static_cast<uint8_t>(trackedBg_ * 16 + trackedFg_));
   }
   return header;
@@ -69,6 +86,7 @@ std::string TextEncoder::EncodeRow(int y) {
     if (!IsBlankCell(row[x - 1])) lastCol = x;
 
   std::string out;
+  out.reserve(1024);
   for (int x = request_.X1; x <= lastCol; ++x) {
     const Cell& cell = row[x - 1];
     if (request_.Format != kAscii) {
@@ -79,11 +97,11 @@ std::string TextEncoder::EncodeRow(int y) {
   }
 
   if (request_.Format == kPipe) {
-    if (trackedBg_ != 0) out += PipeBackground(0);
+    if (trackedBg_ != 0) AppendPipeBackground(out, 0);
     out += kCrLf;
   } else if (request_.Format == kAnsi) {
-    if (y == request_.LastRow) out += kCsi + "0m";
-    else if (trackedBg_ != 0) out += kCsi + "40m";
+    if (y == request_.LastRow) out += "\x1b[0m";
+    else if (trackedBg_ != 0) out += "\x1b[40m";
     AnsiLineBreak(out, y, lastCol);
   } else {
     out += kCrLf;
@@ -97,8 +115,8 @@ void TextEncoder::RowStartStep(std::string& out, const Cell& cell) {
   const int fg = cell.Attr & 15, bg = (cell.Attr >> 4) & 7;
   const bool space = cell.Char == ' ';
   if (request_.Format == kPipe) {
-    if (bg == trackedBg_) out += PipeBackground(trackedBg_);
-    if (fg == trackedFg_ && !space) out += PipeForeground(trackedFg_);
+    if (bg == trackedBg_) AppendPipeBackground(out, trackedBg_);
+    if (fg == trackedFg_ && !space) AppendPipeForeground(out, trackedFg_);
     return;
   }
   if (!space) {
@@ -106,7 +124,7 @@ void TextEncoder::RowStartStep(std::string& out, const Cell& cell) {
     trackedFg_ = fg;
   } else {
     const std::string code = TrackedAnsiCode(0, cell.Attr & 0xF0);
-    if (code.starts_with(kCsi + "0")) trackedFg_ = 0;  // leaving blink reset the reader
+    if (code.starts_with(kCsiReset)) trackedFg_ = 0;  // leaving blink reset the reader
     out += code;
   }
   trackedBg_ = bg;
@@ -117,14 +135,14 @@ void TextEncoder::ColorStep(std::string& out, int x, const Cell& cell) {
   const bool space = cell.Char == ' ';
   if (request_.Format == kPipe) {
     // The reader starts each line on black: a change to black in the first column needs no code.
-    if (bg != trackedBg_ && (x != request_.X1 || bg != 0)) out += PipeBackground(bg);
-    if (fg != trackedFg_ && !space) out += PipeForeground(fg);
+    if (bg != trackedBg_ && (x != request_.X1 || bg != 0)) AppendPipeBackground(out, bg);
+    if (fg != trackedFg_ && !space) AppendPipeForeground(out, fg);
   } else if (!space) {
     out += TrackedAnsiCode(trackedFg_ + 16 * trackedBg_, cell.Attr);
   } else {
     // For a space only the background and blink count; the foreground is taken as 7.
     const std::string code = TrackedAnsiCode(16 * trackedBg_ + 7, (cell.Attr & 0xF0) + 7);
-    if (code.starts_with(kCsi + "0")) trackedFg_ = 7;  // leaving blink reset the reader
+    if (code.starts_with(kCsiReset)) trackedFg_ = 7;  // leaving blink reset the reader
     out += code;
   }
   trackedBg_ = bg;
@@ -142,13 +160,13 @@ void TextEncoder::AnsiLineBreak(std::string& out, int y, int lastCol) {
     cursorPlaced_ = up >= 0 && up <= 24;
   }
   // Down a line and back up: a terminal that wrapped stays put, a line reader sees a line end.
-  if (wrapped) out += kCrLf + kCsi + "A";
+  if (wrapped) out += "\r\n\x1b[A";
   if (cursorPlaced_) {
     const int endCol = wrapped ? 1 : lastCol + 1;
     const int cursorX = request_.CursorX;
-    if (endRow - request_.CursorY > 0) out += kCsi + IntToStr(endRow - request_.CursorY) + "A";
-    if (cursorX < endCol) out += kCsi + IntToStr(endCol - cursorX) + "D";
-    if (endCol < cursorX) out += kCsi + IntToStr(cursorX - endCol) + "C";
+    if (endRow - request_.CursorY > 0) AppendCursorMove(out, endRow - request_.CursorY, 'A');
+    if (cursorX < endCol) AppendCursorMove(out, endCol - cursorX, 'D');
+    if (endCol < cursorX) AppendCursorMove(out, cursorX - endCol, 'C');
   }
   if (!wrapped) out += kCrLf;
 }

@@ -27,6 +27,20 @@ class LineEnds {
     }
   }
   bool Ended() const { return state_ == State::Ended; }
+  // How many leading bytes are ordinary characters; they count as read. Lets a reader take
+  // a run of characters at once.
+  size_t CharRun(std::string_view bytes) {
+    if (state_ == State::Ended) return 0;
+    size_t n = 0;
+    while (n < bytes.size() && IsChar(static_cast<uint8_t>(bytes[n]))) ++n;
+    if (n > 0) state_ = State::InLine;
+    return n;
+  }
+  // Ordinary characters (IsChar) were read without Classify.
+  void TookChars() {
+    if (state_ == State::AfterCr) state_ = State::InLine;
+  }
+  static constexpr bool IsChar(uint8_t byte) { return byte != '\r' && byte != '\n' && byte != 26; }
 
  private:
   enum class State { InLine, AfterCr, Ended };

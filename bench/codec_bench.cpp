@@ -1,0 +1,89 @@
+// Encode and decode throughput of a full 200 x 80 image in each file format: "random", a new
+// random colour in every cell (a code before nearly every cell, the worst case), and "runs",
+// the same characters with the colour changing every 8 cells, closer to drawn art.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "bench_terminal.h"
+#include "files/ansi_decoder.h"
+#include "files/binary_decoder.h"
+#include "files/pipe_decoder.h"
+#include "files/text_encoder.h"
+
+namespace vantorel::bench {
+namespace {
+
+enum Format { kPipe = 1, kAnsi = 2, kBinary = 3, kAscii = 4 };
+constexpr uint8_t kBlank = 0x0F;
+
+enum Colours { kRandom, kRuns };
+
+const ImageBuffer& Colourful(Colours colours) {
+  static const auto random = [] {
+    auto made = std::make_unique<ImageBuffer>();
+    FillColourful(*made, 7);
+    return made;
+  }();
+  static const auto runs = [] {
+    auto made = std::make_unique<ImageBuffer>(*random);
+    for (size_t i = 0; i < made->Cells.size(); ++i) made->Cells[i].Attr = made->Cells[i - i % 8].Attr;
+    return made;
+  }();
+  return colours == kRandom ? *random : *runs;
+}
+
+std::string EncodeFile(const ImageBuffer& image, Format format) {
+  if (format == kBinary)
+    return std::string(reinterpret_cast<const char*>(image.Cells.data()), kImageBytes);
+  TextEncoder encoder;
+  std::string file = encoder.Start(image, EncodeRequest{format, 1, 1, 80, kImageRows, true, false, 1, 1});
+  for (int y = 1; y <= kImageRows; ++y) file += encoder.EncodeRow(y);
+  return file;
+}
+
+void DecodeFile(ImageBuffer& image, const std::string& file, Format format) {
+  if (format == kBinary) DecodeBinaryFile(image, file, 80);
+  else if (format == kAnsi) DecodeAnsiFile(image, file, kBlank);
+  else DecodePipeFile(image, file, kBlank);
+}
+
+void Encode(benchmark::State& state, Format format, Colours colours) {
+  const ImageBuffer& image = Colourful(colours);
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string file = EncodeFile(image, format);
+    bytes = file.size();
+    benchmark::DoNotOptimize(file.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  state.counters["file_bytes"] = static_cast<double>(bytes);
+}
+
+void Decode(benchmark::State& state, Format format, Colours colours) {
+  const std::string file = EncodeFile(Colourful(colours), format);
+  auto image = std::make_unique<ImageBuffer>();
+  for (auto _ : state) {
+    DecodeFile(*image, file, format);
+    benchmark::DoNotOptimize(image->Cells.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+  state.counters["file_bytes"] = static_cast<double>(file.size());
+}
+
+BENCHMARK_CAPTURE(Encode, pipe_random, kPipe, kRandom);
+BENCHMARK_CAPTURE(Encode, ansi_random, kAnsi, kRandom);
+BENCHMARK_CAPTURE(Encode, binary_random, kBinary, kRandom);
+BENCHMARK_CAPTURE(Encode, ascii_random, kAscii, kRandom);
+BENCHMARK_CAPTURE(Encode, pipe_runs, kPipe, kRuns);
+BENCHMARK_CAPTURE(Encode, ansi_runs, kAnsi, kRuns);
+BENCHMARK_CAPTURE(Decode, pipe_random, kPipe, kRandom);
+BENCHMARK_CAPTURE(Decode, ansi_random, kAnsi, kRandom);
+BENCHMARK_CAPTURE(Decode, binary_random, kBinary, kRandom);
+BENCHMARK_CAPTURE(Decode, ascii_random, kAscii, kRandom);
+BENCHMARK_CAPTURE(Decode, pipe_runs, kPipe, kRuns);
+BENCHMARK_CAPTURE(Decode, ansi_runs, kAnsi, kRuns);
+
+}  // namespace
+}  // namespace vantorel::bench

@@ -15,4 +15,13 @@ BlockKey ReadUpperBlockKey(Console& console) {
   return key;
 }
 
+BlockKey ReadBlockKeyOf(Console& console, std::string_view accepted) {
+  for (;;) {
+    BlockKey key = ReadUpperBlockKey(console);
+    if (key.Extended() || accepted.find(static_cast<char>(key.Char)) != std::string_view::npos) {
+      return key;
+    }
+  }
+}
+
 }  // namespace vantorel

@@ -17,5 +17,7 @@ struct BlockKey {
 
 BlockKey ReadBlockKey(Console& console);        // as typed
 BlockKey ReadUpperBlockKey(Console& console);   // letters upper-cased
+// Reads keys, letters upper-cased, until an extended key or one of `accepted` arrives.
+BlockKey ReadBlockKeyOf(Console& console, std::string_view accepted);
 
 }  // namespace vantorel

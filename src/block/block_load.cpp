@@ -37,10 +37,7 @@ bool SelectArea(Session& s, const ImageBuffer& loaded, int width, int height) {
     WriteCoordinates(s);
     con.GotoXY(e.ScreenCol, e.ScreenRow);
     ShowCursor(con);
-    BlockKey key;
-    do {
-      key = ReadUpperBlockKey(con);
-    } while (!key.Extended() && key.Char != 13 && key.Char != 27);
+    const BlockKey key = ReadBlockKeyOf(con, "\r\x1b");
     if (!key.Extended()) return key.Char == 13;
     MoveFloating(s, key.Scan, width, height);
   }

@@ -136,10 +136,7 @@ std::optional<BlockRect> MarkBlock(Session& s, const ImageBuffer& snapshot) {
     WriteCoordinates(s);
     con.GotoXY(e.ScreenCol, e.ScreenRow);
     ShowCursor(con);
-    BlockKey key;
-    do {
-      key = ReadUpperBlockKey(con);
-    } while (!key.Extended() && key.Char != ' ' && key.Char != 'L' && key.Char != 27);
+    const BlockKey key = ReadBlockKeyOf(con, " L\x1b");
 
     if (key.Char == 27) {
       ClearPromptLine(con);

@@ -50,10 +50,7 @@ void PlaceBlock(Session& s, PlaceMode mode, const BlockRect& block, const ImageB
     WriteCoordinates(s);
     con.GotoXY(e.ScreenCol, e.ScreenRow);
     ShowCursor(con);
-    BlockKey key;
-    do {
-      key = ReadUpperBlockKey(con);
-    } while (!key.Extended() && key.Char != 13 && key.Char != 27 && key.Char != 'S');
+    const BlockKey key = ReadBlockKeyOf(con, "\r\x1bS");
     HideCursor(con);
 
     if (key.Extended()) {

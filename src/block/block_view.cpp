@@ -2,6 +2,7 @@
 
 #include "console/pipe_writer.h"
 #include "console/strings.h"
+#include "editor/status_line.h"
 
 namespace vantorel {
 
@@ -37,8 +38,7 @@ void DrawView(Session& s, const ImageBuffer& source) {
 
 void WriteCoordinates(Session& s) {
   s.console.GotoXY(1, 25);
-  WritePipe(s.console, "|16|08(|11" + PadRight(IntToStr(s.state.CursorX), 2) + "|03,|11" +
-                           PadRight(IntToStr(s.state.CursorY), 3) + "|08)");
+  WritePipe(s.console, PositionText(s.state));
 }
 
 }  // namespace vantorel

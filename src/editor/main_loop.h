@@ -14,8 +14,6 @@ void RunEditor(Session& s);
 void MainLoopPass(Session& s);
 
 // Pieces of one main-loop pass, exposed for tests.
-void WriteStatusLine(Session& s);
-void WriteFileNameLine(Session& s);
 void DispatchKey(Session& s, KeyCode key);
 void ExitDialogue(Session& s);
 

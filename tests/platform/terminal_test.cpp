@@ -64,6 +64,22 @@ TEST_F(TerminalOnPty, GlyphsGoOutAsUnicodeInTheirColours) {
   EXPECT_EQ(pty.ReadOutput(), "");
 }
 
+TEST(TerminalWithEightColours, ShowsBrightForegroundsAsBold) {
+  const std::string locale = std::setlocale(LC_CTYPE, nullptr);
+  PseudoTerminal pty;
+  {
+    Terminal terminal(pty.ProgramFd(), pty.ProgramFd(), "xterm");
+    std::array<ScreenCell, kScreenCells> cells{};
+    cells[0] = {'R', 0x1C};  // light red on blue
+    terminal.Show(cells.data(), 1, 1, CursorShape::Hidden);
+    const std::string out = pty.ReadOutput();
+    EXPECT_NE(out.find("\x1b[0;1m\x1b[31m\x1b[44mR"), std::string::npos)
+        << testing::PrintToString(out);
+    EXPECT_EQ(out.find("\x1b[91m"), std::string::npos);
+  }
+  std::setlocale(LC_CTYPE, locale.c_str());
+}
+
 TEST_F(TerminalOnPty, KeysAreDecodedAndLoneEscWaits) {
   Show();
   pty.ReadOutput();

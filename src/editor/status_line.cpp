@@ -1,0 +1,44 @@
+#include "editor/status_line.h"
+
+#include "console/pipe_writer.h"
+#include "console/strings.h"
+#include "editor/char_sets.h"
+
+namespace vantorel {
+
+std::string PositionText(const EditorState& e) {
+  return "|16|08(|11" + PadRight(IntToStr(e.CursorX), 2) + "|03,|11" +
+         PadRight(IntToStr(e.CursorY), 3) + "|08)";
+}
+
+void WriteStatusLine(Session& s) {
+  Console& con = s.console;
+  const EditorState& e = s.state;
+  con.GotoXY(1, 25);
+  WritePipe(con, PositionText(e) + "  ");
+  con.TextAttr = e.CurrentAttr;
+  WritePipe(con, "Color|16  ");
+  if (e.LineDrawMode) WritePipe(con, "|20|15Draw|16  ");
+  else if (e.ColorDrawMode) WritePipe(con, "|17|15Attr|16  ");
+  else con.Write("      ");
+  if (e.InsertMode) WritePipe(con, "|15Ins");
+  else con.Write("   ");
+  WritePipe(con, "      |14Set:" + PadRight(IntToStr(e.CharSet), 2));
+  for (int k = 1; k <= 10; ++k) {
+    WritePipe(con, " |11|17" + IntToStr(k) + "=|14" +
+                       std::string(1, static_cast<char>(CurrentSetChar(s, k))));
+  }
+}
+
+void WriteFileNameLine(Session& s) {
+  Console& con = s.console;
+  con.GotoXY(1, 24);
+  if (s.config.ShowFileName) {
+    WritePipe(con, "|15Current File |08: |07");
+    const std::string& name = s.state.CurrentFileName;
+    con.Write(name.empty() ? std::string("None") : PadRight(name, 64));
+  }
+  con.ClrEol();
+}
+
+}  // namespace vantorel

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Block mode: mark a block, move it three columns right and read the result back.
+source "$(dirname "$0")/lib.sh"
+
+e2e_start "$1"
+e2e_wait_for "v1.121"
+e2e_keys F11
+e2e_wait_for "Set:1"
+
+e2e_text "AB"
+e2e_wait_for "(3 ,1  )"
+e2e_keys M-b
+e2e_wait_for "Upper-Left corner"
+e2e_keys Left Left Space
+e2e_wait_for "Lower-Right corner"
+e2e_keys Right Space
+e2e_wait_for "Block Options:"
+e2e_keys m
+e2e_wait_for "Move Block - Arrow Keys to Move"
+e2e_keys Right Right Right
+e2e_wait_for "(4 ,1  )"
+e2e_keys Enter
+e2e_wait_gone "Move Block"
+e2e_expect_eq "$(e2e_row 1)" "   AB" "the moved block"
+echo "PASS"

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Line-draw mode: a small box drawn with Alt-M and the arrows, read back as the user sees it.
+source "$(dirname "$0")/lib.sh"
+
+e2e_start "$1"
+e2e_wait_for "v1.121"
+e2e_keys F11
+e2e_wait_for "Set:1"
+
+e2e_keys Right Down M-m
+e2e_wait_for "Draw"
+e2e_keys Right Right Down Down Left Left Up Up
+e2e_wait_for "(2 ,2  )"
+
+e2e_expect_eq "$(e2e_row 2)" " │─┐" "top of the box"
+e2e_expect_eq "$(e2e_row 3)" " │ │" "sides of the box"
+e2e_expect_eq "$(e2e_row 4)" " └─┘" "bottom of the box"
+echo "PASS"

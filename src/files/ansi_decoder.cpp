@@ -142,13 +142,17 @@ size_t AnsiDecoder::FastStep(std::string_view bytes) {
 // (the common case); the rest, and every unusual position, go through Place.
 size_t AnsiDecoder::PlaceRun(std::string_view bytes) {
   if (col_ > kImageCols || row_ > kImageRows) return 0;
-  const size_t room = static_cast<size_t>(kImageCols + 1 - col_);
+  const size_t limit = std::min(bytes.size(), static_cast<size_t>(kImageCols + 1 - col_));
+  Cell* cells = &image_.At(col_, row_);
+  const uint8_t attr = attr_;  // a local: the cell stores may alias the members
   size_t n = 0;
-  while (n < bytes.size() && n < room && kPlainText[static_cast<uint8_t>(bytes[n])]) ++n;
+  for (; n < limit; ++n) {
+    const auto ch = static_cast<uint8_t>(bytes[n]);
+    if (!kPlainText[ch]) break;
+    cells[n] = Cell{ch, attr};
+  }
   if (n == 0) return 0;
   ends_.TookChars();
-  Cell* cell = &image_.At(col_, row_);
-  for (size_t i = 0; i < n; ++i) cell[i] = Cell{static_cast<uint8_t>(bytes[i]), attr_};
   col_ += static_cast<int>(n);
   if (col_ > kImageCols) {
     col_ = 1;

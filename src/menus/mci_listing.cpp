@@ -63,7 +63,7 @@ bool LoadMciList(Session& s, MciList& list, const std::string& name) {
     WritePipeLn(s.console, "|14" + name + " not Found or No Codes Found!");
     return false;
   }
-  for (const std::string& raw : SplitTextLines(*content)) {
+  for (const std::string& raw : SplitTextLines(*content, kTextLinePiece)) {
     const std::string line = TrimSpaces(Cut(raw, kLineWidth));
     if (line.empty() || line[0] == ';') continue;
     if (list.Last + 1 == kMciEntries) break;

@@ -94,12 +94,13 @@ void LoadImage(Session& s, LoadMode mode) {
   const std::string name = AskLoadName(s, mode);
   if (!s.fileFound) return;
   // Read before the image is cleared, so that a file that fails now costs nothing.
-  const std::optional<std::string> bytes = ReadFile(name);
-  if (!bytes) {
+  const std::optional<std::string> bytes = ReadFile(name, kMaxImageFileBytes + 1);
+  if (!bytes || bytes->size() > kMaxImageFileBytes) {
     s.fileFound = false;
     e.DrawnTop = 0;
     ClearPromptLine(con);
-    WritePipe(con, "|14Unable to Read from File.  It May Be Damaged or Being Used.");
+    WritePipe(con, bytes ? "|14File Too Large to Load."
+                         : "|14Unable to Read from File.  It May Be Damaged or Being Used.");
     return;
   }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "editor/session.h"
@@ -6,6 +7,9 @@
 namespace vantorel {
 
 enum class LoadMode { Load, View };
+
+// Far above any art file; a larger file is refused rather than read into memory whole.
+inline constexpr size_t kMaxImageFileBytes = size_t{64} << 20;
 
 void LoadImage(Session& s, LoadMode mode);
 // The full name of an existing file (sets fileFound), or "" with fileFound false.

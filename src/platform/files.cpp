@@ -110,13 +110,14 @@ std::string ResolveExistingName(const std::string& path) {
   return found.empty() ? path : dir + found;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
+std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) {
   const int fd = ::open(ResolveExistingName(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::string content;
   char buffer[65536];
   for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    const size_t wanted = std::min(sizeof buffer, maxBytes - content.size());
+    ssize_t got = wanted == 0 ? 0 : ::read(fd, buffer, wanted);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
       ::close(fd);

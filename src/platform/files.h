@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,9 @@ namespace vantorel {
 // The name to open for reading `path`: itself when it exists, else the single entry of its
 // directory equal to it ignoring case, else `path` unchanged.
 std::string ResolveExistingName(const std::string& path);
-// The whole content of a file, or nothing when it cannot be opened or read.
-std::optional<std::string> ReadFile(const std::string& path);
+// The content of a file, at most its first maxBytes bytes, or nothing when it cannot be
+// opened or read.
+std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes = SIZE_MAX);
 // True when `path` names a regular file that can be opened for reading.
 bool FileExists(const std::string& path);
 // True when something of exactly this name exists (no case-blind search, links not followed).

@@ -107,6 +107,23 @@ TEST(LoadImage, AFileThatCannotBeReadIsReportedAndCostsNothing) {
   t.ExpectImageKept();
 }
 
+TEST(LoadImage, AFileFarTooLargeForAnImageIsRefusedAndCostsNothing) {
+  LoadSession t;
+  t.MarkImage();
+  t.dir.Write("HUGE.ANS", "");
+  fs::resize_file(t.dir.File("HUGE.ANS"), kMaxImageFileBytes + 1);  // sparse: nothing written
+  t.Load("HUGE.ANS");
+  EXPECT_EQ(t.RowTrimmed(24), "File Too Large to Load.");
+  t.ExpectImageKept();
+
+  LoadSession u;
+  u.dir.Write("LARGE.ANS", "L");
+  fs::resize_file(u.dir.File("LARGE.ANS"), kMaxImageFileBytes);
+  u.Load("LARGE.ANS");
+  EXPECT_EQ(u.RowTrimmed(24), "LARGE.ANS loaded.");
+  EXPECT_EQ(u.s.image.At(1, 1).Char, 'L');
+}
+
 TEST(LoadImage, UnsavedChangesAreOfferedForSavingFirst) {
   LoadSession t;
   t.dir.Write("NEXT.ASC", "N");

@@ -157,7 +157,8 @@ bool ReplaceFile(const std::string& path, std::string_view content) {
   }
   struct stat old {};
   const bool hadOld = ::stat(target.c_str(), &old) == 0;
-  if (hadOld && !S_ISREG(old.st_mode)) return false;
+  // A file that could not be opened for writing is not replaced either.
+  if (hadOld && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
 
   std::string temp;
   int fd = CreateFileBeside(target, temp);

@@ -115,6 +115,29 @@ TEST(ReplaceFile, AFailedWriteLeavesTheOldFileWholeAndRemovesTheNewOne) {
   EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), fs::directory_iterator()), 1);
 }
 
+TEST(ReplaceFile, LeavesAWriteProtectedFileAlone) {
+  TempDir d;
+  d.Write("kept.ans", "old");
+  chmod(d.File("kept.ans").c_str(), 0444);
+  // Root may write anything: the child takes an ordinary user's rights to see the protection.
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(d.path().c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chown(d.File("kept.ans").c_str(), kNobody, kNobody), 0);
+  }
+  pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+    _exit(ReplaceFile(d.File("kept.ans"), "new") ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(d.Read("kept.ans"), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), fs::directory_iterator()), 1);
+}
+
 TEST(JoinPath, KeepsAbsoluteNamesExpandsHomeAndAppendsTheRest) {
   const char* savedHome = std::getenv("HOME");
   std::string saved = savedHome ? savedHome : "";

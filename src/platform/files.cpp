@@ -61,7 +61,8 @@ bool WriteAll(int fd, std::string_view content) {
 // shows it; returns its descriptor and name, or -1.
 int CreateFileBeside(const std::string& target, std::string& name) {
   const std::string dir = DirectoryPart(target);
-  const std::string base = target.substr(dir.size());
+  // Cut, so that the longest names the system allows still leave room for the additions.
+  const std::string base = target.substr(dir.size(), 64);
   for (int attempt = 0; attempt < 100; ++attempt) {
     name =
         dir + "." + base + ".vantorel-" + std::to_string(getpid()) + "-" + std::to_string(attempt);

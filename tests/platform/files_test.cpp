@@ -138,6 +138,14 @@ TEST(ReplaceFile, LeavesAWriteProtectedFileAlone) {
   EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), fs::directory_iterator()), 1);
 }
 
+TEST(ReplaceFile, TakesTheLongestNamesTheSystemAllows) {
+  TempDir d;
+  const std::string name = std::string(251, 'n') + ".ANS";
+  d.Write(name, "old");
+  ASSERT_TRUE(ReplaceFile(d.File(name), "new"));
+  EXPECT_EQ(d.Read(name), "new");
+}
+
 TEST(JoinPath, KeepsAbsoluteNamesExpandsHomeAndAppendsTheRest) {
   const char* savedHome = std::getenv("HOME");
   std::string saved = savedHome ? savedHome : "";

@@ -1,5 +1,6 @@
 #include "files/save_image.h"
 
+#include <algorithm>
 #include <array>
 
 #include "console/input_mask.h"
@@ -23,6 +24,11 @@ struct FormatChoice {
 };
 constexpr std::array<FormatChoice, 4> kFormats = {
     {{'K', "Kestrane Pipe"}, {'A', "Ansi"}, {'B', "Binary"}, {'C', "Ascii"}}};
+
+// The length on screen of a text whose every "|" begins a colour code.
+size_t ShownLength(std::string_view text) {
+  return text.size() - 3 * static_cast<size_t>(std::count(text.begin(), text.end(), '|'));
+}
 
 bool IsBlank(const Cell& cell) { return cell.Char == ' ' && cell.Attr <= 15; }
 
@@ -184,13 +190,15 @@ void SaveImage(Session& s, int x1, int y1, int x2, int y2) {
     return;
   }
 
+  std::string report = " |14saved using " + IntToStr(lastRow - y1 + 1) + " line<s>";
+  if (format == kAnsi && moveCursor && !file.CursorPlaced)
+    report += "|07 -- |15Unable to Save Cursor Position";
+  if (format == kBinary) report += " and a Block Size of " + IntToStr(x2 - x1 + 1);
   ClearPromptLine(con);
   WritePipe(con, "|15");
-  con.Write(ShownName(BaseName(name), kShownNameWidth));
-  WritePipe(con, " |14saved using " + IntToStr(lastRow - y1 + 1) + " line<s>");
-  if (format == kAnsi && moveCursor && !file.CursorPlaced)
-    WritePipe(con, "|07 -- |15Unable to Save Cursor Position");
-  if (format == kBinary) WritePipe(con, " and a Block Size of " + IntToStr(x2 - x1 + 1));
+  // The name gives way, so that the report stays on its row, block size included.
+  con.Write(ShownName(BaseName(name), std::min(kShownNameWidth, kImageCols - ShownLength(report))));
+  WritePipe(con, report);
   e.Modified = false;
   e.CurrentFileName = name;
 }

@@ -343,6 +343,32 @@ TEST(SaveImage, ReportsACursorPositionTheAnsiFileCannotReach) {
   }
 }
 
+TEST(SaveImage, ALongNameGivesWayToTheRestOfTheReport) {
+  struct Case {
+    std::vector<KeyCode> keys;
+    const char* extension;
+    const char* rest;
+  };
+  const Case cases[] = {
+      {{Char('B')}, ".BIN", " saved using 200 line<s> and a Block Size of 80"},
+      {{Char('A'), Char('N'), Char('Y')},
+       ".ANS",
+       " saved using 200 line<s> -- Unable to Save Cursor Position"},
+  };
+  for (const Case& c : cases) {
+    SaveSession t;
+    for (int y = 1; y <= 200; ++y) t.Put(1, y, 'A', 0x0E);
+    t.s.state.CursorY = 1;  // too far above the end of the file for the ANSI cursor
+    const std::string name = std::string(40, 'N') + c.extension;
+    t.keys.Type(c.keys);
+    t.keys.Type(Text(name + "\r"));
+    t.Save();
+    EXPECT_TRUE(fs::exists(t.dir.File(name)));
+    EXPECT_TRUE(t.RowTrimmed(24).ends_with(std::string(1, kCutMark) + c.rest)) << t.Row(24);
+    EXPECT_EQ(t.RowTrimmed(25), "");
+  }
+}
+
 TEST(ExitDialogue, SavesTheUnsavedImageBeforeLeaving) {
   SaveSession t;
   t.Put(1, 1, 'A', 0x0E);

@@ -128,14 +128,15 @@ TEST(ReplaceFile, LeavesAWriteProtectedFileAlone) {
   pid_t child = fork();
   if (child == 0) {
     if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
-    _exit(ReplaceFile(d.File("kept.ans"), "new") ? 1 : 0);
+    if (ReplaceFile(d.File("kept.ans"), "new")) _exit(1);
+    _exit(ReplaceFile(d.File("beside.ans"), "new") ? 0 : 3);  // the directory itself is writable
   }
   int status = 0;
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(d.Read("kept.ans"), "old");
-  EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), fs::directory_iterator()), 2);
 }
 
 TEST(ReplaceFile, TakesTheLongestNamesTheSystemAllows) {

@@ -79,33 +79,32 @@ e2e_row() {
   e2e_screen "$@" | sed -n "${row}p"
 }
 
-e2e_wait_for() {
-  local text="$1" limit="${2:-5}" waited=0
-  until e2e_screen | grep -qF -- "$text"; do
+# Polls `condition...` every 50 ms until it succeeds; fails with `message` after `limit`s.
+e2e_poll() {
+  local limit="$1" message="$2" waited=0
+  shift 2
+  until "$@"; do
     sleep 0.05
     waited=$((waited + 1))
-    [ "$waited" -ge $((limit * 20)) ] && e2e_fail "\"$text\" did not appear within ${limit}s"
+    [ "$waited" -ge $((limit * 20)) ] && e2e_fail "$message"
   done
   return 0
+}
+
+e2e_shows() { e2e_screen | grep -qF -- "$1"; }
+e2e_hides() { ! e2e_shows "$1"; }
+e2e_exited() { [ -s "$E2E_DIR/exit_code" ]; }
+
+e2e_wait_for() {
+  e2e_poll "${2:-5}" "\"$1\" did not appear within ${2:-5}s" e2e_shows "$1"
 }
 
 e2e_wait_gone() {
-  local text="$1" limit="${2:-5}" waited=0
-  while e2e_screen | grep -qF -- "$text"; do
-    sleep 0.05
-    waited=$((waited + 1))
-    [ "$waited" -ge $((limit * 20)) ] && e2e_fail "\"$text\" still shown after ${limit}s"
-  done
-  return 0
+  e2e_poll "${2:-5}" "\"$1\" still shown after ${2:-5}s" e2e_hides "$1"
 }
 
 e2e_wait_exit() {
-  local limit="${1:-5}" waited=0
-  until [ -s "$E2E_DIR/exit_code" ]; do
-    sleep 0.05
-    waited=$((waited + 1))
-    [ "$waited" -ge $((limit * 20)) ] && e2e_fail "the program did not end within ${limit}s"
-  done
+  e2e_poll "${1:-5}" "the program did not end within ${1:-5}s" e2e_exited
   cat "$E2E_DIR/exit_code"
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench_terminal.h"
-#include "editor/main_loop.h"
+#include "app/main_loop.h"
 
 namespace vantorel::bench {
 namespace {

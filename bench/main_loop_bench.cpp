@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "bench_terminal.h"
-#include "editor/main_loop.h"
+#include "app/main_loop.h"
 
 namespace vantorel::bench {
 namespace {

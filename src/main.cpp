@@ -3,7 +3,7 @@
 
 #include "config/config_file.h"
 #include "console/console.h"
-#include "editor/main_loop.h"
+#include "app/main_loop.h"
 #include "editor/session.h"
 #include "platform/memory.h"
 #include "platform/program_path.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "config/config.h"
+#include "editor/config.h"
 #include "editor/session.h"
 
 namespace vantorel {

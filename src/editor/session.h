@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "config/config.h"
+#include "editor/config.h"
 #include "console/console.h"
 #include "editor/editor_state.h"
 #include "editor/image_buffer.h"

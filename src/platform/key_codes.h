@@ -33,6 +33,11 @@ uint8_t ScanCodeOfChar(uint8_t ch);
 // Alt plus a letter, a digit, "-" or "=": that key's scan code with character 0.
 KeyCode AltKey(char ch);
 
+// The characters of the keys that the editor binds as characters.
+namespace typed {
+inline constexpr uint8_t Backspace = 0x08, Tab = 0x09, Enter = 0x0D, Esc = 0x1B;
+}  // namespace typed
+
 namespace key {
 inline constexpr KeyCode Enter = 0x1C0D, Esc = 0x011B, Tab = 0x0F09, Backspace = 0x0E08,
                          Space = 0x3920;

@@ -1,7 +1,7 @@
 #include "block/block_mode.h"
 
 #include "block/block_fixture.h"
-#include "editor/main_loop.h"
+#include "app/main_loop.h"
 
 namespace vantorel::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "editor/main_loop.h"
+#include "app/main_loop.h"
 #include "support/script.h"
 
 namespace vantorel::testing {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "editor/char_sets.h"
-#include "editor/main_loop.h"
+#include "app/main_loop.h"
 #include "support/script.h"
 
 namespace vantorel::testing {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editor/char_sets.h"
-#include "editor/main_loop.h"
+#include "app/main_loop.h"
 #include "support/script.h"
 
 namespace vantorel::testing {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "editor/main_loop.h"
+#include "app/main_loop.h"
 #include "support/script.h"
 
 namespace vantorel::testing {

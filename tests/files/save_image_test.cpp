@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "editor/main_loop.h"
+#include "app/main_loop.h"
 #include "support/script.h"
 
 namespace vantorel::testing {

@@ -1,0 +1,113 @@
+#include "app/commands.h"
+
+#include <array>
+
+#include "app/menu_table.h"
+#include "block/block_mode.h"
+#include "config/config_menu.h"
+#include "editor/char_sets.h"
+#include "editor/color_picker.h"
+#include "editor/cursor.h"
+#include "editor/editing.h"
+#include "editor/view.h"
+#include "files/load_image.h"
+#include "files/save_image.h"
+#include "files/view_file.h"
+#include "menus/help_pages.h"
+#include "menus/mci_listing.h"
+#include "menus/pull_down_menus.h"
+#include "menus/shell.h"
+#include "platform/key_codes.h"
+
+namespace vantorel {
+
+namespace {
+
+using Id = CommandId;
+
+// Adapts a command that takes no argument.
+template <void (*F)(Session&)>
+void Plain(Session& s, int) {
+  F(s);
+}
+
+template <uint8_t (*Change)(uint8_t)>
+void ChangeAttr(Session& s, int) {
+  s.state.CurrentAttr = Change(s.state.CurrentAttr);
+}
+
+void TypeMciCode(Session& s, int) {
+  for (char c : MciListing(s)) TypeChar(s, static_cast<uint8_t>(c));
+  Redraw(s);
+}
+
+void ChooseFromMenus(Session& s, int) {
+  Perform(s, static_cast<CommandId>(PullDownMenus(s, AppMenus())));
+}
+
+// clang-format off
+constexpr std::array<Command, static_cast<size_t>(Id::Count)> kCommands = {{
+    {Id::None, "none", [](Session&, int) {}},
+    {Id::CursorLeft, "cursor-left", Plain<CursorLeft>},
+    {Id::CursorRight, "cursor-right", Plain<CursorRight>},
+    {Id::CursorUp, "cursor-up", Plain<CursorUp>},
+    {Id::CursorDown, "cursor-down", Plain<CursorDown>},
+    {Id::LineStart, "line-start", Plain<CursorHome>},
+    {Id::LineEnd, "line-end", Plain<CursorEnd>},
+    {Id::PageUp, "page-up", Plain<PageUp>},
+    {Id::PageDown, "page-down", Plain<PageDown>},
+    {Id::TextStart, "text-start", [](Session& s, int) { MoveToTextEdge(s, scan::CtrlHome); }},
+    {Id::TextEnd, "text-end", [](Session& s, int) { MoveToTextEdge(s, scan::CtrlEnd); }},
+    {Id::ImageTop, "image-top", Plain<TopOfImage>},
+    {Id::ImageBottom, "image-bottom", Plain<BottomOfImage>},
+    {Id::TypeChar, "type", [](Session& s, int ch) { TypeChar(s, static_cast<uint8_t>(ch)); }},
+    {Id::TypeSetChar, "type-set-char", [](Session& s, int key) { TypeChar(s, CurrentSetChar(s, key)); }},
+    {Id::ChooseCharSet, "char-set", [](Session& s, int set) { s.state.CharSet = set; }},
+    {Id::DeleteChar, "delete", Plain<DeleteChar>},
+    {Id::Backspace, "backspace", Plain<Backspace>},
+    {Id::Tab, "tab", Plain<TabKey>},
+    {Id::Enter, "enter", Plain<EnterKey>},
+    {Id::ToggleInsert, "toggle-insert", [](Session& s, int) { s.state.InsertMode = !s.state.InsertMode; }},
+    {Id::InsertLine, "insert-line", Plain<InsertLine>},
+    {Id::DeleteLine, "delete-line", Plain<DeleteLine>},
+    {Id::InsertColumn, "insert-column", Plain<InsertColumn>},
+    {Id::DeleteColumn, "delete-column", Plain<DeleteColumn>},
+    {Id::ClearImage, "clear", Plain<ConfirmClearImage>},
+    {Id::NextForeground, "next-foreground", ChangeAttr<NextForeground>},
+    {Id::PreviousForeground, "previous-foreground", ChangeAttr<PreviousForeground>},
+    {Id::NextBackground, "next-background", ChangeAttr<NextBackground>},
+    {Id::PreviousBackground, "previous-background", ChangeAttr<PreviousBackground>},
+    {Id::ChooseColour, "colour", [](Session& s, int) { s.state.CurrentAttr = ColorPicker(s, s.state.CurrentAttr); }},
+    {Id::GrabColour, "grab-colour", Plain<GrabColor>},
+    {Id::ToggleLineDraw, "toggle-line-draw", [](Session& s, int) { s.state.LineDrawMode = !s.state.LineDrawMode; }},
+    {Id::ToggleColourDraw, "toggle-colour-draw", [](Session& s, int) { s.state.ColorDrawMode = !s.state.ColorDrawMode; }},
+    {Id::Block, "block", Plain<BlockCommand>},
+    {Id::Load, "load", [](Session& s, int) { LoadImage(s, LoadMode::Load); }},
+    {Id::View, "view", Plain<ViewFile>},
+    {Id::Save, "save", [](Session& s, int) { SaveImage(s, 1, 1, kImageCols, kImageRows); }},
+    {Id::Quit, "quit", [](Session& s, int) { s.state.QuitRequested = true; }},
+    {Id::Menus, "menus", ChooseFromMenus},
+    {Id::Configure, "configure", Plain<ConfigMenu>},
+    {Id::McIListing, "mci-listing", TypeMciCode},
+    {Id::Shell, "shell", Plain<ShellToDos>},
+    {Id::Help, "help", Plain<HelpPages>},
+}};
+// clang-format on
+
+constexpr bool InIdOrder() {
+  for (size_t i = 0; i < kCommands.size(); ++i) {
+    if (static_cast<size_t>(kCommands[i].Id) != i) return false;
+  }
+  return true;
+}
+static_assert(InIdOrder(), "the registry lists every command once, in id order");
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+const Command& CommandFor(CommandId id) { return kCommands[static_cast<size_t>(id)]; }
+
+void Perform(Session& s, CommandId id, int argument) { CommandFor(id).Run(s, argument); }
+
+}  // namespace vantorel

@@ -1,0 +1,43 @@
+#pragma once
+#include <span>
+
+#include "editor/session.h"
+
+namespace vantorel {
+
+// Every command of the editor, named once. The key table (key_bindings.h) and the menu
+// table (menu_table.h) refer to commands by these ids.
+enum class CommandId {
+  None,
+  // cursor
+  CursorLeft, CursorRight, CursorUp, CursorDown, LineStart, LineEnd, PageUp, PageDown,
+  TextStart, TextEnd, ImageTop, ImageBottom,
+  // typing and editing
+  TypeChar, TypeSetChar, ChooseCharSet, DeleteChar, Backspace, Tab, Enter, ToggleInsert,
+  InsertLine, DeleteLine, InsertColumn, DeleteColumn, ClearImage,
+  // colour
+  NextForeground, PreviousForeground, NextBackground, PreviousBackground, ChooseColour,
+  GrabColour,
+  // modes
+  ToggleLineDraw, ToggleColourDraw, Block,
+  // files
+  Load, View, Save, Quit,
+  // the rest
+  Menus, Configure, McIListing, Shell, Help,
+  Count
+};
+
+// A command: its id, a short name, and what it does with the argument its key or menu
+// entry gives (the character to type, the number of a set; 0 where none is needed).
+struct Command {
+  CommandId Id;
+  const char* Name;
+  void (*Run)(Session& s, int argument);
+};
+
+// The registry in id order.
+std::span<const Command> Commands();
+const Command& CommandFor(CommandId id);
+void Perform(Session& s, CommandId id, int argument = 0);
+
+}  // namespace vantorel

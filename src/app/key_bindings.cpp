@@ -1,0 +1,90 @@
+#include "app/key_bindings.h"
+
+#include <vector>
+
+#include "platform/key_codes.h"
+
+namespace vantorel {
+
+namespace {
+
+using Id = CommandId;
+
+constexpr KeyCode Typed(uint8_t ch) { return ch; }
+
+std::vector<KeyBinding> MakeBindings() {
+  std::vector<KeyBinding> table = {
+      {key::Left, Id::CursorLeft},
+      {key::Right, Id::CursorRight},
+      {key::Up, Id::CursorUp},
+      {key::Down, Id::CursorDown},
+      {key::Home, Id::LineStart},
+      {key::End, Id::LineEnd},
+      {key::PgUp, Id::PageUp},
+      {key::PgDn, Id::PageDown},
+      {key::CtrlHome, Id::TextStart},
+      {key::CtrlEnd, Id::TextEnd},
+      {key::CtrlPgUp, Id::ImageTop},
+      {key::CtrlPgDn, Id::ImageBottom},
+      {key::CtrlUp, Id::NextForeground},
+      {key::CtrlDown, Id::PreviousForeground},
+      {key::CtrlRight, Id::NextBackground},
+      {key::CtrlLeft, Id::PreviousBackground},
+      {key::Insert, Id::ToggleInsert},
+      {key::Delete, Id::DeleteChar},
+      {key::AltUp, Id::DeleteLine},
+      {AltKey('Y'), Id::DeleteLine},
+      {key::AltDown, Id::InsertLine},
+      {AltKey('I'), Id::InsertLine},
+      {key::AltLeft, Id::DeleteColumn},
+      {key::AltRight, Id::InsertColumn},
+      {AltKey('M'), Id::ToggleLineDraw},
+      {AltKey('-'), Id::ToggleColourDraw},
+      {AltKey('J'), Id::Shell},
+      {AltKey('H'), Id::Help},
+      {AltKey('X'), Id::Quit},
+      {AltKey('A'), Id::ChooseColour},
+      {AltKey('U'), Id::GrabColour},
+      {AltKey('S'), Id::Save},
+      {AltKey('L'), Id::Load},
+      {AltKey('B'), Id::Block},
+      {AltKey('C'), Id::ClearImage},
+      {AltKey('V'), Id::View},
+      {AltKey('F'), Id::Configure},
+      {AltKey('Q'), Id::McIListing},
+      // A typed 0xE0 (Alt and the keypad) reads as scan code 0.
+      {MakeKey(0, 0), Id::TypeChar, 0xE0},
+      {Typed(typed::Tab), Id::Tab},
+      {Typed(typed::Backspace), Id::Backspace},
+      {Typed(typed::Enter), Id::Enter},
+      {Typed(typed::Esc), Id::Menus},
+  };
+  for (int n = 1; n <= 10; ++n) {
+    table.push_back({key::F(n), Id::TypeSetChar, n});
+    table.push_back({key::AltF(n), Id::ChooseCharSet, n});
+  }
+  for (int n = 1; n <= 5; ++n) table.push_back({key::CtrlF(n), Id::ChooseCharSet, 10 + n});
+  return table;
+}
+
+bool Matches(KeyCode bound, KeyCode key) {
+  if (IsExtended(key)) return IsExtended(bound) && ScanOf(bound) == ScanOf(key);
+  return !IsExtended(bound) && CharOfKey(bound) == CharOfKey(key);
+}
+
+}  // namespace
+
+std::span<const KeyBinding> KeyBindings() {
+  static const std::vector<KeyBinding> table = MakeBindings();
+  return table;
+}
+
+KeyBinding BindingFor(KeyCode key) {
+  for (const KeyBinding& binding : KeyBindings()) {
+    if (Matches(binding.Key, key)) return binding;
+  }
+  if (IsExtended(key)) return {key, Id::None};
+  return {key, Id::TypeChar, CharOfKey(key)};
+}
+
+}  // namespace vantorel

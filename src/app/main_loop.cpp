@@ -1,0 +1,85 @@
+#include "app/main_loop.h"
+
+#include <array>
+
+#include "app/commands.h"
+#include "app/key_bindings.h"
+#include "app/start_up.h"
+#include "console/prompts.h"
+#include "editor/line_draw.h"
+#include "editor/status_line.h"
+#include "editor/view.h"
+#include "files/save_image.h"
+#include "platform/key_codes.h"
+
+namespace vantorel {
+
+namespace {
+
+bool IsArrow(KeyCode key) {
+  const uint8_t scanCode = ScanOf(key);
+  return IsExtended(key) && (scanCode == scan::Up || scanCode == scan::Down ||
+                             scanCode == scan::Left || scanCode == scan::Right);
+}
+
+}  // namespace
+
+// The line-draw step comes before the arrow's cursor step, the colour-draw paint after it.
+void DispatchKey(Session& s, KeyCode key) {
+  EditorState& e = s.state;
+  const bool arrow = IsArrow(key);
+  if (e.LineDrawMode && arrow) LineDrawStep(s, ScanOf(key));
+  const KeyBinding binding = BindingFor(key);
+  Perform(s, binding.Command, binding.Argument);
+  if (e.ColorDrawMode && arrow) {
+    s.image.At(e.CursorX, e.CursorY).Attr = e.CurrentAttr;
+    e.Modified = true;
+    e.DrawnTop = 0;
+  }
+}
+
+void ExitDialogue(Session& s) {
+  Console& con = s.console;
+  ShowCursor(con);
+  ClearPromptLine(con);
+  if (s.state.Modified && s.config.AskSaveChange &&
+      AskYesNo(con, "|14The current image has not been saved.  Save it now? |07: |15", 'Y')) {
+    SaveImage(s, 1, 1, kImageCols, kImageRows);
+  }
+  con.GotoXY(1, 25);
+  con.ClrEol();
+  ClearPromptLine(con);
+  if (!AskYesNo(con, "|14Do you want to Exit from Vantorel |07: |15", 'Y')) {
+    s.state.QuitRequested = false;
+  }
+  ClearPromptLine(con);
+}
+
+void MainLoopPass(Session& s) {
+  Console& con = s.console;
+  EditorState& e = s.state;
+  if (e.TopLine != e.DrawnTop) {
+    Redraw(s);
+    e.DrawnTop = e.TopLine;
+  }
+  WriteStatusLine(s);
+  con.SetBackground(0);
+  con.GotoXY(e.ScreenCol, e.ScreenRow);
+  ShowCursor(con);
+  KeyCode key = con.ReadKeyCode();
+  HideCursor(con);
+  WriteFileNameLine(s);
+  DispatchKey(s, key);
+  e.ScreenCol = e.CursorX;
+  if (e.QuitRequested) ExitDialogue(s);
+}
+
+void RunEditor(Session& s) {
+  StartUp(s);
+  do {
+    MainLoopPass(s);
+  } while (!s.state.QuitRequested);
+  Farewell(s);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,59 @@
+#include "app/start_up.h"
+
+#include "console/pipe_writer.h"
+#include "console/prompts.h"
+#include "console/screens.h"
+#include "console/uncrunch.h"
+#include "editor/view.h"
+#include "files/load_image.h"
+
+namespace vantorel {
+
+namespace {
+constexpr const char* kVersionTag = "|04v|121|08.|12121";
+
+}  // namespace
+
+void StartUp(Session& s) {
+  Console& con = s.console;
+  con.SetTextMode();
+  HideCursor(con);
+  WritePipe(con, "|16");
+  con.ClrScr();
+  Uncrunch(SplashScreen(), con.Cells());
+  con.GotoXY(74, 15);
+  WritePipe(con, kVersionTag);
+  for (int i = 0; i < 1500; ++i) {
+    con.Wait(1);
+    if (con.KeyPressed()) {
+      while (con.KeyPressed()) con.ReadKeyCode();
+      break;
+    }
+  }
+  con.ClrScr();
+
+  EditorState& e = s.state;
+  e = EditorState{};
+  e.CurrentAttr = s.BlankAttr();
+  HideCursor(con);
+  ClearImage(s);
+  s.lastBlock = BlockRect{};
+  if (!s.firstArgument.empty()) {
+    s.loadName = s.firstArgument;
+    LoadImage(s, LoadMode::Load);
+  }
+  s.loadName.clear();
+}
+
+
+void Farewell(Session& s) {
+  Console& con = s.console;
+  WritePipe(con, "|16");
+  con.ClrScr();
+  WritePipeLn(con, "|15Thank You for using |09Va|01nt|08or|05e|13l |04v|121|08.|12121");
+  WritePipeLn(con, "|03Drawn by |11the Vantorel developers |08- |05Copyright |13(c) 2026 "
+                   "|15the Vantorel authors|07");
+  ShowCursor(con);
+}
+
+}  // namespace vantorel

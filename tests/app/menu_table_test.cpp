@@ -1,0 +1,58 @@
+#include "app/menu_table.h"
+
+#include <gtest/gtest.h>
+
+#include "app/main_loop.h"
+#include "menus/pull_down_menus.h"
+#include "support/script.h"
+
+namespace vantorel::testing {
+namespace {
+
+// The visible width of every entry is its menu's inner width, the hot key is the letter
+// drawn in light cyan, and each box stands one left of its title in the bar.
+TEST(MenuTable, EntriesFitTheirBoxesAndHotKeysAreTheCyanLetters) {
+  const std::string bar = StripColorCodes(
+      "|17    |11F|14iles    |11O|14ptions    |11S|14creen    |11C|14olor    |11H|14elp    ");
+  for (const Menu& menu : AppMenus()) {
+    EXPECT_EQ(bar.find(menu.Title), static_cast<size_t>(menu.BoxColumn)) << menu.Title;
+    for (const MenuEntry& entry : menu.Entries) {
+      const std::string text = MenuEntryText(entry);
+      EXPECT_EQ(StripColorCodes(text).size(), static_cast<size_t>(menu.InnerWidth)) << text;
+      const size_t cyan = text.find("|11");
+      ASSERT_NE(cyan, std::string::npos) << text;
+      EXPECT_EQ(text[cyan + 3] & ~0x20, entry.HotKey) << text;
+    }
+  }
+}
+
+TEST(MenuCommands, PerformsTheChosenCommand) {
+  ScriptedSession t;
+  t.keys.Type({Alt('O'), Char('c'), Alt('O'), Down, Down, Enter, Char('q')});
+  DispatchKey(t.s, Esc);
+  EXPECT_TRUE(t.s.state.ColorDrawMode);
+  DispatchKey(t.s, Esc);
+  EXPECT_TRUE(t.s.state.LineDrawMode);
+  DispatchKey(t.s, Esc);
+  EXPECT_TRUE(t.s.state.QuitRequested);
+}
+
+TEST(MenuCommands, ScreenInsertLineShiftsTheImage) {
+  ScriptedSession t;
+  t.s.image.At(1, 1) = Cell{'A', 0x0F};
+  t.keys.Type({Right, Right, Char('i')});
+  DispatchKey(t.s, Esc);
+  EXPECT_EQ(t.s.image.At(1, 2).Char, 'A');
+  EXPECT_EQ(t.s.image.At(1, 1).Char, ' ');
+}
+
+TEST(MenuCommands, HelpEntryOpensTheHelpPages) {
+  ScriptedSession t;
+  t.keys.Type({Left, Enter, Esc});
+  DispatchKey(t.s, Esc);
+  EXPECT_TRUE(t.keys.Empty());
+  EXPECT_EQ(t.s.state.DrawnTop, 0);
+}
+
+}  // namespace
+}  // namespace vantorel::testing

@@ -4,15 +4,11 @@
 #include "console/prompts.h"
 #include "console/screens.h"
 #include "console/uncrunch.h"
+#include "console/version.h"
 #include "editor/view.h"
 #include "files/load_image.h"
 
 namespace vantorel {
-
-namespace {
-constexpr const char* kVersionTag = "|04v|121|08.|12121";
-
-}  // namespace
 
 void StartUp(Session& s) {
   Console& con = s.console;
@@ -22,7 +18,7 @@ void StartUp(Session& s) {
   con.ClrScr();
   Uncrunch(SplashScreen(), con.Cells());
   con.GotoXY(74, 15);
-  WritePipe(con, kVersionTag);
+  WritePipe(con, VersionTag());
   for (int i = 0; i < 1500; ++i) {
     con.Wait(1);
     if (con.KeyPressed()) {
@@ -50,7 +46,7 @@ void Farewell(Session& s) {
   Console& con = s.console;
   WritePipe(con, "|16");
   con.ClrScr();
-  WritePipeLn(con, "|15Thank You for using |09Va|01nt|08or|05e|13l |04v|121|08.|12121");
+  WritePipeLn(con, "|15Thank You for using " + ColouredTitle());
   WritePipeLn(con, "|03Drawn by |11the Vantorel developers |08- |05Copyright |13(c) 2026 "
                    "|15the Vantorel authors|07");
   ShowCursor(con);

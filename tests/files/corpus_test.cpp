@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -57,8 +58,11 @@ ImageBuffer InPieces(std::string_view bytes, size_t piece) {
 }
 
 TEST(Corpus, EveryFileDecodesSafely) {
-  if (!fs::is_directory(VANTOREL_CORPUS_DIR))
+  if (!fs::is_directory(VANTOREL_CORPUS_DIR)) {
+    // CI always has the corpus beside the clone: its absence there is a fault, not a skip.
+    if (std::getenv("CI")) FAIL() << "no corpus at " << VANTOREL_CORPUS_DIR << " under CI";
     GTEST_SKIP() << "no corpus at " << VANTOREL_CORPUS_DIR;
+  }
   const std::vector<fs::path> files = CorpusFiles();
   ASSERT_FALSE(files.empty());
   for (const fs::path& path : files) {

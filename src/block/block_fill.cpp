@@ -23,11 +23,11 @@ constexpr std::array<Fill, 5> kFills = {{
      }},
     {'F', false,
      [](Cell c, uint8_t attr, uint8_t) {
-       return Cell{c.Char, static_cast<uint8_t>((c.Attr & 0xF0) | (attr & 0x0F))};
+       return Cell{c.Char, WithForeground(c.Attr, Foreground(attr))};
      }},
     {'K', false,
      [](Cell c, uint8_t attr, uint8_t) {
-       return Cell{c.Char, static_cast<uint8_t>((attr & 0xF0) | (c.Attr & 0x0F))};
+       return Cell{c.Char, WithForeground(attr, Foreground(c.Attr))};
      }},
     {'C', true,
      [](Cell c, uint8_t, uint8_t ch) {

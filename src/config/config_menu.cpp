@@ -49,8 +49,9 @@ void DrawPage(Session& s) {
   con.Write(std::string(39, ' '));  // wipes out the format prompt
   con.WriteLn();
   WritePipe(con, "|08[|102|02] |15Default Attribute    |08: |07");
-  con.Write("(" + IntToStr(c.DefaultAttr) + ")  " + IntToStr(c.DefaultAttr % 16) + " Fore  " +
-            IntToStr(c.DefaultAttr / 16) + " Back    ");
+  const auto attr = static_cast<uint8_t>(c.DefaultAttr);  // 0..127
+  con.Write("(" + IntToStr(attr) + ")  " + IntToStr(Foreground(attr)) + " Fore  " +
+            IntToStr(Background(attr)) + " Back    ");
   con.WriteLn();
   for (const ToggleItem& item : kToggles) {
     WritePipe(con, item.Label);

@@ -51,7 +51,7 @@ void BottomOfImage(Session& s) {
   s.state.TopLine = kMaxTopLine;
 }
 
-bool IsTextCell(const Cell& cell) { return cell.Char != ' ' || cell.Attr > 15; }
+bool IsTextCell(const Cell& cell) { return cell.Char != ' ' || BackgroundAndBlink(cell.Attr) != 0; }
 
 void MoveToTextEdge(Session& s, int key) {
   for (int c = 1; c <= kImageCols; ++c) {

@@ -10,6 +10,7 @@
 #include "console/read_choice.h"
 #include "console/strings.h"
 #include "editor/color_picker.h"
+#include "platform/key_codes.h"
 
 namespace vantorel {
 
@@ -18,7 +19,6 @@ namespace {
 constexpr int kValueColumn = 28;
 constexpr int kFormatRow = 4, kMciRow = 10;
 constexpr int kMciNameWidth = 50;
-constexpr uint8_t kEsc = 27;
 
 constexpr std::array<const char*, 4> kFormatNames = {"Kestrane Pipe", "Ansi         ",
                                                      "Binary       ", "Ascii        "};
@@ -69,8 +69,8 @@ void ChooseSaveType(Session& s) {
   con.GotoXY(kValueColumn, kFormatRow);
   WritePipe(con, "|11K|14estrane Pipe, |11A|14nsi, |11B|14inary, as|11C|14ii  |14[|11ESC|14]");
   const std::string choices = "KABC";
-  const uint8_t ch = ReadChoice(con, choices + static_cast<char>(kEsc));
-  if (ch != kEsc)
+  const uint8_t ch = ReadChoice(con, choices + static_cast<char>(chr::Esc));
+  if (ch != chr::Esc)
     s.config.DefaultSaveType = static_cast<int>(choices.find(static_cast<char>(ch))) + 1;
 }
 

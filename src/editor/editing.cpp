@@ -6,6 +6,7 @@
 #include "editor/cursor.h"
 #include "editor/image_shift.h"
 #include "editor/view.h"
+#include "platform/key_codes.h"
 
 namespace vantorel {
 
@@ -46,7 +47,7 @@ void Backspace(Session& s) {
     }
   } else if (e.CursorY > 1 && s.config.BackSpaceWrap) {
     CursorUp(s);
-    MoveToTextEdge(s, 0x75);
+    MoveToTextEdge(s, scan::CtrlEnd);
     if (e.CursorX == kImageCols) DeleteChar(s);
   }
 }

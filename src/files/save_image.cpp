@@ -58,8 +58,8 @@ int AskFormat(Session& s) {
     KeyCode key = con.ReadKeyCode();
     if (IsExtended(key)) continue;
     const char ch = UpperCase(std::string(1, static_cast<char>(CharOfKey(key))))[0];
-    if (ch == '\r') return preset;
-    if (ch == 27) return 0;
+    if (ch == chr::Enter) return preset;
+    if (ch == chr::Esc) return 0;
     for (size_t i = 0; i < kFormats.size(); ++i)
       if (kFormats[i].Letter == ch) return static_cast<int>(i) + 1;
   }

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto whole = std::make_unique<ImageBuffer>();
   whole->Cells.fill(Cell{' ', 0x1F});
   DecodePipeFile(*whole, bytes, 0x1F);
-  for (const Cell& cell : whole->Cells) fuzz::Check(cell.Attr < 0x80, "no blink");
+  for (const Cell& cell : whole->Cells) fuzz::Check(!Blink(cell.Attr), "no blink");
 
   const size_t cut = size ? data[0] * size / 256 : 0;
   auto pieces = std::make_unique<ImageBuffer>();

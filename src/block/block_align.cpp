@@ -38,7 +38,7 @@ void AlignBlockRow(Session& s, int row, int mode, int x1, int x2) {
 void AlignBlock(Session& s, const BlockRect& block) {
   WritePipe(s.console, "|14Text Operations:  |11L|14eft |11R|14ight |11C|14enter [|11ESC|14] : ");
   const uint8_t choice = ReadChoice(s.console, "LRC\x1b");
-  if (choice == 27) return;
+  if (choice == chr::Esc) return;
   const int mode = choice == 'L' ? kAlignLeft : choice == 'R' ? kAlignRight : kAlignCenter;
   for (int y = block.Y1; y <= block.Y2; ++y) AlignBlockRow(s, y, mode, block.X1, block.X2);
   s.state.Modified = true;

@@ -23,11 +23,11 @@ constexpr std::array<Fill, 5> kFills = {{
      }},
     {'F', false,
      [](Cell c, uint8_t attr, uint8_t) {
-       return Cell{c.Char, static_cast<uint8_t>((c.Attr & 0xF0) | (attr & 0x0F))};
+       return Cell{c.Char, WithForeground(c.Attr, Foreground(attr))};
      }},
     {'K', false,
      [](Cell c, uint8_t attr, uint8_t) {
-       return Cell{c.Char, static_cast<uint8_t>((attr & 0xF0) | (c.Attr & 0x0F))};
+       return Cell{c.Char, WithForeground(attr, Foreground(c.Attr))};
      }},
     {'C', true,
      [](Cell c, uint8_t, uint8_t ch) {
@@ -40,7 +40,7 @@ constexpr std::array<Fill, 5> kFills = {{
 }};
 
 // The fill character as typed; Backspace, Tab, Enter and extended keys are passed over.
-// Esc (27) gives up.
+// Esc gives up.
 uint8_t ReadFillChar(Console& con) {
   for (;;) {
     BlockKey key = ReadBlockKey(con);
@@ -49,7 +49,8 @@ uint8_t ReadFillChar(Console& con) {
       if (key.Scan == 0) return 0xE0;
       continue;
     }
-    if (key.Char != 8 && key.Char != 9 && key.Char != 13) return key.Char;
+    if (key.Char != chr::Backspace && key.Char != chr::Tab && key.Char != chr::Enter)
+      return key.Char;
   }
 }
 
@@ -62,7 +63,7 @@ PromptAfter FillBlock(Session& s, const BlockRect& block) {
             "|11C|14haracter  |11B|14oth  [|11ESC|14] : ");
   const uint8_t choice = ReadChoice(con, "AFKCB\x1b");
   ClearPromptLine(con);
-  if (choice == 27) return PromptAfter::Clear;
+  if (choice == chr::Esc) return PromptAfter::Clear;
 
   const Fill* fill = &kFills[0];
   for (const Fill& f : kFills) {
@@ -73,7 +74,7 @@ PromptAfter FillBlock(Session& s, const BlockRect& block) {
     WritePipe(con, "|14Please Type Fill Character to Use |07: |15");
     fillChar = ReadFillChar(con);
     ClearPromptLine(con);
-    if (fillChar == 27) return PromptAfter::Keep;
+    if (fillChar == chr::Esc) return PromptAfter::Keep;
   }
   for (int y = block.Y1; y <= block.Y2; ++y) {
     for (int x = block.X1; x <= block.X2; ++x) {

@@ -38,7 +38,7 @@ bool SelectArea(Session& s, const ImageBuffer& loaded, int width, int height) {
     con.GotoXY(e.ScreenCol, e.ScreenRow);
     ShowCursor(con);
     const BlockKey key = ReadBlockKeyOf(con, "\r\x1b");
-    if (!key.Extended()) return key.Char == 13;
+    if (!key.Extended()) return key.Char == chr::Enter;
     MoveFloating(s, key.Scan, width, height);
   }
 }

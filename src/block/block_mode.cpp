@@ -138,7 +138,7 @@ std::optional<BlockRect> MarkBlock(Session& s, const ImageBuffer& snapshot) {
     ShowCursor(con);
     const BlockKey key = ReadBlockKeyOf(con, " L\x1b");
 
-    if (key.Char == 27) {
+    if (key.Char == chr::Esc) {
       ClearPromptLine(con);
       e.DrawnTop = 0;
       return std::nullopt;

@@ -55,12 +55,12 @@ void PlaceBlock(Session& s, PlaceMode mode, const BlockRect& block, const ImageB
 
     if (key.Extended()) {
       MoveFloating(s, key.Scan, width, height);
-    } else if (key.Char == 27) {
+    } else if (key.Char == chr::Esc) {
       s.image = snapshot;
       return;
     } else {
       Stamp(s, block, snapshot);
-      if (key.Char == 13) {
+      if (key.Char == chr::Enter) {
         e.Modified = true;
         return;
       }

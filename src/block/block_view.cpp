@@ -6,10 +6,6 @@
 
 namespace vantorel {
 
-uint8_t SwapColors(uint8_t attr) {
-  return static_cast<uint8_t>((attr & 0x88) | ((attr & 0x07) << 4) | ((attr & 0x70) >> 4));
-}
-
 void DrawFloatingBlock(Session& s, const ImageBuffer& under, const ImageBuffer& over,
                        const BlockRect& block, int x, int y) {
   const int right = x + block.X2 - block.X1;
@@ -20,7 +16,7 @@ void DrawFloatingBlock(Session& s, const ImageBuffer& under, const ImageBuffer& 
       Cell cell = under.At(col, imageRow);
       if (col >= x && col <= right && imageRow >= y && imageRow <= bottom) {
         cell = over.At(block.X1 + col - x, block.Y1 + imageRow - y);
-        cell.Attr = SwapColors(cell.Attr);
+        cell.Attr = Swapped(cell.Attr);
       }
       s.console.At(col, row) = ScreenCell{cell.Char, cell.Attr};
     }

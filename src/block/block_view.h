@@ -5,9 +5,6 @@
 
 namespace vantorel {
 
-// Foreground and background colour bits exchanged; intensity and blink kept.
-uint8_t SwapColors(uint8_t attr);
-
 // Every picture block mode shows on screen rows 1..23 is one of these, derived whole from
 // the buffers and rectangles of the moment; the terminal sends only the cells that changed.
 

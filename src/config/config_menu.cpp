@@ -10,6 +10,7 @@
 #include "console/read_choice.h"
 #include "console/strings.h"
 #include "editor/color_picker.h"
+#include "platform/key_codes.h"
 
 namespace vantorel {
 
@@ -18,7 +19,6 @@ namespace {
 constexpr int kValueColumn = 28;
 constexpr int kFormatRow = 4, kMciRow = 10;
 constexpr int kMciNameWidth = 50;
-constexpr uint8_t kEsc = 27;
 
 constexpr std::array<const char*, 4> kFormatNames = {"Kestrane Pipe", "Ansi         ",
                                                      "Binary       ", "Ascii        "};
@@ -49,8 +49,9 @@ void DrawPage(Session& s) {
   con.Write(std::string(39, ' '));  // wipes out the format prompt
   con.WriteLn();
   WritePipe(con, "|08[|102|02] |15Default Attribute    |08: |07");
-  con.Write("(" + IntToStr(c.DefaultAttr) + ")  " + IntToStr(c.DefaultAttr % 16) + " Fore  " +
-            IntToStr(c.DefaultAttr / 16) + " Back    ");
+  const auto attr = static_cast<uint8_t>(c.DefaultAttr);  // 0..127
+  con.Write("(" + IntToStr(attr) + ")  " + IntToStr(Foreground(attr)) + " Fore  " +
+            IntToStr(Background(attr)) + " Back    ");
   con.WriteLn();
   for (const ToggleItem& item : kToggles) {
     WritePipe(con, item.Label);
@@ -68,8 +69,8 @@ void ChooseSaveType(Session& s) {
   con.GotoXY(kValueColumn, kFormatRow);
   WritePipe(con, "|11K|14estrane Pipe, |11A|14nsi, |11B|14inary, as|11C|14ii  |14[|11ESC|14]");
   const std::string choices = "KABC";
-  const uint8_t ch = ReadChoice(con, choices + static_cast<char>(kEsc));
-  if (ch != kEsc)
+  const uint8_t ch = ReadChoice(con, choices + static_cast<char>(chr::Esc));
+  if (ch != chr::Esc)
     s.config.DefaultSaveType = static_cast<int>(choices.find(static_cast<char>(ch))) + 1;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/key_codes.h"
+
 namespace vantorel {
 
 void Console::SetTextMode() {
@@ -69,9 +71,9 @@ uint8_t Console::ReadChar() {
     return scan;
   }
   KeyCode key = ReadKeyCode();
-  auto ch = static_cast<uint8_t>(key & 0xFF);
-  if (ch == 0x00 || (ch == 0xE0 && (key >> 8) != 0)) {
-    pendingScan_ = key >> 8;
+  const uint8_t ch = CharOfKey(key);
+  if (ch == 0x00 || (ch == 0xE0 && ScanOf(key) != 0)) {
+    pendingScan_ = ScanOf(key);
     return 0;
   }
   return ch;

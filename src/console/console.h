@@ -31,12 +31,8 @@ class Console {
   void Write(uint8_t ch);
   void Write(std::string_view text);
   void WriteLn() { Write("\r\n"); }
-  void SetForeground(int colour) {
-    TextAttr = static_cast<uint8_t>((TextAttr & 0xF0) | (colour & 0x0F));
-  }
-  void SetBackground(int colour) {
-    TextAttr = static_cast<uint8_t>((TextAttr & 0x8F) | ((colour & 0x07) << 4));
-  }
+  void SetForeground(int colour) { TextAttr = WithForeground(TextAttr, colour); }
+  void SetBackground(int colour) { TextAttr = WithBackground(TextAttr, colour); }
 
   void SetCursorShape(CursorShape shape) { shape_ = shape; }
   CursorShape Shape() const { return shape_; }

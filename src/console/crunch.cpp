@@ -8,23 +8,23 @@ namespace {
 constexpr uint8_t kNewLine = 24, kSpaces = 25, kRepeat = 26, kBlink = 27;
 constexpr int kMaxRun = 256;
 
-bool IsBlank(ScreenCell c) { return c.Char == ' ' && (c.Attr & 0xF0) == 0; }
+bool IsBlank(ScreenCell c) { return c.Char == ' ' && BackgroundAndBlink(c.Attr) == 0; }
 
 // Emits the colour codes that turn `current` into what `target` needs to be drawn.
 void SetAttr(std::vector<uint8_t>& out, uint8_t& current, ScreenCell target) {
-  if ((current ^ target.Attr) & 0x80) {
+  if (Blink(current) != Blink(target.Attr)) {
     out.push_back(kBlink);
-    current ^= 0x80;
+    current = WithBlink(current, Blink(target.Attr));
   }
-  const int background = (target.Attr >> 4) & 0x07;
-  if (((current >> 4) & 0x07) != background) {
+  const int background = Background(target.Attr);
+  if (Background(current) != background) {
     out.push_back(static_cast<uint8_t>(16 + background));
-    current = static_cast<uint8_t>((current & 0x8F) | (background << 4));
+    current = WithBackground(current, background);
   }
-  const int foreground = target.Attr & 0x0F;
-  if (target.Char != ' ' && (current & 0x0F) != foreground) {
+  const int foreground = Foreground(target.Attr);
+  if (target.Char != ' ' && Foreground(current) != foreground) {
     out.push_back(static_cast<uint8_t>(foreground));
-    current = static_cast<uint8_t>((current & 0xF0) | foreground);
+    current = WithForeground(current, foreground);
   }
 }
 
@@ -32,7 +32,8 @@ void SetAttr(std::vector<uint8_t>& out, uint8_t& current, ScreenCell target) {
 
 bool LooksSame(ScreenCell a, ScreenCell b) {
   if (a.Char != b.Char) return false;
-  return a.Char == ' ' ? (a.Attr & 0xF0) == (b.Attr & 0xF0) : a.Attr == b.Attr;
+  return a.Char == ' ' ? BackgroundAndBlink(a.Attr) == BackgroundAndBlink(b.Attr)
+                       : a.Attr == b.Attr;
 }
 
 std::vector<uint8_t> CrunchScreen(std::span<const ScreenCell> cells, int rows) {

@@ -6,12 +6,10 @@
 
 #include "console/prompts.h"
 #include "console/strings.h"
+#include "platform/key_codes.h"
 
 namespace vantorel {
 namespace {
-
-constexpr uint8_t kHome = 71, kUp = 72, kLeft = 75, kRight = 77, kEnd = 79, kDown = 80,
-                  kInsert = 82, kDelete = 83;
 
 // Where the cells of the field lie: from the starting cell on, 80 cells per screen row.
 struct FieldPlace {
@@ -123,24 +121,24 @@ std::string EditField(Console& console, int maxLen, std::string_view defaultText
 
     if (ch == 0) {
       switch (console.ReadChar()) {
-        case kHome: pos = 1; break;
-        case kEnd: end(); break;
-        case kLeft: left(); break;
-        case kRight: right(); break;
-        case kUp:
+        case scan::Home: pos = 1; break;
+        case scan::End: end(); break;
+        case scan::Left: left(); break;
+        case scan::Right: right(); break;
+        case scan::Up:
           if (pos - kScreenCols >= 1)
             pos -= kScreenCols;
           else if (place.Y(pos) > place.startY)
             pos = 1;
           break;
-        case kDown:
+        case scan::Down:
           if (pos + kScreenCols <= field.Length())
             pos += kScreenCols;
           else if (place.Y(pos) < place.endY)
             end();
           break;
-        case kInsert: insert = !insert; break;
-        case kDelete:
+        case scan::Insert: insert = !insert; break;
+        case scan::Delete:
           if (pos <= field.Length()) {
             field.Erase(pos);
             field.Redraw();
@@ -148,16 +146,16 @@ std::string EditField(Console& console, int maxLen, std::string_view defaultText
           break;
         default: break;
       }
-    } else if (ch == '\b') {
+    } else if (ch == chr::Backspace) {
       if (pos > 1) field.Erase(pos - 1);
       field.Redraw();
       left();
-    } else if (ch == '\r') {
+    } else if (ch == chr::Enter) {
       if (!(nonBlank && field.Length() == 0)) {
         result = field.Text();
         done = true;
       }
-    } else if (ch == 27) {
+    } else if (ch == chr::Esc) {
       // the field shows the default again, the text that was kept
       result = std::string(defaultText);
       field.SetText(shownDefault);

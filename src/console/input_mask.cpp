@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/strings.h"
+#include "platform/key_codes.h"
 
 namespace vantorel {
 namespace {
@@ -63,7 +64,7 @@ std::string InputMask(Console& console, std::string_view mask, std::string_view 
     while (!accepted && !finished) {
       uint8_t key = console.ReadTypedChar();
       if (opt.upper) key = UpperChar(key);
-      if (key == '\b') {
+      if (key == chr::Backspace) {
         int j = pos - 1;
         while (j >= 1 && IsLiteral(at(j))) --j;
         if (j >= 1) {
@@ -71,9 +72,9 @@ std::string InputMask(Console& console, std::string_view mask, std::string_view 
           answer.resize(static_cast<size_t>(j - 1));
           pos = j;
         }
-      } else if (key == '\r') {
+      } else if (key == chr::Enter) {
         finished = !(opt.nonBlank && pos == first) && !(opt.complete && pos <= len);
-      } else if (key == 27) {
+      } else if (key == chr::Esc) {
         if (opt.escape) {
           finished = true;
           answer = "\x1b";

@@ -13,12 +13,12 @@ void WritePipe(Console& console, std::string_view text) {
       if (d1 >= '0' && d1 <= '2' && d2 >= '0' && d2 <= '9') {
         int code = (d1 - '0') * 10 + (d2 - '0');
         if (code <= 15) {
-          console.TextAttr = static_cast<uint8_t>((console.TextAttr & 0xF0) | code);
+          console.SetForeground(code);
           i += 2;
           continue;
         }
         if (code <= 23) {
-          console.TextAttr = static_cast<uint8_t>((console.TextAttr & 0x8F) | ((code - 16) << 4));
+          console.SetBackground(code - 16);
           i += 2;
           continue;
         }

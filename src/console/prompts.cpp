@@ -2,6 +2,7 @@
 
 #include "console/pipe_writer.h"
 #include "console/strings.h"
+#include "platform/key_codes.h"
 
 namespace vantorel {
 
@@ -21,7 +22,7 @@ bool AskYesNo(Console& console, std::string_view prompt, char defaultAnswer) {
   char answer = 0;
   while (answer == 0) {
     const uint8_t ch = UpperChar(console.ReadTypedChar());
-    if (ch == '\r')
+    if (ch == chr::Enter)
       answer = defaultYes ? 'Y' : 'N';
     else if (ch == 'Y' || ch == 'N')
       answer = static_cast<char>(ch);

@@ -16,9 +16,9 @@ void Uncrunch(std::span<const uint8_t> stream, ScreenCell* screen, int destinati
   for (size_t i = 0; i < n; ++i) {
     const uint8_t b = stream[i];
     if (b <= 15) {
-      attr = static_cast<uint8_t>((attr & 0xF0) | b);
+      attr = WithForeground(attr, b);
     } else if (b <= 23) {
-      attr = static_cast<uint8_t>((attr & 0x8F) | ((b - 16) << 4));
+      attr = WithBackground(attr, b - 16);
     } else if (b == 24) {
       if (rowStart + kScreenCols >= kScreenCells) return;  // nothing below can be drawn
       rowStart += kScreenCols;
@@ -31,7 +31,7 @@ void Uncrunch(std::span<const uint8_t> stream, ScreenCell* screen, int destinati
       const int count = stream[++i] + 1;
       draw(stream[++i], count);
     } else if (b == 27) {
-      attr ^= 0x80;
+      attr = WithBlink(attr, !Blink(attr));
     } else if (b >= 32) {
       draw(b, 1);
     }

@@ -30,19 +30,19 @@ uint8_t ColorPicker(Session& s, uint8_t attr) {
   WritePipeLn(con, "          |15BackGround Colors\r\n");
   WritePipeLn(con, "           |23|000|16 |011 |022 |033 |044 |055 |066 |077\r\n");
 
-  WritePipe(
-      con, "|15Please Select a ForeGround Color |11[|03" + IntToStr(attr & 0x0F) + "|11] |08: |07");
+  WritePipe(con, "|15Please Select a ForeGround Color |11[|03" + IntToStr(Foreground(attr)) +
+                     "|11] |08: |07");
   ShowCursor(con);
   const int foreground = AskNumber(con, "00");
   // The upper half of the attribute: a blinking one shows 8..15 here.
-  WritePipe(con, "\r\n|15Please Select a BackGround Color |11[|03" + IntToStr(attr >> 4) +
-                     "|11] |08: |07");
+  WritePipe(con, "\r\n|15Please Select a BackGround Color |11[|03" +
+                     IntToStr(BackgroundAndBlink(attr)) + "|11] |08: |07");
   const int background = AskNumber(con, "0");
   HideCursor(con);
 
   // 16..99 and 8..9 pass the input but change nothing; choosing a background clears blink.
-  if (foreground <= 15) attr = static_cast<uint8_t>((attr & 0xF0) | foreground);
-  if (background <= 7) attr = static_cast<uint8_t>(background * 16 | (attr & 0x0F));
+  if (foreground <= 15) attr = WithForeground(attr, foreground);
+  if (background <= 7) attr = MakeAttr(Foreground(attr), background);
 
   con.ClrScr();
   s.state.DrawnTop = 0;

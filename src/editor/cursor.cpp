@@ -1,5 +1,7 @@
 #include "editor/cursor.h"
 
+#include "platform/key_codes.h"
+
 namespace vantorel {
 
 void CursorLeft(Session& s) {
@@ -51,13 +53,13 @@ void BottomOfImage(Session& s) {
   s.state.TopLine = kMaxTopLine;
 }
 
-bool IsTextCell(const Cell& cell) { return cell.Char != ' ' || cell.Attr > 15; }
+bool IsTextCell(const Cell& cell) { return cell.Char != ' ' || BackgroundAndBlink(cell.Attr) != 0; }
 
 void MoveToTextEdge(Session& s, int key) {
   for (int c = 1; c <= kImageCols; ++c) {
     if (!IsTextCell(s.image.At(c, s.state.CursorY))) continue;
     s.state.CursorX = c;
-    if (key == 0x77) return;
+    if (key == scan::CtrlHome) return;
     if (c < kImageCols) s.state.CursorX = c + 1;
   }
 }

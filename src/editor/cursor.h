@@ -20,7 +20,7 @@ void BottomOfImage(Session& s);
 
 // A text cell is not a space, or has an attribute above 15 (a background or blink).
 bool IsTextCell(const Cell& cell);
-// key 0x77 (Ctrl-Home): to the first text cell of the row; 0x75 (Ctrl-End): one past the
+// key scan::CtrlHome: to the first text cell of the row; scan::CtrlEnd: one past the
 // last text cell, at most column 80. A row without text cells leaves the cursor alone.
 void MoveToTextEdge(Session& s, int key);
 

@@ -6,6 +6,7 @@
 #include "editor/cursor.h"
 #include "editor/image_shift.h"
 #include "editor/view.h"
+#include "platform/key_codes.h"
 
 namespace vantorel {
 
@@ -46,7 +47,7 @@ void Backspace(Session& s) {
     }
   } else if (e.CursorY > 1 && s.config.BackSpaceWrap) {
     CursorUp(s);
-    MoveToTextEdge(s, 0x75);
+    MoveToTextEdge(s, scan::CtrlEnd);
     if (e.CursorX == kImageCols) DeleteChar(s);
   }
 }
@@ -104,17 +105,16 @@ void ConfirmClearImage(Session& s) {
   s.state.DrawnTop = 0;
 }
 
-uint8_t NextForeground(uint8_t attr) {
-  return static_cast<uint8_t>((attr & 0xF0) | ((attr + 1) & 0x0F));
+uint8_t NextForeground(uint8_t attr) { return WithForeground(attr, Foreground(attr) + 1); }
+
+uint8_t PreviousForeground(uint8_t attr) { return WithForeground(attr, Foreground(attr) - 1); }
+
+// Changing the background clears blink.
+uint8_t NextBackground(uint8_t attr) { return MakeAttr(Foreground(attr), Background(attr) + 1); }
+
+uint8_t PreviousBackground(uint8_t attr) {
+  return MakeAttr(Foreground(attr), Background(attr) - 1);
 }
-
-uint8_t PreviousForeground(uint8_t attr) {
-  return static_cast<uint8_t>((attr & 0xF0) | ((attr - 1) & 0x0F));
-}
-
-uint8_t NextBackground(uint8_t attr) { return static_cast<uint8_t>((attr + 16) & 0x7F); }
-
-uint8_t PreviousBackground(uint8_t attr) { return static_cast<uint8_t>((attr - 16) & 0x7F); }
 
 void GrabColor(Session& s) {
   s.state.CurrentAttr = s.image.At(s.state.CursorX, s.state.CursorY).Attr;

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/attribute.h"
+
 namespace vantorel {
 
 inline constexpr int kImageCols = 80;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "files/ansi_colors.h"
 #include "files/sauce.h"
+#include "platform/pc_colours.h"
 
 namespace vantorel {
 
@@ -30,21 +30,17 @@ void AnsiParameters::Close() {
 }
 
 uint8_t ApplyAnsiAttribute(uint8_t attr, int parameter) {
-  const int a = attr;
-  int result = a;
-  if (parameter == 0)
-    result = 0x07;
-  else if (parameter == 1)
-    result = a | 0x08;
-  else if (parameter == 5)
-    result = a | 0x80;
-  else if (parameter == 7)
-    result = ((a & 0x70) >> 4) | ((a & 0x07) << 4) | (a & 0x80);
-  else if (parameter >= 30 && parameter <= 37)
-    result = (a & 0xF8) | kAnsiToPcColor[parameter - 30];
-  else if (parameter >= 40 && parameter <= 47)
-    result = (kAnsiToPcColor[parameter - 40] << 4) | (a & 0x8F);
-  return static_cast<uint8_t>(result);
+  const int fg = Foreground(attr);
+  if (parameter == 0) return MakeAttr(7, 0);
+  if (parameter == 1) return WithForeground(attr, fg | kBright);
+  if (parameter == 5) return WithBlink(attr, true);
+  // Reverse video: the bright bit is lost.
+  if (parameter == 7) return MakeAttr(Background(attr), BaseColour(fg), Blink(attr));
+  if (parameter >= 30 && parameter <= 37)
+    return WithForeground(attr, (fg & kBright) | PcColourOfAnsi(parameter - 30));
+  if (parameter >= 40 && parameter <= 47)
+    return WithBackground(attr, PcColourOfAnsi(parameter - 40));
+  return attr;
 }
 
 // The most common first.
@@ -81,7 +77,7 @@ void AnsiDecoder::Feed(std::string_view bytes) {
 
 void AnsiDecoder::Finish() {
   state_ = State::Done;
-  for (Cell& cell : image_.Cells) cell.Attr &= 0x7F;
+  for (Cell& cell : image_.Cells) cell.Attr = WithBlink(cell.Attr, false);
 }
 
 void AnsiDecoder::Step(uint8_t byte) {

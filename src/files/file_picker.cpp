@@ -62,12 +62,12 @@ class Picker {
       HideCursor(con_);
       if (ch == 0) {
         MoveBy(con_.ReadChar());
-      } else if (ch == 8) {
+      } else if (ch == chr::Backspace) {
         Backspace();
-      } else if (ch == 13) {
+      } else if (ch == chr::Enter) {
         std::string result;
         if (Enter(result)) return result;
-      } else if (ch == 27) {
+      } else if (ch == chr::Esc) {
         return "";
       } else if (ch >= 32) {
         Type(static_cast<char>(ch));

@@ -19,7 +19,7 @@ int32_t PipeCodeValue(char a, char b) {
 }  // namespace
 
 PipeDecoder::PipeDecoder(ImageBuffer& image, uint8_t defaultAttr)
-    : image_(image), fg_(defaultAttr & 0x0F), bg_(defaultAttr >> 4) {
+    : image_(image), attr_(defaultAttr) {
   line_.reserve(kMaxLine);
 }
 
@@ -54,9 +54,7 @@ void PipeDecoder::DecodeLine() {
   for (size_t i = 0; i < length; ++i) {
     const char c = line[i];
     if (c == '^' && i + 1 < length && line[i + 1] >= '0' && line[i + 1] <= '9') {
-      const uint8_t attr = kCaretColors[line[i + 1] - '0'];
-      fg_ = attr & 0x0F;
-      bg_ = (attr & 0x70) >> 4;
+      attr_ = WithBlink(kCaretColors[line[i + 1] - '0'], false);
       i += 1;
       continue;
     }
@@ -64,9 +62,9 @@ void PipeDecoder::DecodeLine() {
       const int32_t value = PipeCodeValue(line[i + 1], line[i + 2]);
       if (value >= 0 && value <= 23) {
         if (value <= 15)
-          fg_ = value;
+          attr_ = WithForeground(attr_, value);
         else
-          bg_ = value - 16;
+          attr_ = MakeAttr(Foreground(attr_), value - 16);
         i += 2;
         continue;
       }
@@ -86,7 +84,7 @@ void PipeDecoder::DecodeLine() {
 
 void PipeDecoder::Put(uint8_t ch) {
   if (col_ > kImageCols) return;
-  image_.At(col_, row_) = Cell{ch, static_cast<uint8_t>(bg_ * 16 + fg_)};
+  image_.At(col_, row_) = Cell{ch, attr_};
   ++col_;
 }
 

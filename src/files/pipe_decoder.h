@@ -31,8 +31,7 @@ class PipeDecoder {
   std::string line_;
   int row_ = 1;
   int col_ = 1;
-  int fg_;
-  int bg_;
+  uint8_t attr_;
 };
 
 // Fills an image that the caller has cleared to blank cells from the bytes of a file.

@@ -30,7 +30,7 @@ size_t ShownLength(std::string_view text) {
   return text.size() - 3 * static_cast<size_t>(std::count(text.begin(), text.end(), '|'));
 }
 
-bool IsBlank(const Cell& cell) { return cell.Char == ' ' && cell.Attr <= 15; }
+bool IsBlank(const Cell& cell) { return cell.Char == ' ' && BackgroundAndBlink(cell.Attr) == 0; }
 
 // The last row of the rectangle holding a non-blank cell, 0 when there is none.
 int FindLastRow(const ImageBuffer& image, int x1, int y1, int x2, int y2) {
@@ -58,8 +58,8 @@ int AskFormat(Session& s) {
     KeyCode key = con.ReadKeyCode();
     if (IsExtended(key)) continue;
     const char ch = UpperCase(std::string(1, static_cast<char>(CharOfKey(key))))[0];
-    if (ch == '\r') return preset;
-    if (ch == 27) return 0;
+    if (ch == chr::Enter) return preset;
+    if (ch == chr::Esc) return 0;
     for (size_t i = 0; i < kFormats.size(); ++i)
       if (kFormats[i].Letter == ch) return static_cast<int>(i) + 1;
   }

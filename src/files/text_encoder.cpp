@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "console/strings.h"
-#include "files/ansi_colors.h"
+#include "platform/pc_colours.h"
 
 namespace vantorel {
 
@@ -24,6 +24,9 @@ void AppendPipeForeground(std::string& out, int fg) {
   out += TwoDigits(fg);
 }
 
+// The digit of a PC colour in an ANSI colour code, its bright bit left out.
+char AnsiDigit(int pcColour) { return static_cast<char>('0' + AnsiColourOf(BaseColour(pcColour))); }
+
 // ESC "[", the number and the command letter: a cursor movement.
 void AppendCursorMove(std::string& out, int count, char command) {
   out += kCsi;
@@ -35,25 +38,27 @@ void AppendCursorMove(std::string& out, int count, char command) {
 
 std::string AnsiCode(uint8_t oldAttr, uint8_t newAttr) {
   if (oldAttr == newAttr) return "";
-  const bool reset = (oldAttr & 0x88 & ~newAttr) != 0;
-  const bool blink = (newAttr & 0x80) && (reset || !(oldAttr & 0x80));
-  const bool bold = (newAttr & 0x08) && (reset || !(oldAttr & 0x08));
-  const bool fore = reset ? (newAttr & 7) != 7 : (newAttr & 7) != (oldAttr & 7);
-  const bool back = reset ? (newAttr & 0x70) != 0 : (newAttr & 0x70) != (oldAttr & 0x70);
+  const int oldFg = Foreground(oldAttr), newFg = Foreground(newAttr);
+  // Only a reset turns bright or blink off.
+  const bool reset = (IsBright(oldFg) && !IsBright(newFg)) || (Blink(oldAttr) && !Blink(newAttr));
+  const bool blink = Blink(newAttr) && (reset || !Blink(oldAttr));
+  const bool bold = IsBright(newFg) && (reset || !IsBright(oldFg));
+  const bool fore = BaseColour(newFg) != (reset ? 7 : BaseColour(oldFg));
+  const bool back = Background(newAttr) != (reset ? 0 : Background(oldAttr));
   std::string code(kCsi);
   if (reset) code += "0;";
   if (blink) code += "5;";
   if (bold) code += "1;";
-  if (fore) code += {'3', kAnsiColorDigits[newAttr & 7], ';'};
-  if (back) code += {'4', kAnsiColorDigits[(newAttr >> 4) & 7], ';'};
+  if (fore) code += {'3', AnsiDigit(newFg), ';'};
+  if (back) code += {'4', AnsiDigit(Background(newAttr)), ';'};
   code.back() = 'm';
   return code;
 }
 
-std::string TextEncoder::TrackedAnsiCode(int oldAttr, int newAttr) {
-  if (trackedBlink_) oldAttr |= 0x80;
-  trackedBlink_ = (newAttr & 0x80) != 0;
-  return AnsiCode(static_cast<uint8_t>(oldAttr), static_cast<uint8_t>(newAttr));
+std::string TextEncoder::TrackedAnsiCode(uint8_t oldAttr, uint8_t newAttr) {
+  if (trackedBlink_) oldAttr = WithBlink(oldAttr, true);
+  trackedBlink_ = Blink(newAttr);
+  return AnsiCode(oldAttr, newAttr);
 }
 
 std::string TextEncoder::Start(const ImageBuffer& image, const EncodeRequest& request) {
@@ -62,8 +67,8 @@ std::string TextEncoder::Start(const ImageBuffer& image, const EncodeRequest& re
   cursorPlaced_ = false;
   trackedBlink_ = false;
   const Cell first = image.At(request.X1, request.Y1);
-  trackedBg_ = (first.Attr >> 4) & 7;
-  trackedFg_ = first.Char == ' ' ? 7 : first.Attr & 15;
+  trackedBg_ = Background(first.Attr);
+  trackedFg_ = first.Char == ' ' ? 7 : Foreground(first.Attr);
 
   std::string header;
   if (request.Format == kPipe) {
@@ -74,7 +79,7 @@ std::string TextEncoder::Start(const ImageBuffer& image, const EncodeRequest& re
     AppendPipeForeground(header, trackedFg_);
   } else if (request.Format == kAnsi) {
     if (request.ClearScreen) header += "\x1b[0m\x1b[2J";
-    header += AnsiCode(0xFF, static_cast<uint8_t>(trackedBg_ * 16 + trackedFg_));
+    header += AnsiCode(0xFF, MakeAttr(trackedFg_, trackedBg_));
   }
   return header;
 }
@@ -114,7 +119,7 @@ std::string TextEncoder::EncodeRow(int y) {
 // The previous row ended on a coloured background and its row end put the reader on black
 // while trackedBg_ kept its value.
 void TextEncoder::RowStartStep(std::string& out, const Cell& cell) {
-  const int fg = cell.Attr & 15, bg = (cell.Attr >> 4) & 7;
+  const int fg = Foreground(cell.Attr), bg = Background(cell.Attr);
   const bool space = cell.Char == ' ';
   if (request_.Format == kPipe) {
     if (bg == trackedBg_) AppendPipeBackground(out, trackedBg_);
@@ -122,10 +127,10 @@ void TextEncoder::RowStartStep(std::string& out, const Cell& cell) {
     return;
   }
   if (!space) {
-    out += TrackedAnsiCode(trackedFg_, cell.Attr);
+    out += TrackedAnsiCode(MakeAttr(trackedFg_, 0), cell.Attr);
     trackedFg_ = fg;
   } else {
-    const std::string code = TrackedAnsiCode(0, cell.Attr & 0xF0);
+    const std::string code = TrackedAnsiCode(0, WithForeground(cell.Attr, 0));
     if (code.starts_with(kCsiReset)) trackedFg_ = 0;  // leaving blink reset the reader
     out += code;
   }
@@ -133,17 +138,17 @@ void TextEncoder::RowStartStep(std::string& out, const Cell& cell) {
 }
 
 void TextEncoder::ColorStep(std::string& out, int x, const Cell& cell) {
-  const int fg = cell.Attr & 15, bg = (cell.Attr >> 4) & 7;
+  const int fg = Foreground(cell.Attr), bg = Background(cell.Attr);
   const bool space = cell.Char == ' ';
   if (request_.Format == kPipe) {
     // The reader starts each line on black: a change to black in the first column needs no code.
     if (bg != trackedBg_ && (x != request_.X1 || bg != 0)) AppendPipeBackground(out, bg);
     if (fg != trackedFg_ && !space) AppendPipeForeground(out, fg);
   } else if (!space) {
-    out += TrackedAnsiCode(trackedFg_ + 16 * trackedBg_, cell.Attr);
+    out += TrackedAnsiCode(MakeAttr(trackedFg_, trackedBg_), cell.Attr);
   } else {
     // For a space only the background and blink count; the foreground is taken as 7.
-    const std::string code = TrackedAnsiCode(16 * trackedBg_ + 7, (cell.Attr & 0xF0) + 7);
+    const std::string code = TrackedAnsiCode(MakeAttr(7, trackedBg_), WithForeground(cell.Attr, 7));
     if (code.starts_with(kCsiReset)) trackedFg_ = 7;  // leaving blink reset the reader
     out += code;
   }

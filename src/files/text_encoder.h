@@ -35,7 +35,7 @@ class TextEncoder {
   void AnsiLineBreak(std::string& out, int y, int lastCol);
   // An ANSI code from the tracked colours `oldAttr` (with the tracked blink added) to
   // newAttr; afterwards the tracked blink is newAttr's.
-  std::string TrackedAnsiCode(int oldAttr, int newAttr);
+  std::string TrackedAnsiCode(uint8_t oldAttr, uint8_t newAttr);
 
   const ImageBuffer* image_ = nullptr;
   EncodeRequest request_;
@@ -47,6 +47,8 @@ class TextEncoder {
 
 // A space whose attribute is at most 15 (black background, no blink): not written at the end
 // of a row.
-inline bool IsBlankCell(const Cell& cell) { return cell.Char == ' ' && cell.Attr <= 0x0F; }
+inline bool IsBlankCell(const Cell& cell) {
+  return cell.Char == ' ' && BackgroundAndBlink(cell.Attr) == 0;
+}
 
 }  // namespace vantorel

@@ -33,7 +33,7 @@ void ViewFile(Session& s) {
     Redraw(s);
     for (;;) {
       const KeyCode key = con.ReadKeyCode();
-      if (!IsExtended(key) && CharOfKey(key) == '\r') break;
+      if (!IsExtended(key) && CharOfKey(key) == chr::Enter) break;
     }
     e.TopLine = keptTop;
     s.image = *viewCopy;

@@ -65,8 +65,6 @@ const std::array<std::vector<std::string>, 2> kPages = {{
 }};
 // clang-format on
 
-constexpr uint8_t kEsc = 27;
-
 }  // namespace
 
 void HelpPages(Session& s) {
@@ -76,7 +74,7 @@ void HelpPages(Session& s) {
     con.ClrScr();
     for (const std::string& line : kPages[page]) WritePipeLn(con, line);
     // Esc leaves from the first page; on the last page every key leaves.
-    if (CharOfKey(con.ReadKeyCode()) == kEsc) break;
+    if (CharOfKey(con.ReadKeyCode()) == chr::Esc) break;
   }
   con.ClrScr();
   s.state.DrawnTop = 0;

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kPerColumn = 15;
 constexpr size_t kLabelWidth = 25, kCodeWidth = 30, kLineWidth = 255;
-constexpr uint8_t kEnter = 13, kEsc = 27;
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
   return s.substr(0, prefix.size()) == prefix;
@@ -110,7 +109,7 @@ std::string MciListing(Session& s) {
   int sel = 0, top = 0;
   con.ClrScr();
   Uncrunch(MciBoxScreen(), con.Cells());
-  const std::string accepted{'\0', static_cast<char>(kEnter), static_cast<char>(kEsc)};
+  const std::string accepted{'\0', static_cast<char>(chr::Enter), static_cast<char>(chr::Esc)};
   for (;;) {
     const int column = sel / kPerColumn;
     if (column > top + 2) top = column - 2;
@@ -118,7 +117,7 @@ std::string MciListing(Session& s) {
     DrawMciList(con, *list, top, sel);
 
     const uint8_t ch = ReadChoice(con, accepted);
-    if (ch == kEsc) return "";
+    if (ch == chr::Esc) return "";
     if (ch == 0) {
       sel = MoveSelection(sel, list->Last, con.ReadChar());
       continue;

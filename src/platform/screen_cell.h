@@ -1,10 +1,11 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/attribute.h"
+
 namespace vantorel {
 
-// One cell of the 80 x 25 text screen: a code page 437 character and a PC attribute
-// (bits 0-3 foreground, 4-6 background, 7 blink).
+// One cell of the 80 x 25 text screen: a code page 437 character and a PC attribute.
 struct ScreenCell {
   uint8_t Char = ' ';
   uint8_t Attr = 0x07;

@@ -19,6 +19,7 @@
 
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
+#include "platform/pc_colours.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_signals.h"
 
@@ -245,17 +246,17 @@ void Terminal::State::DrawCells() {
       const int start = x;
       for (; x < kScreenCols && changed(x); ++x) {
         const ScreenCell& cell = cells[y * kScreenCols + x];
-        const int fg = cell.Attr & 0x0F, bg = (cell.Attr >> 4) & 0x07;
-        attr_t attrs = (cell.Attr & 0x80) ? A_BLINK : A_NORMAL;
+        const int fg = Foreground(cell.Attr), bg = Background(cell.Attr);
+        attr_t attrs = Blink(cell.Attr) ? A_BLINK : A_NORMAL;
         int pair = 0;
         if (!colours) {
-          if (fg >= 8) attrs |= A_BOLD;
+          if (IsBright(fg)) attrs |= A_BOLD;
           if (bg != 0) attrs |= A_REVERSE;
         } else if (sixteenColours) {
           pair = 1 + bg * 16 + fg;
         } else {
-          pair = std::min(1 + bg * 8 + (fg & 7), COLOR_PAIRS - 1);
-          if (fg >= 8) attrs |= A_BOLD;
+          pair = std::min(1 + bg * 8 + BaseColour(fg), COLOR_PAIRS - 1);
+          if (IsBright(fg)) attrs |= A_BOLD;
         }
         const wchar_t glyph[2] = {static_cast<wchar_t>(Cp437Glyph(cell.Char)), 0};
         setcchar(&run[static_cast<size_t>(x - start)], glyph, attrs, static_cast<short>(pair),

@@ -1,24 +1,20 @@
 #include "platform/terminal_colours.h"
 
 #include "platform/cp437.h"
+#include "platform/pc_colours.h"
 
 namespace vantorel {
-
-int AnsiColourOf(int pcColour) {
-  static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-  return kAnsi[pcColour & 7] + (pcColour & 8);
-}
 
 namespace {
 
 std::string Sgr(uint8_t attr, bool sixteenColours) {
-  const int fg = AnsiColourOf(attr & 0x0F);
-  const int bg = AnsiColourOf((attr >> 4) & 0x07);
+  const int fg = AnsiColourOf(Foreground(attr));
+  const int bg = AnsiColourOf(Background(attr));
   std::string sgr = "\x1b[0";
-  if (fg >= 8 && !sixteenColours) sgr += ";1";
-  if (attr & 0x80) sgr += ";5";
+  if (IsBright(fg) && !sixteenColours) sgr += ";1";
+  if (Blink(attr)) sgr += ";5";
   sgr += ';';
-  sgr += std::to_string(fg >= 8 && sixteenColours ? 90 + fg - 8 : 30 + (fg & 7));
+  sgr += std::to_string(IsBright(fg) && sixteenColours ? 90 + BaseColour(fg) : 30 + BaseColour(fg));
   sgr += ';';
   sgr += std::to_string(40 + bg);
   sgr += 'm';
@@ -26,7 +22,7 @@ std::string Sgr(uint8_t attr, bool sixteenColours) {
 }
 
 bool IsTrailingBlank(const ScreenCell& cell) {
-  return (cell.Char == ' ' || cell.Char == 0) && (cell.Attr & 0xF0) == 0;
+  return (cell.Char == ' ' || cell.Char == 0) && BackgroundAndBlink(cell.Attr) == 0;
 }
 
 }  // namespace

@@ -6,10 +6,6 @@
 
 namespace vantorel {
 
-// The ANSI colour number (0..7, +8 bright) of a PC colour 0..15: the PC counts blue,
-// green, cyan, red; ANSI red, green, yellow, blue.
-int AnsiColourOf(int pcColour);
-
 // The first `rows` screen rows as text a terminal shows in their colours: SGR sequences
 // and UTF-8 glyphs, each row ended by CR LF, attributes reset at the end. Trailing blanks
 // on a black background are left out. With `sixteenColours` off, bright foregrounds are

@@ -14,13 +14,6 @@ const std::string kMenu = "Block Options:  Copy Move Fill Text Delete Erase Save
 
 using BlockMarking = BlockTest;
 
-TEST(SwapColors, ExchangesForegroundAndBackgroundKeepingIntensityAndBlink) {
-  EXPECT_EQ(SwapColors(0x1E), 0x69);
-  EXPECT_EQ(SwapColors(0x07), 0x70);
-  EXPECT_EQ(SwapColors(0x8F), 0xF8);
-  EXPECT_EQ(SwapColors(0x4C), 0x4C);
-}
-
 TEST_F(BlockMarking, PromptsAndCoordinatesFollowTheCursor) {
   PlaceCursor(7, 12, 1);
   RunUntilWaiting();
@@ -149,7 +142,7 @@ TEST_F(BlockMarking, HighlightFollowsTheCursorAndVanishesLeftOfTheCorner) {
   Highlight h = Highlighted();
   EXPECT_EQ(h.Count, 6 * 3);
   EXPECT_EQ(h.Bounds, (BlockRect{10, 10, 15, 12}));
-  EXPECT_EQ(t.console.At(10, 10).Attr, SwapColors(t.s.image.At(10, 10).Attr));
+  EXPECT_EQ(t.console.At(10, 10).Attr, Swapped(t.s.image.At(10, 10).Attr));
 
   PlaceCursor(10, 10, 1);
   t.keys.Type(toCorner);

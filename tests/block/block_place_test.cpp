@@ -121,7 +121,7 @@ TEST_F(BlockPlace, FloatingBlockCoversTheImageAndLeavesTheTruthBehind) {
       ScreenCell expected{t.s.image.At(x, row).Char, t.s.image.At(x, row).Attr};
       if (floating) {
         Cell from = t.s.image.At(x - 3, row);  // the stamp at 4..6 holds the block
-        expected = ScreenCell{from.Char, SwapColors(from.Attr)};
+        expected = ScreenCell{from.Char, Swapped(from.Attr)};
       }
       ASSERT_EQ(t.console.At(x, row), expected) << x << "," << row;
     }
@@ -144,7 +144,7 @@ TEST_F(BlockPlace, TheViewScrollsToKeepTheBottomEdgeOnScreen) {
   EXPECT_EQ(h.Bounds, (BlockRect{1, 22, 4, 25}));
   // Screen row 20 shows image row 22 covered by the block's top row, image row 20.
   EXPECT_EQ(t.console.At(1, 20).Char, t.s.image.At(1, 20).Char);
-  EXPECT_EQ(t.console.At(1, 20).Attr, SwapColors(t.s.image.At(1, 20).Attr));
+  EXPECT_EQ(t.console.At(1, 20).Attr, Swapped(t.s.image.At(1, 20).Attr));
   EXPECT_EQ(t.console.At(6, 1).Attr, t.s.image.At(6, 3).Attr);
 }
 

@@ -7,11 +7,6 @@
 namespace vantorel {
 namespace {
 
-TEST(TerminalColours, PcColoursMapOntoAnsi) {
-  const int expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-  for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(AnsiColourOf(pc), expected[pc]) << pc;
-}
-
 TEST(TerminalColours, RowsAsColourTextWithTrailingBlanksLeftOut) {
   std::array<ScreenCell, kScreenCells> cells{};
   cells[0] = {'H', 0x0F};          // white on black

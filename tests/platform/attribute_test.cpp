@@ -1,0 +1,62 @@
+#include "platform/attribute.h"
+
+#include <gtest/gtest.h>
+
+namespace vantorel {
+namespace {
+
+TEST(Attribute, UnpacksAndPacksTheByte) {
+  struct Case {
+    uint8_t attr;
+    int fg, bg;
+    bool blink;
+    int upper;  // background and blink
+    uint8_t swapped;
+  };
+  const Case cases[] = {
+      {0x00, 0, 0, false, 0, 0x00},  {0x07, 7, 0, false, 0, 0x70}, {0x1E, 14, 1, false, 1, 0x69},
+      {0x4C, 12, 4, false, 4, 0x4C}, {0x8F, 15, 0, true, 8, 0xF8}, {0xF1, 1, 7, true, 15, 0x97},
+      {0xFF, 15, 7, true, 15, 0xFF},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.attr));
+    EXPECT_EQ(Foreground(c.attr), c.fg);
+    EXPECT_EQ(Background(c.attr), c.bg);
+    EXPECT_EQ(Blink(c.attr), c.blink);
+    EXPECT_EQ(BackgroundAndBlink(c.attr), c.upper);
+    EXPECT_EQ(MakeAttr(c.fg, c.bg, c.blink), c.attr);
+    EXPECT_EQ(Swapped(c.attr), c.swapped);
+  }
+}
+
+TEST(Attribute, ChangesOnePartAndKeepsTheRest) {
+  struct Case {
+    uint8_t actual, expected;
+  };
+  const Case cases[] = {
+      {WithForeground(0x9E, 3), 0x93},
+      {WithForeground(0x9E, 17), 0x91},  // colours out of range keep their low bits
+      {WithForeground(0x10, -1), 0x1F},
+      {WithBackground(0x8F, 2), 0xAF},
+      {WithBackground(0x8F, 9), 0x9F},
+      {WithBackground(0x0F, -1), 0x7F},
+      {WithBlink(0x1E, true), 0x9E},
+      {WithBlink(0x9E, false), 0x1E},
+      {WithBlink(0x9E, true), 0x9E},
+      {MakeAttr(7, 0), 0x07},
+      {MakeAttr(16, 8), 0x00},
+      {MakeAttr(-1, -1, true), 0xFF},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(cases[i].actual, cases[i].expected) << "case " << i;
+}
+
+TEST(Attribute, ColoursAreABaseColourAndABrightBit) {
+  EXPECT_EQ(BaseColour(12), 4);
+  EXPECT_EQ(BaseColour(4), 4);
+  EXPECT_TRUE(IsBright(12));
+  EXPECT_FALSE(IsBright(7));
+}
+
+}  // namespace
+}  // namespace vantorel

@@ -54,10 +54,10 @@ std::vector<KeyBinding> MakeBindings() {
       {AltKey('Q'), Id::McIListing},
       // A typed 0xE0 (Alt and the keypad) reads as scan code 0.
       {MakeKey(0, 0), Id::TypeChar, 0xE0},
-      {Typed(typed::Tab), Id::Tab},
-      {Typed(typed::Backspace), Id::Backspace},
-      {Typed(typed::Enter), Id::Enter},
-      {Typed(typed::Esc), Id::Menus},
+      {Typed(chr::Tab), Id::Tab},
+      {Typed(chr::Backspace), Id::Backspace},
+      {Typed(chr::Enter), Id::Enter},
+      {Typed(chr::Esc), Id::Menus},
   };
   for (int n = 1; n <= 10; ++n) {
     table.push_back({key::F(n), Id::TypeSetChar, n});

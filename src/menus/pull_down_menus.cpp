@@ -94,7 +94,7 @@ void OpenMenu(Session& s, std::span<const Menu> menus, MenuState& state) {
 
   // The cleared slots' hot key 0 is also what an extended key reads as.
   const std::string accepted =
-      std::string{'\0', static_cast<char>(typed::Enter), static_cast<char>(typed::Esc)} +
+      std::string{'\0', static_cast<char>(chr::Enter), static_cast<char>(chr::Esc)} +
       std::string(hotKeys.begin(), hotKeys.end());
   bool close = false;
   while (!close) {
@@ -104,7 +104,7 @@ void OpenMenu(Session& s, std::span<const Menu> menus, MenuState& state) {
       close = ActOnScanCode(menus, con.ReadChar(), count, state, selected);
       continue;
     }
-    if (ch == typed::Enter) state.command = count > 0 ? menu.Entries[selected - 1].Command : menu.Command;
+    if (ch == chr::Enter) state.command = count > 0 ? menu.Entries[selected - 1].Command : menu.Command;
     for (int i = 0; i < count; ++i) {
       if (hotKeys[i] == static_cast<char>(ch)) state.command = menu.Entries[i].Command;
     }

@@ -67,11 +67,6 @@ constexpr int FKeyNumber(uint8_t scanCode) { return FKeyNumberFrom(scanCode, sca
 constexpr int AltFKeyNumber(uint8_t scanCode) { return FKeyNumberFrom(scanCode, scan::AltF1); }
 constexpr int CtrlFKeyNumber(uint8_t scanCode) { return FKeyNumberFrom(scanCode, scan::CtrlF1); }
 
-// The characters of the keys that the editor binds as characters.
-namespace typed {
-inline constexpr uint8_t Backspace = 0x08, Tab = 0x09, Enter = 0x0D, Esc = 0x1B;
-}  // namespace typed
-
 namespace key {
 inline constexpr KeyCode Enter = 0x1C0D, Esc = 0x011B, Tab = 0x0F09, Backspace = 0x0E08,
                          Space = 0x3920;

@@ -11,6 +11,7 @@
 #include "files/binary_decoder.h"
 #include "files/file_names.h"
 #include "files/file_picker.h"
+#include "files/formats.h"
 #include "files/pipe_decoder.h"
 #include "files/save_image.h"
 #include "platform/files.h"
@@ -20,17 +21,6 @@ namespace vantorel {
 namespace {
 
 constexpr size_t kShownNameWidth = 60;
-
-enum class Decoder { Pipe, Ansi, Binary };
-
-// Only the name after the last "/" counts, so a directory named *.ANS changes nothing.
-Decoder DecoderFor(const std::string& name) {
-  const std::string base = BaseName(name);
-  if (ContainsIgnoringCase(base, ".BIN") || ContainsIgnoringCase(base, ".DAT"))
-    return Decoder::Binary;
-  if (ContainsIgnoringCase(base, ".ANS")) return Decoder::Ansi;
-  return Decoder::Pipe;
-}
 
 // The row width of a Binary file, 1..80; anything else, an empty answer included, is 80.
 int AskBlockWidth(Console& con) {
@@ -49,7 +39,7 @@ std::string AskLoadName(Session& s, LoadMode mode) {
   s.fileFound = false;
   std::string name;
   if (!s.loadName.empty()) {
-    name = WithDefaultExtension(s.loadName, ".ASC");
+    name = WithDefaultExtension(s.loadName, InfoOf(kPresumedFormat).Extension);
   } else {
     ClearPromptLine(con);
     WritePipe(con, "|14Enter Filename <path optional> to ");

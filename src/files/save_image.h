@@ -4,6 +4,7 @@
 
 #include "editor/session.h"
 #include "files/file_names.h"
+#include "files/formats.h"
 
 namespace vantorel {
 
@@ -12,6 +13,6 @@ namespace vantorel {
 void SaveImage(Session& s, int x1, int y1, int x2, int y2);
 // The name the save command offers for `currentName` in `format`: a name whose base holds
 // one of the program's own extensions gets the format's one in its place.
-std::string ProposedSaveName(std::string_view currentName, int format);
+std::string ProposedSaveName(std::string_view currentName, FileFormat format);
 
 }  // namespace vantorel

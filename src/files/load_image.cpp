@@ -76,10 +76,7 @@ void LoadImage(Session& s, LoadMode mode) {
   con.ClrEol();
   ClearPromptLine(con);
   ShowCursor(con);
-  if (mode == LoadMode::Load && e.Modified && s.config.AskSaveChange &&
-      AskYesNo(con, "|14The current image has not been saved.  Save it now? |07: |15", 'Y')) {
-    SaveImage(s, 1, 1, kImageCols, kImageRows);
-  }
+  if (mode == LoadMode::Load) OfferToSaveChanges(s);
 
   const std::string name = AskLoadName(s, mode);
   if (!s.fileFound) return;

@@ -189,4 +189,12 @@ void SaveImage(Session& s, int x1, int y1, int x2, int y2) {
   e.CurrentFileName = name;
 }
 
+void SaveWholeImage(Session& s) { SaveImage(s, 1, 1, kImageCols, kImageRows); }
+
+void OfferToSaveChanges(Session& s) {
+  if (s.state.Modified && s.config.AskSaveChange &&
+      AskYesNo(s.console, "|14The current image has not been saved.  Save it now? |07: |15", 'Y'))
+    SaveWholeImage(s);
+}
+
 }  // namespace vantorel

@@ -15,7 +15,8 @@
 namespace vantorel::bench {
 namespace {
 
-enum Format { kPipe = 1, kAnsi = 2, kBinary = 3, kAscii = 4 };
+constexpr FileFormat kPipe = FileFormat::Pipe, kAnsi = FileFormat::Ansi,
+                     kBinary = FileFormat::Binary, kAscii = FileFormat::Ascii;
 constexpr uint8_t kBlank = 0x0F;
 
 enum Colours { kRandom, kRuns };
@@ -35,7 +36,7 @@ const ImageBuffer& Colourful(Colours colours) {
   return colours == kRandom ? *random : *runs;
 }
 
-std::string EncodeFile(const ImageBuffer& image, Format format) {
+std::string EncodeFile(const ImageBuffer& image, FileFormat format) {
   if (format == kBinary)
     return std::string(reinterpret_cast<const char*>(image.Cells.data()), kImageBytes);
   TextEncoder encoder;
@@ -45,7 +46,7 @@ std::string EncodeFile(const ImageBuffer& image, Format format) {
   return file;
 }
 
-void DecodeFile(ImageBuffer& image, const std::string& file, Format format) {
+void DecodeFile(ImageBuffer& image, const std::string& file, FileFormat format) {
   if (format == kBinary)
     DecodeBinaryFile(image, file, 80);
   else if (format == kAnsi)
@@ -54,7 +55,7 @@ void DecodeFile(ImageBuffer& image, const std::string& file, Format format) {
     DecodePipeFile(image, file, kBlank);
 }
 
-void Encode(benchmark::State& state, Format format, Colours colours) {
+void Encode(benchmark::State& state, FileFormat format, Colours colours) {
   const ImageBuffer& image = Colourful(colours);
   size_t bytes = 0;
   for (auto _ : state) {
@@ -66,7 +67,7 @@ void Encode(benchmark::State& state, Format format, Colours colours) {
   state.counters["file_bytes"] = static_cast<double>(bytes);
 }
 
-void Decode(benchmark::State& state, Format format, Colours colours) {
+void Decode(benchmark::State& state, FileFormat format, Colours colours) {
   const std::string file = EncodeFile(Colourful(colours), format);
   auto image = std::make_unique<ImageBuffer>();
   for (auto _ : state) {

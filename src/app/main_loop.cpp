@@ -42,10 +42,7 @@ void ExitDialogue(Session& s) {
   Console& con = s.console;
   ShowCursor(con);
   ClearPromptLine(con);
-  if (s.state.Modified && s.config.AskSaveChange &&
-      AskYesNo(con, "|14The current image has not been saved.  Save it now? |07: |15", 'Y')) {
-    SaveImage(s, 1, 1, kImageCols, kImageRows);
-  }
+  OfferToSaveChanges(s);
   con.GotoXY(1, 25);
   con.ClrEol();
   ClearPromptLine(con);

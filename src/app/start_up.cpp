@@ -34,11 +34,7 @@ void StartUp(Session& s) {
   HideCursor(con);
   ClearImage(s);
   s.lastBlock = BlockRect{};
-  if (!s.firstArgument.empty()) {
-    s.loadName = s.firstArgument;
-    LoadImage(s, LoadMode::Load);
-  }
-  s.loadName.clear();
+  if (!s.firstArgument.empty()) LoadImageFile(s, s.firstArgument);
 }
 
 

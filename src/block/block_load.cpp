@@ -1,7 +1,7 @@
 #include "block/block_load.h"
 
 #include <algorithm>
-#include <memory>
+#include <optional>
 
 #include "block/block_float.h"
 #include "block/block_keys.h"
@@ -14,18 +14,6 @@
 namespace vantorel {
 
 namespace {
-
-// Loads into the image with the load command; the edited file's name and Modified survive.
-void LoadKeepingName(Session& s) {
-  EditorState& e = s.state;
-  const std::string name = e.CurrentFileName;
-  const bool modified = e.Modified;
-  e.Modified = false;  // so the load command does not offer to save the edited image
-  LoadImage(s, LoadMode::Load);
-  ClearPromptLine(s.console);
-  e.Modified = modified;
-  e.CurrentFileName = name;
-}
 
 // The selection loop over the loaded image; true when Enter chose an area.
 bool SelectArea(Session& s, const ImageBuffer& loaded, int width, int height) {
@@ -54,11 +42,11 @@ PromptAfter BlockLoad(Session& s, const BlockRect& block, ImageBuffer& snapshot)
     WritePipeLn(con, "|14Not Enough Memory to Use 'Block-Load' Feature, Aborting.");
     return PromptAfter::Keep;
   }
-  auto spare = std::make_unique<ImageBuffer>(s.image);
-  LoadKeepingName(s);
-  if (!s.fileFound) return PromptAfter::Keep;
+  const std::optional<ChosenImage> chosen = AskAndReadImage(s, LoadMode::Load);
+  ClearPromptLine(con);
+  if (!chosen) return PromptAfter::Keep;
 
-  snapshot = s.image;
+  snapshot = chosen->loaded.image;
   ClearPromptLine(con);
   WritePipe(con,
             "|14Use Arrow Keys to select which area you want loaded [|11ENTER|14] [|11ESC|14]");
@@ -73,12 +61,11 @@ PromptAfter BlockLoad(Session& s, const BlockRect& block, ImageBuffer& snapshot)
   if (SelectArea(s, snapshot, width, selected)) {
     for (int r = 0; r < selected; ++r) {
       const Cell* from = &snapshot.At(e.CursorX, e.CursorY + r);
-      std::copy(from, from + width, &spare->At(block.X1, block.Y1 + r));
+      std::copy(from, from + width, &s.image.At(block.X1, block.Y1 + r));
     }
     e.Modified = true;
   }
   CursorToBlockCorner(s, block, topLine);
-  s.image = *spare;
   return PromptAfter::Clear;
 }
 

@@ -1,6 +1,7 @@
 #include "config/config_menu.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "config/config_file.h"
@@ -11,6 +12,7 @@
 #include "console/strings.h"
 #include "editor/color_picker.h"
 #include "platform/key_codes.h"
+#include "files/formats.h"
 
 namespace vantorel {
 
@@ -19,9 +21,6 @@ namespace {
 constexpr int kValueColumn = 28;
 constexpr int kFormatRow = 4, kMciRow = 10;
 constexpr int kMciNameWidth = 50;
-
-constexpr std::array<const char*, 4> kFormatNames = {"Kestrane Pipe", "Ansi         ",
-                                                     "Binary       ", "Ascii        "};
 
 // Items 3..6: settings shown as Yes or No and flipped by their key.
 struct ToggleItem {
@@ -43,9 +42,8 @@ void DrawPage(Session& s) {
               "|09Va|01nt|08or|05e|13l |04v|121|08.|12121 |15- |11C|03onfiguration "
               "|11M|03enu|15");
   WritePipe(con, "\r\n\r\n|08[|101|02] |15Default Save Type    |08: |07");
-  if (c.DefaultSaveType >= 1 && c.DefaultSaveType <= 4) {
-    con.Write(kFormatNames[c.DefaultSaveType - 1]);
-  }
+  if (const std::optional<FileFormat> format = FormatOfStored(c.DefaultSaveType))
+    con.Write(PadRight(InfoOf(*format).Name, kLongestFormatName));
   con.Write(std::string(39, ' '));  // wipes out the format prompt
   con.WriteLn();
   WritePipe(con, "|08[|102|02] |15Default Attribute    |08: |07");
@@ -67,11 +65,11 @@ void DrawPage(Session& s) {
 void ChooseSaveType(Session& s) {
   Console& con = s.console;
   con.GotoXY(kValueColumn, kFormatRow);
-  WritePipe(con, "|11K|14estrane Pipe, |11A|14nsi, |11B|14inary, as|11C|14ii  |14[|11ESC|14]");
-  const std::string choices = "KABC";
-  const uint8_t ch = ReadChoice(con, choices + static_cast<char>(chr::Esc));
-  if (ch != chr::Esc)
-    s.config.DefaultSaveType = static_cast<int>(choices.find(static_cast<char>(ch))) + 1;
+  WritePipe(con, FormatChoices() + "  |14[|11ESC|14]");
+  std::string keys;
+  for (const FormatInfo& info : kFormats) keys += info.Letter;
+  const uint8_t ch = ReadChoice(con, keys + static_cast<char>(chr::Esc));
+  if (ch != chr::Esc) s.config.DefaultSaveType = InfoOf(*FormatOfLetter(static_cast<char>(ch))).Stored;
 }
 
 void EditMciName(Session& s) {

@@ -5,7 +5,7 @@ namespace vantorel {
 
 // The seven persisted settings, with their built-in defaults.
 struct Config {
-  int DefaultSaveType = 1;  // 1 pipe, 2 ANSI, 3 Binary, 4 ASCII
+  int DefaultSaveType = 1;  // the Stored number of a format, see files/formats.h
   int DefaultAttr = 15;     // 0..127
   int ClrscrOption = 1;
   int AskSaveChange = 1;

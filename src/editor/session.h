@@ -30,8 +30,6 @@ struct Session {
   std::string programDir;     // where VANTOREL.INI and the listings live, with trailing "/"
   std::string firstArgument;  // the command-line file, empty when none
   BlockRect lastBlock;
-  std::string loadName;       // a name to load without asking (the command-line file)
-  bool fileFound = false;     // the last name request ended with an existing file
 
   uint8_t BlankAttr() const { return static_cast<uint8_t>(config.DefaultAttr); }
   Cell BlankCell() const { return Cell{' ', BlankAttr()}; }

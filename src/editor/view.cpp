@@ -4,9 +4,11 @@
 
 namespace vantorel {
 
-void Redraw(Session& s) {
+void Redraw(Session& s) { DrawImageRows(s.console, s.image, s.state.TopLine); }
+
+void DrawImageRows(Console& con, const ImageBuffer& image, int top) {
   static_assert(sizeof(ScreenCell) == sizeof(Cell));
-  std::memcpy(static_cast<void*>(s.console.Cells()), s.image.Row(s.state.TopLine),
+  std::memcpy(static_cast<void*>(con.Cells()), image.Row(top),
               static_cast<size_t>(kViewRows) * kImageCols * sizeof(Cell));
 }
 

@@ -11,11 +11,6 @@ std::string BaseName(std::string_view name) {
   return std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
 }
 
-std::string DefaultExtension(int format) {
-  static const char* const kExtensions[] = {".ASC", ".ANS", ".BIN", ".TXT"};
-  return format >= 1 && format <= 4 ? kExtensions[format - 1] : "";
-}
-
 std::string ExtensionInCaseOf(std::string_view name, std::string_view extension) {
   const std::string base = BaseName(name);
   const bool lower =

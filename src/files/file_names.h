@@ -8,8 +8,6 @@ namespace vantorel {
 
 // A name without its directory part: everything after the last "/".
 std::string BaseName(std::string_view name);
-// ".ASC", ".ANS", ".BIN", ".TXT" for formats 1..4.
-std::string DefaultExtension(int format);
 // `extension` in the case of `name`: upper case when the name's base holds no lower-case
 // letter, lower case otherwise (NEW gets .ANS, new gets .ans).
 std::string ExtensionInCaseOf(std::string_view name, std::string_view extension);

@@ -7,6 +7,7 @@
 #include "console/prompts.h"
 #include "console/strings.h"
 #include "files/file_names.h"
+#include "files/formats.h"
 #include "platform/files.h"
 #include "platform/key_codes.h"
 
@@ -194,8 +195,9 @@ class Picker {
       ReadList();
       return false;
     }
-    const std::string name =
-        field_ == SelectedShown() ? field_ : WithDefaultExtension(field_, ".ASC");
+    const std::string name = field_ == SelectedShown()
+                                 ? field_
+                                 : WithDefaultExtension(field_, InfoOf(kPresumedFormat).Extension);
     result = JoinPath(browsed_, name);
     return true;
   }

@@ -1,17 +1,12 @@
 #include "files/load_image.h"
 
-#include <optional>
+#include <utility>
 
-#include "console/input_mask.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
-#include "console/strings.h"
-#include "editor/view.h"
-#include "files/ansi_decoder.h"
-#include "files/binary_decoder.h"
 #include "files/file_names.h"
 #include "files/file_picker.h"
-#include "files/pipe_decoder.h"
+#include "files/formats.h"
 #include "files/save_image.h"
 #include "platform/files.h"
 
@@ -21,102 +16,87 @@ namespace {
 
 constexpr size_t kShownNameWidth = 60;
 
-enum class Decoder { Pipe, Ansi, Binary };
-
-// Only the name after the last "/" counts, so a directory named *.ANS changes nothing.
-Decoder DecoderFor(const std::string& name) {
-  const std::string base = BaseName(name);
-  if (ContainsIgnoringCase(base, ".BIN") || ContainsIgnoringCase(base, ".DAT"))
-    return Decoder::Binary;
-  if (ContainsIgnoringCase(base, ".ANS")) return Decoder::Ansi;
-  return Decoder::Pipe;
-}
-
-// The row width of a Binary file, 1..80; anything else, an empty answer included, is 80.
-int AskBlockWidth(Console& con) {
-  ClearPromptLine(con);
-  ShowCursor(con);
-  WritePipe(con, "|14Enter Block Size (Default is 80) : ");
-  const int width = StrToInt(InputMask(con, "00", ""));
-  HideCursor(con);
-  return width >= 1 && width <= kImageCols ? width : kImageCols;
-}
-
-}  // namespace
-
-std::string AskLoadName(Session& s, LoadMode mode) {
-  Console& con = s.console;
-  s.fileFound = false;
-  std::string name;
-  if (!s.loadName.empty()) {
-    name = WithDefaultExtension(s.loadName, ".ASC");
-  } else {
-    ClearPromptLine(con);
-    WritePipe(con, "|14Enter Filename <path optional> to ");
-    con.Write(mode == LoadMode::Load ? "load" : "view");
-    con.Write(", or Select from List Above");
-    name = PickFile(s);
-    HideCursor(con);
-    if (name.empty()) {
-      ClearPromptLine(con);
-      if (mode == LoadMode::Load)
-        WritePipe(con, "|14Loading");
-      else
-        WritePipe(con, "Viewing");
-      con.Write(" Process Aborted.");
-      s.state.DrawnTop = 0;
-      return "";
-    }
-  }
-  const std::string full = ResolveExistingName(ExpandPath(name));
-  if (!FileExists(full)) {
-    ClearPromptLine(con);
-    WritePipe(con, "|14File Not Found.");
-    s.state.DrawnTop = 0;
-    return "";
-  }
-  s.fileFound = true;
-  return full;
-}
-
-void LoadImage(Session& s, LoadMode mode) {
-  Console& con = s.console;
-  EditorState& e = s.state;
+// How every load begins: rows 24 and 25 cleared and the cursor shown.
+void StartLoad(Console& con) {
   con.GotoXY(1, 25);
   con.ClrEol();
   ClearPromptLine(con);
   ShowCursor(con);
-  if (mode == LoadMode::Load && e.Modified && s.config.AskSaveChange &&
-      AskYesNo(con, "|14The current image has not been saved.  Save it now? |07: |15", 'Y')) {
-    SaveImage(s, 1, 1, kImageCols, kImageRows);
-  }
+}
 
-  const std::string name = AskLoadName(s, mode);
-  if (!s.fileFound) return;
-  // Read before the image is cleared, so that a file that fails now costs nothing.
-  const std::optional<std::string> bytes = ReadFile(name, kMaxImageFileBytes + 1);
-  if (!bytes || bytes->size() > kMaxImageFileBytes) {
-    s.fileFound = false;
-    e.DrawnTop = 0;
-    ClearPromptLine(con);
-    WritePipe(con, bytes ? "|14File Too Large to Load."
-                         : "|14Unable to Read from File.  It May Be Damaged or Being Used.");
-    return;
-  }
+// The full name of the existing file `name` names, or nothing after "File Not Found.".
+std::optional<std::string> FindFile(Session& s, const std::string& name) {
+  const std::string full = ResolveExistingName(ExpandPath(name));
+  if (FileExists(full)) return full;
+  ClearPromptLine(s.console);
+  WritePipe(s.console, "|14File Not Found.");
+  s.state.DrawnTop = 0;
+  return std::nullopt;
+}
 
-  ClearImage(s);
-  if (mode == LoadMode::Load) e.CurrentFileName = name;
-  switch (DecoderFor(name)) {
-    case Decoder::Binary: DecodeBinaryFile(s.image, *bytes, AskBlockWidth(con)); break;
-    case Decoder::Ansi: DecodeAnsiFile(s.image, *bytes, s.BlankAttr()); break;
-    case Decoder::Pipe: DecodePipeFile(s.image, *bytes, s.BlankAttr()); break;
-  }
-  e.DrawnTop = 0;
+// Reads the file `name`, when there is one, and reports on row 24.
+std::optional<ChosenImage> ReadReported(Session& s, const std::optional<std::string>& name) {
+  if (!name) return std::nullopt;
+  Console& con = s.console;
+  ReadImageResult result = ReadImageFile(s, *name);
+  s.state.DrawnTop = 0;
   ClearPromptLine(con);
+  if (!result.loaded) {
+    WritePipe(con, result.failure);
+    return std::nullopt;
+  }
   WritePipe(con, "|15");
-  con.Write(ShownName(BaseName(name), kShownNameWidth));
+  con.Write(ShownName(BaseName(*name), kShownNameWidth));
   WritePipe(con, " |14loaded.");
-  e.Modified = false;
+  return ChosenImage{*name, std::move(*result.loaded)};
+}
+
+void TakeImage(Session& s, const std::optional<ChosenImage>& chosen) {
+  if (!chosen) return;
+  s.image = chosen->loaded.image;
+  s.state.CurrentFileName = chosen->name;
+  s.state.Modified = false;
+}
+
+}  // namespace
+
+std::optional<std::string> AskLoadName(Session& s, LoadMode mode) {
+  Console& con = s.console;
+  ClearPromptLine(con);
+  WritePipe(con, "|14Enter Filename <path optional> to ");
+  con.Write(mode == LoadMode::Load ? "load" : "view");
+  con.Write(", or Select from List Above");
+  const std::string name = PickFile(s);
+  HideCursor(con);
+  if (name.empty()) {
+    ClearPromptLine(con);
+    if (mode == LoadMode::Load)
+      WritePipe(con, "|14Loading");
+    else
+      WritePipe(con, "Viewing");
+    con.Write(" Process Aborted.");
+    s.state.DrawnTop = 0;
+    return std::nullopt;
+  }
+  return FindFile(s, name);
+}
+
+std::optional<ChosenImage> AskAndReadImage(Session& s, LoadMode mode) {
+  StartLoad(s.console);
+  return ReadReported(s, AskLoadName(s, mode));
+}
+
+void LoadImage(Session& s) {
+  StartLoad(s.console);
+  OfferToSaveChanges(s);
+  TakeImage(s, ReadReported(s, AskLoadName(s, LoadMode::Load)));
+}
+
+void LoadImageFile(Session& s, const std::string& name) {
+  StartLoad(s.console);
+  OfferToSaveChanges(s);
+  const std::string named = WithDefaultExtension(name, InfoOf(kPresumedFormat).Extension);
+  TakeImage(s, ReadReported(s, FindFile(s, named)));
 }
 
 }  // namespace vantorel

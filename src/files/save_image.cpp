@@ -1,7 +1,7 @@
 #include "files/save_image.h"
 
 #include <algorithm>
-#include <array>
+#include <optional>
 
 #include "console/input_mask.h"
 #include "console/pipe_writer.h"
@@ -15,15 +15,7 @@ namespace vantorel {
 
 namespace {
 
-constexpr int kPipe = 1, kAnsi = 2, kBinary = 3;
 constexpr size_t kShownNameWidth = 36;  // keeps the dialogue's lines on their rows
-
-struct FormatChoice {
-  char Letter;
-  const char* Name;
-};
-constexpr std::array<FormatChoice, 4> kFormats = {
-    {{'K', "Kestrane Pipe"}, {'A', "Ansi"}, {'B', "Binary"}, {'C', "Ascii"}}};
 
 // The length on screen of a text whose every "|" begins a colour code.
 size_t ShownLength(std::string_view text) {
@@ -40,28 +32,26 @@ int FindLastRow(const ImageBuffer& image, int x1, int y1, int x2, int y2) {
   return 0;
 }
 
-// The chosen format 1..4, or 0 for ESC. Extended keys are skipped whole, so that the scan
+// The chosen format, or nothing for ESC. Extended keys are skipped whole, so that the scan
 // code of an arrow key never reads as one of the letters.
-int AskFormat(Session& s) {
+std::optional<FileFormat> AskFormat(Session& s) {
   Console& con = s.console;
-  const int preset =
-      s.config.DefaultSaveType >= 1 && s.config.DefaultSaveType <= 4 ? s.config.DefaultSaveType : 1;
+  const FileFormat preset = FormatOfStored(s.config.DefaultSaveType).value_or(FileFormat::Pipe);
   ShowCursor(con);
   con.GotoXY(1, 25);
   con.ClrEol();
-  WritePipe(con, "|11K|14estrane Pipe, |11A|14nsi, |11B|14inary, as|11C|14ii");
+  WritePipe(con, FormatChoices());
   ClearPromptLine(con);
   WritePipe(con, "|14Save Screen in what format? (|11ESC Aborts, |11Enter for ");
-  con.Write(kFormats[preset - 1].Name);
+  con.Write(InfoOf(preset).Name);
   WritePipe(con, "|14) |07: |15");
   for (;;) {
     KeyCode key = con.ReadKeyCode();
     if (IsExtended(key)) continue;
     const char ch = UpperCase(std::string(1, static_cast<char>(CharOfKey(key))))[0];
     if (ch == chr::Enter) return preset;
-    if (ch == chr::Esc) return 0;
-    for (size_t i = 0; i < kFormats.size(); ++i)
-      if (kFormats[i].Letter == ch) return static_cast<int>(i) + 1;
+    if (ch == chr::Esc) return std::nullopt;
+    if (const std::optional<FileFormat> chosen = FormatOfLetter(ch)) return chosen;
   }
 }
 
@@ -73,7 +63,7 @@ struct EncodedFile {
 // The file's bytes: the Binary cells row by row, or the text encoder's header and rows.
 EncodedFile Encode(const ImageBuffer& image, const EncodeRequest& r) {
   EncodedFile file;
-  if (r.Format == kBinary) {
+  if (InfoOf(r.Format).Encode == Encoder::Cells) {
     for (int y = r.Y1; y <= r.LastRow; ++y) {
       const auto* row = reinterpret_cast<const char*>(&image.At(r.X1, y));
       file.Bytes.append(row, static_cast<size_t>(r.X2 - r.X1 + 1) * sizeof(Cell));
@@ -94,7 +84,7 @@ void Abort(Console& con) {
 
 // The name to save under, completed with the current directory and the format's
 // extension and confirmed when it exists; "" when the user gave up.
-std::string AskSaveName(Session& s, int format) {
+std::string AskSaveName(Session& s, FileFormat format) {
   Console& con = s.console;
   const std::string proposed = ProposedSaveName(s.state.CurrentFileName, format);
   ClearPromptLine(con);
@@ -119,7 +109,7 @@ std::string AskSaveName(Session& s, int format) {
     Abort(con);
     return "";
   }
-  answer = WithDefaultExtension(JoinPath(CurrentDirectory(), answer), DefaultExtension(format));
+  answer = WithDefaultExtension(JoinPath(CurrentDirectory(), answer), InfoOf(format).Extension);
   if (PathExists(answer)) {
     ClearPromptLine(con);
     WritePipe(con, "|15");
@@ -134,17 +124,12 @@ std::string AskSaveName(Session& s, int format) {
 
 }  // namespace
 
-std::string ProposedSaveName(std::string_view currentName, int format) {
-  static const char* const kOwnExtensions[] = {".DAT", ".TXT", ".BIN", ".ASC", ".ANS"};
+std::string ProposedSaveName(std::string_view currentName, FileFormat format) {
+  if (!FormatOfName(currentName)) return std::string(currentName);
   const std::string base = BaseName(currentName);
-  for (const char* extension : kOwnExtensions) {
-    if (ContainsIgnoringCase(base, extension)) {
-      const std::string_view dir = currentName.substr(0, currentName.size() - base.size());
-      const std::string stem = StripExtension(base);
-      return std::string(dir) + stem + ExtensionInCaseOf(base, DefaultExtension(format));
-    }
-  }
-  return std::string(currentName);
+  const std::string_view dir = currentName.substr(0, currentName.size() - base.size());
+  return std::string(dir) + StripExtension(base) +
+         ExtensionInCaseOf(base, InfoOf(format).Extension);
 }
 
 void SaveImage(Session& s, int x1, int y1, int x2, int y2) {
@@ -158,22 +143,23 @@ void SaveImage(Session& s, int x1, int y1, int x2, int y2) {
     return;
   }
 
-  const int format = AskFormat(s);
-  if (format == 0) {
+  const std::optional<FileFormat> chosen = AskFormat(s);
+  if (!chosen) {
     ClearPromptLine(con);
     return;
   }
+  const FileFormat format = *chosen;
   con.GotoXY(1, 25);
   con.ClrEol();
   ClearPromptLine(con);
 
   bool clearScreen = false, moveCursor = false;
-  if (format == kPipe || format == kAnsi) {
+  if (format == FileFormat::Pipe || format == FileFormat::Ansi) {
     clearScreen = AskYesNo(con, "|14Add 'Clear Screen' to top of Screen? |07: |15",
                            s.config.ClrscrOption ? 'Y' : 'N');
   }
   ClearPromptLine(con);
-  if (format == kAnsi) {
+  if (format == FileFormat::Ansi) {
     moveCursor = AskYesNo(con, "|14Move Cursor to Current Location at End of File? |07: |15", 'N');
   }
 
@@ -191,9 +177,9 @@ void SaveImage(Session& s, int x1, int y1, int x2, int y2) {
   }
 
   std::string report = " |14saved using " + IntToStr(lastRow - y1 + 1) + " line<s>";
-  if (format == kAnsi && moveCursor && !file.CursorPlaced)
+  if (format == FileFormat::Ansi && moveCursor && !file.CursorPlaced)
     report += "|07 -- |15Unable to Save Cursor Position";
-  if (format == kBinary) report += " and a Block Size of " + IntToStr(x2 - x1 + 1);
+  if (format == FileFormat::Binary) report += " and a Block Size of " + IntToStr(x2 - x1 + 1);
   ClearPromptLine(con);
   WritePipe(con, "|15");
   // The name gives way, so that the report stays on its row, block size included.
@@ -201,6 +187,14 @@ void SaveImage(Session& s, int x1, int y1, int x2, int y2) {
   WritePipe(con, report);
   e.Modified = false;
   e.CurrentFileName = name;
+}
+
+void SaveWholeImage(Session& s) { SaveImage(s, 1, 1, kImageCols, kImageRows); }
+
+void OfferToSaveChanges(Session& s) {
+  if (s.state.Modified && s.config.AskSaveChange &&
+      AskYesNo(s.console, "|14The current image has not been saved.  Save it now? |07: |15", 'Y'))
+    SaveWholeImage(s);
 }
 
 }  // namespace vantorel

@@ -4,14 +4,20 @@
 
 #include "editor/session.h"
 #include "files/file_names.h"
+#include "files/formats.h"
 
 namespace vantorel {
 
 // The save command for the rectangle (x1, y1)-(x2, y2); the whole image is (1, 1, 80, 200).
 // Modified and CurrentFileName change only after the whole file was written.
 void SaveImage(Session& s, int x1, int y1, int x2, int y2);
+// The save command for the whole image.
+void SaveWholeImage(Session& s);
+// When the image has unsaved changes and the settings ask for it, offers to save the whole
+// image first (Yes by default).
+void OfferToSaveChanges(Session& s);
 // The name the save command offers for `currentName` in `format`: a name whose base holds
 // one of the program's own extensions gets the format's one in its place.
-std::string ProposedSaveName(std::string_view currentName, int format);
+std::string ProposedSaveName(std::string_view currentName, FileFormat format);
 
 }  // namespace vantorel

@@ -9,7 +9,7 @@ namespace vantorel {
 
 namespace {
 
-constexpr int kPipe = 1, kAnsi = 2, kAscii = 4;
+constexpr FileFormat kPipe = FileFormat::Pipe, kAnsi = FileFormat::Ansi, kAscii = FileFormat::Ascii;
 constexpr std::string_view kCsi = "\x1b[";
 constexpr std::string_view kCsiReset = "\x1b[0";  // how a code that resets begins
 constexpr std::string_view kCrLf = "\r\n";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/image_buffer.h"
+#include "files/formats.h"
 
 namespace vantorel {
 
@@ -11,7 +12,7 @@ namespace vantorel {
 std::string AnsiCode(uint8_t oldAttr, uint8_t newAttr);
 
 struct EncodeRequest {
-  int Format = 1;  // 1 pipe, 2 ANSI, 4 ASCII
+  FileFormat Format = FileFormat::Pipe;  // one whose encoder is the text encoder
   int X1 = 1, Y1 = 1, X2 = 80, LastRow = 1;
   bool ClearScreen = false;
   bool MoveCursor = false;

@@ -1,6 +1,6 @@
 #include "files/view_file.h"
 
-#include <memory>
+#include <optional>
 
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
@@ -12,34 +12,23 @@ namespace vantorel {
 
 void ViewFile(Session& s) {
   Console& con = s.console;
-  EditorState& e = s.state;
   if (!s.memory.CanAllocate(sizeof(ImageBuffer))) {
     ClearPromptLine(con);
     WritePipeLn(con, "|14Not Enough Memory to Use 'View File' Feature, Aborting.");
     return;
   }
-  const auto viewCopy = std::make_unique<ImageBuffer>(s.image);
-  const std::string keptName = e.CurrentFileName;
-  const bool keptModified = e.Modified;
-
-  LoadImage(s, LoadMode::View);
+  const std::optional<ChosenImage> chosen = AskAndReadImage(s, LoadMode::View);
   con.GotoXY(1, 25);
   con.ClrEol();
-  if (s.fileFound) {
-    const int keptTop = e.TopLine;
-    e.TopLine = 1;
+  if (chosen) {
     ClearPromptLine(con);
     WritePipe(con, "Hit Enter to Continue");
-    Redraw(s);
+    DrawImageRows(con, chosen->loaded.image, 1);
     for (;;) {
       const KeyCode key = con.ReadKeyCode();
       if (!IsExtended(key) && CharOfKey(key) == chr::Enter) break;
     }
-    e.TopLine = keptTop;
-    s.image = *viewCopy;
   }
-  e.CurrentFileName = keptName;
-  e.Modified = keptModified;
   ClearPromptLine(con);
 }
 

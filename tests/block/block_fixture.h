@@ -67,17 +67,19 @@ class BlockTest : public ::testing::Test {
   // block mode afresh.
   void RunUntilWaiting() { EXPECT_THROW(BlockCommand(t.s), ScriptExhausted); }
 
-  // Screen cells of rows 1..23 shown in other colours than the image cell they show.
+  // Screen cells of rows 1..23 shown in other colours than the cell of `shown` (the image
+  // when not given) they show.
   struct Highlight {
     int Count = 0;
     BlockRect Bounds{81, 201, 0, 0};
   };
-  Highlight Highlighted() const {
+  Highlight Highlighted() const { return Highlighted(t.s.image); }
+  Highlight Highlighted(const ImageBuffer& shown) const {
     Highlight h;
     for (int row = 1; row <= kViewRows; ++row) {
       const int y = t.s.state.TopLine + row - 1;
       for (int x = 1; x <= kImageCols; ++x) {
-        if (t.console.At(x, row).Attr == t.s.image.At(x, y).Attr) continue;
+        if (t.console.At(x, row).Attr == shown.At(x, y).Attr) continue;
         ++h.Count;
         h.Bounds = BlockRect{std::min(h.Bounds.X1, x), std::min(h.Bounds.Y1, y),
                              std::max(h.Bounds.X2, x), std::max(h.Bounds.Y2, y)};

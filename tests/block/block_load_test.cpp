@@ -1,5 +1,5 @@
-// Block Load goes through the real load command, driven by a waiting load name the way
-// the command line hands one over, so that no file picker is involved.
+// Block Load goes through the real load command's dialogue, the file's name typed into the
+// file picker.
 #include "block/block_fixture.h"
 #include "files/load_image.h"
 
@@ -8,6 +8,7 @@ namespace {
 
 class BlockLoadTest : public BlockTest {
  protected:
+  ScopedCurrentDirectory here{t.dir.path()};
   // A pipe-format file of 40 rows of 60 letters, each row and column shifted by one.
   std::string WriteArt() {
     std::string text;
@@ -21,15 +22,17 @@ class BlockLoadTest : public BlockTest {
   // The image the load command makes of a file.
   static ImageBuffer Loaded(const std::string& path) {
     ScriptedSession other;
-    other.s.loadName = path;
-    LoadImage(other.s, LoadMode::Load);
-    EXPECT_TRUE(other.s.fileFound);
+    LoadImageFile(other.s, path);
+    EXPECT_EQ(other.s.state.CurrentFileName, path);
     return other.s.image;
   }
-  void StartWithLastBlock(const BlockRect& block, const std::string& path) {
+  void StartWithLastBlock(const BlockRect& block) {
     t.s.lastBlock = block;
-    t.s.loadName = path;
     t.keys.Type({Char('L'), Char('l')});
+  }
+  void StartWithLastBlock(const BlockRect& block, const std::string& path) {
+    StartWithLastBlock(block);
+    t.keys.Type(testing::Text(path + "\r"));
   }
 };
 
@@ -46,12 +49,11 @@ TEST_F(BlockLoadTest, SelectionOfATallBlockIsAtMost23RowsAndPastesIntoTheBlock) 
   EXPECT_EQ(t.RowTrimmed(24), "Use Arrow Keys to select which area you want loaded [ENTER] [ESC]");
   EXPECT_EQ(t.RowTrimmed(25), "(1 ,1  )");
   EXPECT_EQ(t.s.state.TopLine, 1);
-  EXPECT_EQ(t.s.image, loaded);
-  Highlight h = Highlighted();
+  EXPECT_EQ(t.s.image, before);  // until Enter pastes
+  Highlight h = Highlighted(loaded);
   EXPECT_EQ(h.Count, 20 * 23);
   EXPECT_EQ(h.Bounds, (BlockRect{1, 1, 20, 23}));
 
-  t.s.image = before;
   StartWithLastBlock(block, path);
   t.keys.Type({Down, Down, Right, Enter});
   Run();
@@ -104,7 +106,7 @@ TEST_F(BlockLoadTest, NotEnoughMemoryForASecondImage) {
   FillPattern(20);
   const ImageBuffer before = t.s.image;
   t.memory.SetTestLimit(40000);  // room for the block snapshot only
-  StartWithLastBlock(BlockRect{3, 4, 12, 8}, WriteArt());
+  StartWithLastBlock(BlockRect{3, 4, 12, 8});  // no name is asked for
   Run();
   EXPECT_EQ(t.s.image, before);
   EXPECT_EQ(t.RowTrimmed(24), "Not Enough Memory to Use 'Block-Load' Feature, Aborting.");

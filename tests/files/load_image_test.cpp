@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/main_loop.h"
+#include "files/view_file.h"
 #include "support/script.h"
 
 namespace vantorel::testing {
@@ -16,7 +17,14 @@ struct LoadSession : ScriptedSession {
   ScopedCurrentDirectory here{dir.path()};
   void Load(const std::string& typed) {
     keys.Type(Text(typed + "\r"));
-    LoadImage(s, LoadMode::Load);
+    LoadImage(s);
+  }
+  // The load command, or the dialogue the view command opens with.
+  void Run(LoadMode mode) {
+    if (mode == LoadMode::Load)
+      LoadImage(s);
+    else
+      AskAndReadImage(s, mode);
   }
   // An image that must survive a load that fails.
   void MarkImage() {
@@ -29,7 +37,6 @@ struct LoadSession : ScriptedSession {
     EXPECT_EQ(s.image.At(1, 1), (Cell{'K', 0x1E}));
     EXPECT_EQ(s.state.CurrentFileName, "/kept/NAME.ANS");
     EXPECT_TRUE(s.state.Modified);
-    EXPECT_FALSE(s.fileFound);
     EXPECT_EQ(s.state.DrawnTop, 0);
   }
 };
@@ -47,7 +54,6 @@ TEST(LoadImage, LoadsATypedNameAndMakesItTheCurrentFile) {
   EXPECT_EQ(t.RowTrimmed(24), "LOGO.ASC loaded.");
   EXPECT_EQ(t.s.state.CurrentFileName, t.dir.File("LOGO.ASC"));
   EXPECT_FALSE(t.s.state.Modified);
-  EXPECT_TRUE(t.s.fileFound);
   EXPECT_EQ(t.s.state.DrawnTop, 0);
   EXPECT_EQ(t.s.state.CursorX, 7);
   EXPECT_EQ(t.s.state.TopLine, 30);
@@ -58,13 +64,13 @@ TEST(LoadImage, AsksForTheNameWithTheListAbove) {
   LoadSession t;
   t.dir.Write("ONE.ASC", "1");
   t.keys.Type({Down, Enter});
-  LoadImage(t.s, LoadMode::Load);
+  LoadImage(t.s);
   EXPECT_EQ(t.s.state.CurrentFileName, t.dir.File("ONE.ASC"));
   EXPECT_EQ(t.RowTrimmed(24), "ONE.ASC loaded.");
 
   LoadSession v;
   v.keys.Type(Esc);
-  LoadImage(v.s, LoadMode::View);
+  v.Run(LoadMode::View);
   EXPECT_EQ(v.RowTrimmed(1).substr(0, 21), std::string(21, '\xDC'));
 }
 
@@ -78,13 +84,13 @@ TEST(LoadImage, ThePromptNamesTheModeAndEscAborts) {
     LoadSession t;
     t.MarkImage();
     t.keys.Type(Esc);
-    LoadImage(t.s, c.mode);
+    t.Run(c.mode);
     EXPECT_EQ(t.RowTrimmed(24), c.aborted);
     t.ExpectImageKept();
   }
   LoadSession t;
   t.keys.Type(Char('x'));
-  EXPECT_THROW(LoadImage(t.s, LoadMode::View), ScriptExhausted);
+  EXPECT_THROW(t.Run(LoadMode::View), ScriptExhausted);
   EXPECT_EQ(t.RowTrimmed(24), "Enter Filename <path optional> to view, or Select from List Above");
   EXPECT_EQ(t.console.At(1, 24).Attr, 0x0E);
 }
@@ -145,23 +151,25 @@ TEST(LoadImage, UnsavedChangesAreOfferedForSavingFirst) {
   v.dir.Write("NEXT.ASC", "N");
   v.s.state.Modified = true;
   v.keys.Type(Text("NEXT\r"));
-  LoadImage(v.s, LoadMode::View);
+  v.keys.Type(Enter);  // ends the view
+  ViewFile(v.s);
   EXPECT_TRUE(v.keys.Empty());
   EXPECT_EQ(v.s.state.CurrentFileName, "");
+  EXPECT_TRUE(v.s.state.Modified);
 }
 
-TEST(LoadImage, TheWaitingNameIsLoadedWithoutAsking) {
+TEST(LoadImage, ANamedFileIsLoadedWithoutAsking) {
   LoadSession t;
   t.dir.Write("LOGO.ASC", "|12X");
-  t.s.loadName = "logo";
-  LoadImage(t.s, LoadMode::Load);
+  LoadImageFile(t.s, "logo");
   EXPECT_EQ(t.s.state.CurrentFileName, t.dir.File("LOGO.ASC"));
+  EXPECT_EQ(t.s.image.At(1, 1), (Cell{'X', 0x0C}));
 
   LoadSession m;
-  m.s.loadName = "missing";
-  LoadImage(m.s, LoadMode::Load);
+  m.MarkImage();
+  LoadImageFile(m.s, "missing");
   EXPECT_EQ(m.RowTrimmed(24), "File Not Found.");
-  EXPECT_FALSE(m.s.fileFound);
+  m.ExpectImageKept();
 }
 
 TEST(LoadImage, TheCommandLineFileIsLoadedAtStartUp) {
@@ -171,7 +179,6 @@ TEST(LoadImage, TheCommandLineFileIsLoadedAtStartUp) {
   t.keys.Type({Alt('X'), Enter});
   RunEditor(t.s);
   EXPECT_EQ(t.s.state.CurrentFileName, "");  // START.ASC is not start.ans
-  EXPECT_EQ(t.s.loadName, "");
 
   LoadSession u;
   u.dir.Write("start.asc", "S");
@@ -200,7 +207,7 @@ TEST(LoadImage, TheDecoderIsChosenByTheNameAfterItsDirectory) {
     t.dir.Write(c.file, "|12X");
     t.keys.Type(Text(std::string(c.file) + "\r"));
     t.keys.Type(Text("1\r"));  // the block size, for Binary files
-    LoadImage(t.s, LoadMode::Load);
+    LoadImage(t.s);
     EXPECT_EQ(t.s.image.At(1, 1), c.first) << c.file;
   }
 }
@@ -218,7 +225,7 @@ TEST(LoadImage, BinaryFilesAskForTheBlockSize) {
     t.dir.Write("LOGO.BIN", bytes);
     t.keys.Type(Text("LOGO.BIN\r"));
     t.keys.Type(Text(std::string(c.typed) + "\r"));
-    LoadImage(t.s, LoadMode::Load);
+    LoadImage(t.s);
     const int rows = 80 / c.width;
     EXPECT_EQ(t.s.image.At(c.width, rows).Char, '0' + (79 % 40)) << c.typed;
     EXPECT_EQ(t.s.image.At(1, rows + 1), t.s.BlankCell()) << c.typed;
@@ -230,7 +237,7 @@ TEST(LoadImage, TheBlockSizeQuestion) {
   LoadSession t;
   t.dir.Write("LOGO.DAT", "xx");
   t.keys.Type(Text("LOGO.DAT\r"));
-  EXPECT_THROW(LoadImage(t.s, LoadMode::Load), ScriptExhausted);
+  EXPECT_THROW(LoadImage(t.s), ScriptExhausted);
   EXPECT_EQ(t.RowTrimmed(24), "Enter Block Size (Default is 80) :");
 }
 

@@ -16,11 +16,12 @@
 namespace vantorel::testing {
 namespace {
 
-enum Format { kPipe = 1, kAnsi = 2, kBinary = 3, kAscii = 4 };
+constexpr FileFormat kPipe = FileFormat::Pipe, kAnsi = FileFormat::Ansi,
+                     kBinary = FileFormat::Binary, kAscii = FileFormat::Ascii;
 
 // The characters a format reads back as themselves: line ends and the end-of-file byte never,
 // and in ANSI neither ESC, TAB nor form feed.
-bool Representable(uint8_t ch, Format format) {
+bool Representable(uint8_t ch, FileFormat format) {
   if (ch == 10 || ch == 13 || ch == 26) return format == kBinary;
   if (ch == 9 || ch == 12 || ch == 27) return format != kAnsi;
   return true;
@@ -40,7 +41,7 @@ void AvoidPipeCodes(ImageBuffer& image) {
   if (image.At(1, 1).Char == '%') image.At(1, 1).Char = 'x';
 }
 
-uint8_t NextChar(int& counter, Format format) {
+uint8_t NextChar(int& counter, FileFormat format) {
   uint8_t ch;
   do ch = static_cast<uint8_t>(counter++ % 256);
   while (!Representable(ch, format));
@@ -52,7 +53,7 @@ struct Sample {
   ImageBuffer image;
 };
 
-std::vector<Sample> Samples(Format format) {
+std::vector<Sample> Samples(FileFormat format) {
   std::vector<Sample> samples;
   std::mt19937 random(7);
   const bool blink = format == kBinary;
@@ -105,8 +106,8 @@ int LastRow(const ImageBuffer& image, int x1, int y1, int x2, int y2) {
 }
 
 // The rectangle (x1, y1)..(x2, y2) of `image` as the file would hold it, moved to (1, 1).
-ImageBuffer Expected(const ImageBuffer& image, Format format, uint8_t blank, int x1, int y1, int x2,
-                     int y2) {
+ImageBuffer Expected(const ImageBuffer& image, FileFormat format, uint8_t blank, int x1, int y1,
+                     int x2, int y2) {
   ImageBuffer expected = BlankImage(blank);
   const int lastRow = LastRow(image, x1, y1, x2, y2);
   for (int y = y1; y <= lastRow; ++y) {
@@ -125,8 +126,8 @@ ImageBuffer Expected(const ImageBuffer& image, Format format, uint8_t blank, int
   return expected;
 }
 
-ImageBuffer Reloaded(const ImageBuffer& image, Format format, uint8_t blank, int x1, int y1, int x2,
-                     int y2) {
+ImageBuffer Reloaded(const ImageBuffer& image, FileFormat format, uint8_t blank, int x1, int y1,
+                     int x2, int y2) {
   const int lastRow = LastRow(image, x1, y1, x2, y2);
   std::string file;
   if (format == kBinary) {
@@ -149,7 +150,7 @@ ImageBuffer Reloaded(const ImageBuffer& image, Format format, uint8_t blank, int
 }
 
 // A space's foreground is not in the pipe and ANSI formats.
-ImageBuffer WithoutSpaceForegrounds(ImageBuffer image, Format format) {
+ImageBuffer WithoutSpaceForegrounds(ImageBuffer image, FileFormat format) {
   if (format == kPipe || format == kAnsi)
     for (Cell& cell : image.Cells)
       if (cell.Char == ' ') cell.Attr &= 0x70;
@@ -161,7 +162,7 @@ TEST(RoundTrip, EveryFormatReloadsWhatItCanHold) {
     int x1, y1, x2, y2;
   };
   const Rect rects[] = {{1, 1, 80, 200}, {41, 3, 80, 120}, {5, 2, 60, 200}};
-  for (Format format : {kPipe, kAnsi, kBinary, kAscii})
+  for (FileFormat format : {kPipe, kAnsi, kBinary, kAscii})
     for (const Sample& sample : Samples(format))
       for (uint8_t blank : {uint8_t{0x0F}, uint8_t{0x1E}})
         for (const Rect& r : rects)
@@ -170,7 +171,7 @@ TEST(RoundTrip, EveryFormatReloadsWhatItCanHold) {
                             Reloaded(sample.image, format, blank, r.x1, r.y1, r.x2, r.y2), format),
                         WithoutSpaceForegrounds(
                             Expected(sample.image, format, blank, r.x1, r.y1, r.x2, r.y2), format)))
-              << "format " << format << ", " << sample.name << ", blank 0x" << std::hex
+              << InfoOf(format).Name << ", " << sample.name << ", blank 0x" << std::hex
               << int(blank) << std::dec << ", rectangle " << r.x1 << "," << r.y1 << ".." << r.x2
               << "," << r.y2;
 }

@@ -62,20 +62,20 @@ TEST(FileNames, DefaultExtensionFollowsTheCaseOfTheName) {
 TEST(ProposedSaveName, ReplacesTheProgramsOwnExtensionsOnly) {
   struct Case {
     const char* current;
-    int format;
+    FileFormat format;
     const char* expected;
   };
   const Case cases[] = {
-      {"/art/LOGO.ANS", 3, "/art/LOGO.BIN"},
-      {"/art/LOGO.XYZ", 3, "/art/LOGO.XYZ"},
-      {"/art/LOGO", 2, "/art/LOGO"},
-      {"", 1, ""},
-      {"/art/logo.dat", 4, "/art/logo.txt"},
-      {"/art/LOGO.ans", 1, "/art/LOGO.asc"},
-      {"/art/LOGO.ANS.BAK", 3, "/art/LOGO.BIN"},
+      {"/art/LOGO.ANS", FileFormat::Binary, "/art/LOGO.BIN"},
+      {"/art/LOGO.XYZ", FileFormat::Binary, "/art/LOGO.XYZ"},
+      {"/art/LOGO", FileFormat::Ansi, "/art/LOGO"},
+      {"", FileFormat::Pipe, ""},
+      {"/art/logo.dat", FileFormat::Ascii, "/art/logo.txt"},
+      {"/art/LOGO.ans", FileFormat::Pipe, "/art/LOGO.asc"},
+      {"/art/LOGO.ANS.BAK", FileFormat::Binary, "/art/LOGO.BIN"},
       // Only the name is cut at its first ".", never a directory holding one.
-      {"/art.old/LOGO.ANS", 1, "/art.old/LOGO.ASC"},
-      {"/x.ans/LOGO.XYZ", 3, "/x.ans/LOGO.XYZ"},
+      {"/art.old/LOGO.ANS", FileFormat::Pipe, "/art.old/LOGO.ASC"},
+      {"/x.ans/LOGO.XYZ", FileFormat::Binary, "/x.ans/LOGO.XYZ"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ProposedSaveName(c.current, c.format), c.expected) << c.current;

@@ -9,6 +9,8 @@
 namespace vantorel {
 namespace {
 
+constexpr FileFormat kPipe = FileFormat::Pipe, kAnsi = FileFormat::Ansi, kAscii = FileFormat::Ascii;
+
 // "^[" stands for ESC in the expected bytes.
 std::string Bytes(std::string text) {
   for (size_t at; (at = text.find("^[")) != std::string::npos;) text.replace(at, 2, "\x1b");
@@ -70,7 +72,7 @@ struct FileCase {
   const char* expected;
 };
 
-EncodeRequest Rect(int format, int lastRow, int x1 = 1, int x2 = 80) {
+EncodeRequest Rect(FileFormat format, int lastRow, int x1 = 1, int x2 = 80) {
   EncodeRequest r;
   r.Format = format;
   r.X1 = x1;
@@ -103,80 +105,89 @@ std::vector<Put> FullRow(int y, uint8_t attr) {
 TEST(TextEncoder, WholeFiles) {
   const FileCase cases[] = {
       // The two examples, in each format.
-      {"one row, pipe", kAB, Rect(1, 1), "|16|14A|17|15B|16\r\n"},
-      {"one row, ANSI", kAB, Rect(2, 1), "^[[0;1;33mA^[[37;44mB^[[0m\r\n"},
-      {"one row, ASCII", kAB, Rect(4, 1), "AB\r\n"},
-      {"two rows, pipe", kXY, Rect(1, 2), "|17|15X|16\r\n|17|15Y|16\r\n"},
-      {"two rows, ANSI", kXY, Rect(2, 2), "^[[0;1;44mX^[[40m\r\n^[[44mY^[[0m\r\n"},
-      {"two rows, ASCII", kXY, Rect(4, 2), "X\r\nY\r\n"},
+      {"one row, pipe", kAB, Rect(kPipe, 1), "|16|14A|17|15B|16\r\n"},
+      {"one row, ANSI", kAB, Rect(kAnsi, 1), "^[[0;1;33mA^[[37;44mB^[[0m\r\n"},
+      {"one row, ASCII", kAB, Rect(kAscii, 1), "AB\r\n"},
+      {"two rows, pipe", kXY, Rect(kPipe, 2), "|17|15X|16\r\n|17|15Y|16\r\n"},
+      {"two rows, ANSI", kXY, Rect(kAnsi, 2), "^[[0;1;44mX^[[40m\r\n^[[44mY^[[0m\r\n"},
+      {"two rows, ASCII", kXY, Rect(kAscii, 2), "X\r\nY\r\n"},
 
       // The header always carries the foreground, "|07" for a first space.
-      {"first space, pipe", {{1, 1, ' ', 0x07}, {2, 1, 'A', 0x07}}, Rect(1, 1), "|16|07 A\r\n"},
-      {"first space, ANSI", {{1, 1, ' ', 0x07}, {2, 1, 'A', 0x07}}, Rect(2, 1), "^[[0m A^[[0m\r\n"},
-      {"first space, ASCII", {{1, 1, ' ', 0x07}, {2, 1, 'A', 0x07}}, Rect(4, 1), " A\r\n"},
+      {"first space, pipe", {{1, 1, ' ', 0x07}, {2, 1, 'A', 0x07}}, Rect(kPipe, 1), "|16|07 A\r\n"},
+      {"first space, ANSI",
+       {{1, 1, ' ', 0x07}, {2, 1, 'A', 0x07}},
+       Rect(kAnsi, 1),
+       "^[[0m A^[[0m\r\n"},
+      {"first space, ASCII", {{1, 1, ' ', 0x07}, {2, 1, 'A', 0x07}}, Rect(kAscii, 1), " A\r\n"},
       {"first space on blue, pipe",
        {{1, 1, ' ', 0x1E}, {2, 1, 'A', 0x1E}},
-       Rect(1, 1),
+       Rect(kPipe, 1),
        "|17|07 |14A|16\r\n"},
 
-      {"clear screen, pipe", {{1, 1, 'A', 0x07}}, WithClearScreen(Rect(1, 1)), "%CL|16|07A\r\n"},
+      {"clear screen, pipe",
+       {{1, 1, 'A', 0x07}},
+       WithClearScreen(Rect(kPipe, 1)),
+       "%CL|16|07A\r\n"},
       {"clear screen, ANSI",
        {{1, 1, 'A', 0x07}},
-       WithClearScreen(Rect(2, 1)),
+       WithClearScreen(Rect(kAnsi, 1)),
        "^[[0m^[[2J^[[0mA^[[0m\r\n"},
-      {"clear screen, ASCII", {{1, 1, 'A', 0x07}}, WithClearScreen(Rect(4, 1)), "A\r\n"},
+      {"clear screen, ASCII", {{1, 1, 'A', 0x07}}, WithClearScreen(Rect(kAscii, 1)), "A\r\n"},
 
       // Blank rows, and the row-end codes that a coloured background leaves.
       {"blank row, pipe",
        {{1, 1, 'A', 0x07}, {1, 3, 'B', 0x07}},
-       Rect(1, 3),
+       Rect(kPipe, 3),
        "|16|07A\r\n\r\nB\r\n"},
       {"blank row after blue, pipe",
        {{1, 1, 'A', 0x17}, {1, 3, 'B', 0x07}},
-       Rect(1, 3),
+       Rect(kPipe, 3),
        "|17|07A|16\r\n|16\r\n|07B\r\n"},
       {"blank row after blue, ANSI",
        {{1, 1, 'A', 0x17}, {1, 3, 'B', 0x07}},
-       Rect(2, 3),
+       Rect(kAnsi, 3),
        "^[[0;44mA^[[40m\r\n^[[40m\r\nB^[[0m\r\n"},
-      {"blank row, ASCII", {{1, 1, 'A', 0x17}, {1, 3, 'B', 0x07}}, Rect(4, 3), "A\r\n\r\nB\r\n"},
+      {"blank row, ASCII",
+       {{1, 1, 'A', 0x17}, {1, 3, 'B', 0x07}},
+       Rect(kAscii, 3),
+       "A\r\n\r\nB\r\n"},
 
       // A space on a coloured background ends a row; a blank one does not.
       {"space on blue at the end",
        {{1, 1, 'A', 0x07}, {2, 1, ' ', 0x10}, {3, 1, ' ', 0x0F}},
-       Rect(1, 1),
+       Rect(kPipe, 1),
        "|16|07A|17 |16\r\n"},
       {"space on blue at the end, ANSI",
        {{1, 1, 'A', 0x07}, {2, 1, ' ', 0x10}, {3, 1, ' ', 0x0F}},
-       Rect(2, 1),
+       Rect(kAnsi, 1),
        "^[[0mA^[[44m ^[[0m\r\n"},
 
       // A change to black in the first column is not written in pipe; elsewhere it is.
       {"to black in column 1, pipe",
        {{1, 1, 'A', 0x1F}, {1, 2, 'B', 0x0F}, {2, 2, 'C', 0x1F}, {3, 2, 'D', 0x0F}},
-       Rect(1, 2),
+       Rect(kPipe, 2),
        "|17|15A|16\r\n|15B|17C|16D\r\n"},
 
       // Rows that reach column 80 wrap by themselves in ANSI.
       {"block 41..80 has no wrap",
        {{41, 1, 'A', 0x07}, {80, 1, 'B', 0x07}},
-       Rect(2, 1, 41, 80),
+       Rect(kAnsi, 1, 41, 80),
        "^[[0mA                                      B^[[0m\r\n"},
 
       // The cursor movements at the end of an ANSI file.
       {"cursor up and left",
        {{20, 10, 'A', 0x07}},
-       WithCursor(Rect(2, 10), 3, 5),
+       WithCursor(Rect(kAnsi, 10), 3, 5),
        "^[[0m\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
        "                   A^[[0m^[[5A^[[18D\r\n"},
       {"cursor right on the last row",
        {{20, 10, 'A', 0x07}},
-       WithCursor(Rect(2, 10), 30, 10),
+       WithCursor(Rect(kAnsi, 10), 30, 10),
        "^[[0m\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
        "                   A^[[0m^[[9C\r\n"},
       {"cursor below the last row",
        {{1, 1, 'A', 0x07}},
-       WithCursor(Rect(2, 1), 1, 2),
+       WithCursor(Rect(kAnsi, 1), 1, 2),
        "^[[0mA^[[0m\r\n"},
   };
   for (const FileCase& c : cases) {
@@ -194,13 +205,14 @@ TEST(TextEncoder, CursorPlacedOnlyWithin24RowsAboveTheEnd) {
   for (const Case& c : cases) {
     ImageBuffer image = ImageWith({{5, c.lastRow, 'A', 0x07}});
     TextEncoder encoder;
-    const std::string file = Encode(image, WithCursor(Rect(2, c.lastRow), 1, c.cursorY), &encoder);
+    const std::string file =
+        Encode(image, WithCursor(Rect(kAnsi, c.lastRow), 1, c.cursorY), &encoder);
     EXPECT_EQ(encoder.CursorPlaced(), c.placed) << c.lastRow << " " << c.cursorY;
     EXPECT_EQ(file.ends_with(Bytes("A^[[0m\r\n")), !c.placed);
   }
   // Without MoveCursor nothing is placed.
   TextEncoder encoder;
-  Encode(ImageWith({{1, 1, 'A', 0x07}}), Rect(2, 1), &encoder);
+  Encode(ImageWith({{1, 1, 'A', 0x07}}), Rect(kAnsi, 1), &encoder);
   EXPECT_FALSE(encoder.CursorPlaced());
 }
 
@@ -208,7 +220,7 @@ TEST(TextEncoder, FullAnsiRowEndsWithTheWrapSequence) {
   ImageBuffer image = ImageWith(FullRow(1, 0x07));
   image.At(1, 2) = Cell{'Z', 0x07};
   TextEncoder encoder;
-  encoder.Start(image, Rect(2, 2));
+  encoder.Start(image, Rect(kAnsi, 2));
   const std::string first = encoder.EncodeRow(1);
   EXPECT_EQ(first.size(), 80u + 5u);
   EXPECT_TRUE(first.ends_with(Bytes("C\r\n^[[A"))) << first;
@@ -217,7 +229,7 @@ TEST(TextEncoder, FullAnsiRowEndsWithTheWrapSequence) {
   // The wrapped last row with the cursor movements: the end row is the one after it.
   TextEncoder last1;
   const std::string last =
-      Encode(ImageWith(FullRow(1, 0x07)), WithCursor(Rect(2, 1), 5, 1), &last1);
+      Encode(ImageWith(FullRow(1, 0x07)), WithCursor(Rect(kAnsi, 1), 5, 1), &last1);
   EXPECT_TRUE(last1.CursorPlaced());
   EXPECT_TRUE(last.ends_with(Bytes("^[[0m\r\n^[[A^[[1A^[[4C"))) << last;
 }
@@ -230,7 +242,7 @@ TEST(TextEncoder, LongBlinkingRowIsWrittenWhole) {
   cells.push_back({1, 2, 'Y', 0x07});
   ImageBuffer image = ImageWith(cells);
   TextEncoder encoder;
-  encoder.Start(image, Rect(2, 2));
+  encoder.Start(image, Rect(kAnsi, 2));
   const std::string row = encoder.EncodeRow(1);
   EXPECT_EQ(row.size(), 4u + 12u * 40 + 10u * 39 + 80u + 5u + 5u);
   EXPECT_TRUE(row.starts_with(Bytes("^[[5mX^[[0;5;35;42mX^[[1;33;44mX"))) << row.substr(0, 40);
@@ -243,30 +255,30 @@ TEST(TextEncoder, LeavingBlinkWritesTheReset) {
   const FileCase cases[] = {
       {"steady after blinking",
        {{1, 1, 'A', 0x8E}, {2, 1, 'B', 0x0E}},
-       Rect(2, 1),
+       Rect(kAnsi, 1),
        "^[[0;1;33m^[[5mA^[[0;1;33mB^[[0m\r\n"},
       {"blinking twice",
        {{1, 1, 'A', 0x8E}, {2, 1, 'B', 0x8E}},
-       Rect(2, 1),
+       Rect(kAnsi, 1),
        "^[[0;1;33m^[[5mAB^[[0m\r\n"},
       // A space that leaves blink resets the reader to light grey.
       {"space leaves blink",
        {{1, 1, 'A', 0x9F}, {2, 1, ' ', 0x17}, {3, 1, 'B', 0x1F}},
-       Rect(2, 1),
+       Rect(kAnsi, 1),
        "^[[0;1;44m^[[5mA^[[0;44m ^[[1mB^[[0m\r\n"},
       // At a row start such a space leaves the reader in black.
       {"row-start space leaves blink",
        {{1, 1, 'A', 0x9F}, {1, 2, ' ', 0x10}, {2, 2, 'B', 0x1F}},
-       Rect(2, 2),
+       Rect(kAnsi, 2),
        "^[[0;1;44m^[[5mA^[[40m\r\n^[[0;30;44m ^[[1;37mB^[[0m\r\n"},
       {"row-start character leaves blink",
        {{1, 1, 'A', 0x9F}, {1, 2, 'B', 0x1F}},
-       Rect(2, 2),
+       Rect(kAnsi, 2),
        "^[[0;1;44m^[[5mA^[[40m\r\n^[[0;1;44mB^[[0m\r\n"},
       // A blinking space only needs its blink.
       {"blinking space",
        {{1, 1, 'A', 0x07}, {2, 1, ' ', 0x87}, {3, 1, 'B', 0x07}},
-       Rect(2, 1),
+       Rect(kAnsi, 1),
        "^[[0mA^[[5m ^[[0mB^[[0m\r\n"},
   };
   for (const FileCase& c : cases)

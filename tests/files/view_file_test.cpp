@@ -36,9 +36,12 @@ TEST(ViewFile, ShowsTheFileFromItsFirstRowUntilEnter) {
   EXPECT_THROW(ViewFile(t.s), ScriptExhausted);  // waiting with the file on screen
   EXPECT_EQ(t.RowTrimmed(24), "Hit Enter to Continue");
   EXPECT_EQ(t.console.At(1, 24).Attr & 0x0F, 0x0E);
-  EXPECT_EQ(t.s.state.TopLine, 1);
   EXPECT_EQ(t.RowTrimmed(1), "V1");
   EXPECT_EQ(t.RowTrimmed(2), "V2");
+  // Shown beside the edited image, which stays as it is, scrolled to row 50.
+  EXPECT_EQ(t.s.image, t.edited);
+  EXPECT_EQ(t.s.state.TopLine, 50);
+  EXPECT_EQ(t.s.state.CurrentFileName, "/art/EDIT.ANS");
 }
 
 TEST(ViewFile, OnlyEnterEndsItAndTheEditedImageComesBack) {

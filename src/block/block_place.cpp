@@ -8,6 +8,7 @@
 #include "block/block_view.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/view_position.h"
 
 namespace vantorel {
 
@@ -24,13 +25,7 @@ void Stamp(Session& s, const BlockRect& block, const ImageBuffer& snapshot) {
 }  // namespace
 
 void CursorToBlockCorner(Session& s, const BlockRect& block, int topLine) {
-  EditorState& e = s.state;
-  e.CursorX = e.ScreenCol = block.X1;
-  e.CursorY = block.Y1;
-  e.TopLine = std::min(std::max(topLine, 1), block.Y1);
-  // A corner below the view cannot occur after marking; keep the invariants regardless.
-  if (block.Y1 > e.TopLine + kViewRows - 1) e.TopLine = block.Y1 - kViewRows + 1;
-  e.ScreenRow = block.Y1 - e.TopLine + 1;
+  MoveCursorAndView(s, block.X1, block.Y1, topLine);
 }
 
 void PlaceBlock(Session& s, PlaceMode mode, const BlockRect& block, const ImageBuffer& snapshot) {

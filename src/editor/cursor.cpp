@@ -1,64 +1,53 @@
 #include "editor/cursor.h"
 
+#include "editor/view_position.h"
+
 namespace vantorel {
+
+namespace {
+
+// Rows down (negative: up) from the cursor, recording the direction of the step.
+void MoveRows(Session& s, int direction, int rows) {
+  s.state.LastDirection = direction;
+  MoveCursorTo(s, s.state.CursorX, s.state.CursorY + rows);
+}
+
+void MoveToColumn(Session& s, int x) { MoveCursorTo(s, x, s.state.CursorY); }
+
+}  // namespace
 
 void CursorLeft(Session& s) {
   s.state.LastDirection = 1;
-  if (s.state.CursorX > 1) --s.state.CursorX;
+  MoveToColumn(s, s.state.CursorX - 1);
 }
 
 void CursorRight(Session& s) {
   s.state.LastDirection = 3;
-  if (s.state.CursorX < kImageCols) ++s.state.CursorX;
+  MoveToColumn(s, s.state.CursorX + 1);
 }
 
-void CursorUp(Session& s) {
-  EditorState& e = s.state;
-  e.LastDirection = 4;
-  if (e.ScreenRow > 1) --e.ScreenRow;
-  else if (e.TopLine > 1 && e.CursorY > 1) --e.TopLine;
-  if (e.CursorY > 1) --e.CursorY;
-}
+void CursorUp(Session& s) { MoveRows(s, 4, -1); }
+void CursorDown(Session& s) { MoveRows(s, 2, 1); }
 
-void CursorDown(Session& s) {
-  EditorState& e = s.state;
-  e.LastDirection = 2;
-  if (e.ScreenRow < kViewRows) ++e.ScreenRow;
-  else if (e.TopLine < kMaxTopLine && e.CursorY < kImageRows) ++e.TopLine;
-  if (e.CursorY < kImageRows) ++e.CursorY;
-}
+void CursorHome(Session& s) { MoveToColumn(s, 1); }
+void CursorEnd(Session& s) { MoveToColumn(s, kImageCols); }
 
-void CursorHome(Session& s) { s.state.CursorX = 1; }
-void CursorEnd(Session& s) { s.state.CursorX = kImageCols; }
+void PageUp(Session& s) { MoveRows(s, 4, -kViewRows); }
+void PageDown(Session& s) { MoveRows(s, 2, kViewRows); }
 
-void PageUp(Session& s) {
-  for (int i = 0; i < kViewRows; ++i) CursorUp(s);
-}
-
-void PageDown(Session& s) {
-  for (int i = 0; i < kViewRows; ++i) CursorDown(s);
-}
-
-void TopOfImage(Session& s) {
-  s.state.CursorY = 1;
-  s.state.ScreenRow = 1;
-  s.state.TopLine = 1;
-}
-
-void BottomOfImage(Session& s) {
-  s.state.CursorY = kImageRows;
-  s.state.ScreenRow = kViewRows;
-  s.state.TopLine = kMaxTopLine;
-}
+void TopOfImage(Session& s) { MoveCursorTo(s, s.state.CursorX, 1); }
+void BottomOfImage(Session& s) { MoveCursorTo(s, s.state.CursorX, kImageRows); }
 
 bool IsTextCell(const Cell& cell) { return cell.Char != ' ' || cell.Attr > 15; }
 
 void MoveToTextEdge(Session& s, int key) {
   for (int c = 1; c <= kImageCols; ++c) {
     if (!IsTextCell(s.image.At(c, s.state.CursorY))) continue;
-    s.state.CursorX = c;
-    if (key == 0x77) return;
-    if (c < kImageCols) s.state.CursorX = c + 1;
+    if (key == 0x77) {
+      MoveToColumn(s, c);
+      return;
+    }
+    MoveToColumn(s, c + 1);
   }
 }
 

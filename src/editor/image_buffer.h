@@ -9,7 +9,6 @@ inline constexpr int kImageRows = 200;
 inline constexpr int kImageCells = kImageCols * kImageRows;
 inline constexpr int kImageBytes = kImageCells * 2;  // 32000
 inline constexpr int kViewRows = 23;
-inline constexpr int kMaxTopLine = kImageRows - kViewRows + 1;  // 178
 
 // One image cell, laid out like a cell of the PC text screen: character, then attribute.
 struct Cell {

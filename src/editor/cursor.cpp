@@ -38,11 +38,9 @@ void PageDown(Session& s) { MoveRows(s, 2, kViewRows); }
 void TopOfImage(Session& s) { MoveCursorTo(s, s.state.CursorX, 1); }
 void BottomOfImage(Session& s) { MoveCursorTo(s, s.state.CursorX, kImageRows); }
 
-bool IsTextCell(const Cell& cell) { return cell.Char != ' ' || cell.Attr > 15; }
-
 void MoveToTextEdge(Session& s, int key) {
   for (int c = 1; c <= kImageCols; ++c) {
-    if (!IsTextCell(s.image.At(c, s.state.CursorY))) continue;
+    if (IsBlankCell(s.image.At(c, s.state.CursorY))) continue;
     if (key == 0x77) {
       MoveToColumn(s, c);
       return;

@@ -18,6 +18,9 @@ struct Cell {
 };
 static_assert(sizeof(Cell) == 2);
 
+// A space on black without blink: no text, and nothing a saved row needs to end with.
+constexpr bool IsBlankCell(const Cell& cell) { return cell.Char == ' ' && cell.Attr <= 0x0F; }
+
 // Byte offset of cell (x, y), both 1-based, in the 32000-byte image.
 constexpr int CellOffset(int x, int y) { return (y - 1) * 160 + (x - 1) * 2; }
 

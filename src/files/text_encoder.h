@@ -45,8 +45,4 @@ class TextEncoder {
   bool trackedBlink_ = false;
 };
 
-// A space whose attribute is at most 15 (black background, no blink): not written at the end
-// of a row.
-inline bool IsBlankCell(const Cell& cell) { return cell.Char == ' ' && cell.Attr <= 0x0F; }
-
 }  // namespace vantorel

@@ -122,11 +122,5 @@ INSTANTIATE_TEST_SUITE_P(
                       TextEdgeCase{"EndOnEmptyRowStays", 0, 0, 0, key::CtrlEnd, 33, 33}),
     [](const auto& p) { return std::string(p.param.name); });
 
-TEST(MoveToTextEdge, BlinkOnASpaceCountsAsText) {
-  EXPECT_TRUE(IsTextCell(Cell{' ', 0x87}));
-  EXPECT_FALSE(IsTextCell(Cell{' ', 0x0F}));
-  EXPECT_TRUE(IsTextCell(Cell{0x00, 0x00}));
-}
-
 }  // namespace
 }  // namespace vantorel::testing

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/config_menu.h"
+#include "console/pipe_codes.h"
 #include "console/pipe_writer.h"
 #include "console/read_choice.h"
 #include "editor/color_picker.h"
@@ -186,23 +187,6 @@ void PullDownMenus(Session& s) {
   Redraw(s);
   WritePipe(s.console, "|14|16");
   PerformMenuCommand(s, command);
-}
-
-std::string StripColorCodes(std::string_view text) {
-  std::string out;
-  const size_t n = text.size();
-  for (size_t i = 0; i < n; ++i) {
-    const char c = text[i];
-    if (c == '|' && i + 2 < n && text[i + 1] >= '0' && text[i + 1] <= '2' && text[i + 2] >= '0' &&
-        text[i + 2] <= '9' && (text[i + 1] - '0') * 10 + (text[i + 2] - '0') <= 23) {
-      i += 2;
-    } else if (c == '^' && i + 1 < n && text[i + 1] >= '0' && text[i + 1] <= '9') {
-      i += 1;
-    } else {
-      out += c;
-    }
-  }
-  return out;
 }
 
 }  // namespace vantorel

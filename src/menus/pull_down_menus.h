@@ -17,7 +17,4 @@ void PullDownMenus(Session& s);
 MenuCommand ChooseMenuCommand(Session& s);
 void PerformMenuCommand(Session& s, MenuCommand command);
 
-// The text without its "|NN" (00..23) and "^N" colour codes.
-std::string StripColorCodes(std::string_view text);
-
 }  // namespace vantorel

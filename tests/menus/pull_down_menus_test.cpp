@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/pipe_codes.h"
 #include "menus/menu_table.h"
 #include "support/script.h"
 
@@ -139,21 +140,6 @@ TEST(PullDownMenus, HelpEntryOpensTheHelpPages) {
   PullDownMenus(t.s);
   EXPECT_TRUE(t.keys.Empty());
   EXPECT_EQ(t.s.state.DrawnTop, 0);
-}
-
-TEST(StripColorCodes, DropsOnlyCompleteColourCodes) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"|11L|14oad  |03Alt", "Load  Alt"},
-      {"ab|24", "ab|24"},  // 24 is no colour
-      {"ab|7", "ab|7"},    // a single digit at the end
-      {"ab|", "ab|"},
-      {"|23x|00", "x"},
-      {"|1a|31", "|1a|31"},
-      {"a^3b^", "ab^"},
-      {"^x^^9", "^x^"},
-      {"", ""},
-  };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(StripColorCodes(text), expected) << text;
 }
 
 }  // namespace

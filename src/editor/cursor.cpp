@@ -6,34 +6,27 @@ namespace vantorel {
 
 namespace {
 
-// Rows down (negative: up) from the cursor, recording the direction of the step.
-void MoveRows(Session& s, int direction, int rows) {
-  s.state.LastDirection = direction;
-  MoveCursorTo(s, s.state.CursorX, s.state.CursorY + rows);
+// `count` cells toward `direction`, recorded as the last step also when the cursor stays.
+void Step(Session& s, Direction direction, int count) {
+  EditorState& e = s.state;
+  e.LastDirection = direction;
+  MoveCursorTo(s, e.CursorX + DeltaX(direction) * count, e.CursorY + DeltaY(direction) * count);
 }
 
 void MoveToColumn(Session& s, int x) { MoveCursorTo(s, x, s.state.CursorY); }
 
 }  // namespace
 
-void CursorLeft(Session& s) {
-  s.state.LastDirection = 1;
-  MoveToColumn(s, s.state.CursorX - 1);
-}
-
-void CursorRight(Session& s) {
-  s.state.LastDirection = 3;
-  MoveToColumn(s, s.state.CursorX + 1);
-}
-
-void CursorUp(Session& s) { MoveRows(s, 4, -1); }
-void CursorDown(Session& s) { MoveRows(s, 2, 1); }
+void CursorLeft(Session& s) { Step(s, Direction::Left, 1); }
+void CursorRight(Session& s) { Step(s, Direction::Right, 1); }
+void CursorUp(Session& s) { Step(s, Direction::Up, 1); }
+void CursorDown(Session& s) { Step(s, Direction::Down, 1); }
 
 void CursorHome(Session& s) { MoveToColumn(s, 1); }
 void CursorEnd(Session& s) { MoveToColumn(s, kImageCols); }
 
-void PageUp(Session& s) { MoveRows(s, 4, -kViewRows); }
-void PageDown(Session& s) { MoveRows(s, 2, kViewRows); }
+void PageUp(Session& s) { Step(s, Direction::Up, kViewRows); }
+void PageDown(Session& s) { Step(s, Direction::Down, kViewRows); }
 
 void TopOfImage(Session& s) { MoveCursorTo(s, s.state.CursorX, 1); }
 void BottomOfImage(Session& s) { MoveCursorTo(s, s.state.CursorX, kImageRows); }

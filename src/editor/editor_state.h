@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/direction.h"
+
 namespace vantorel {
 
 // The cursor, view, modes, colour, character set and file name of the editor.
@@ -24,7 +26,7 @@ struct EditorState {
   int ScreenCol = 1;
   int ScreenRow = 1;
   std::string CurrentFileName;
-  int LastDirection = 0;  // 0 none, 1 left, 2 down, 3 right, 4 up
+  Direction LastDirection = Direction::None;  // of the last cursor step
 };
 
 }  // namespace vantorel

@@ -20,20 +20,20 @@ void ExpectPosition(const EditorState& e, int x, int y, int top, int screenRow) 
 TEST(CursorSteps, AtTheImageEdgesOnlyLastDirectionChanges) {
   ScriptedSession t;
   EditorState& e = t.s.state;
-  EXPECT_EQ(e.LastDirection, 0);
+  EXPECT_EQ(e.LastDirection, Direction::None);
   DispatchKey(t.s, Left);
-  EXPECT_EQ(e.LastDirection, 1);
+  EXPECT_EQ(e.LastDirection, Direction::Left);
   DispatchKey(t.s, Up);
-  EXPECT_EQ(e.LastDirection, 4);
+  EXPECT_EQ(e.LastDirection, Direction::Up);
   ExpectPosition(e, 1, 1, 1, 1);
 
   DispatchKey(t.s, key::CtrlPgDn);
   DispatchKey(t.s, End);
-  EXPECT_EQ(e.LastDirection, 4);  // jumps record no direction
+  EXPECT_EQ(e.LastDirection, Direction::Up);  // jumps record no direction
   DispatchKey(t.s, Right);
-  EXPECT_EQ(e.LastDirection, 3);
+  EXPECT_EQ(e.LastDirection, Direction::Right);
   DispatchKey(t.s, Down);
-  EXPECT_EQ(e.LastDirection, 2);
+  EXPECT_EQ(e.LastDirection, Direction::Down);
   ExpectPosition(e, 80, 200, 178, 23);
 }
 

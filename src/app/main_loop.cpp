@@ -6,6 +6,7 @@
 #include "app/key_bindings.h"
 #include "app/start_up.h"
 #include "console/prompts.h"
+#include "editor/direction.h"
 #include "editor/line_draw.h"
 #include "editor/status_line.h"
 #include "editor/view.h"
@@ -17,9 +18,7 @@ namespace vantorel {
 namespace {
 
 bool IsArrow(KeyCode key) {
-  const uint8_t scanCode = ScanOf(key);
-  return IsExtended(key) && (scanCode == scan::Up || scanCode == scan::Down ||
-                             scanCode == scan::Left || scanCode == scan::Right);
+  return IsExtended(key) && DirectionOfArrow(ScanOf(key)) != Direction::None;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editor/cursor.h"
+#include "editor/view_position.h"
 #include "platform/key_codes.h"
 
 namespace vantorel {
@@ -17,25 +18,9 @@ void StepRight(Session& s, int width, int) {
   if (s.state.CursorX + width - 1 < kImageCols) CursorRight(s);
 }
 
-void StepUp(Session& s, int, int) {
-  EditorState& e = s.state;
-  if (e.CursorY <= 1) return;
-  --e.CursorY;
-  if (e.ScreenRow > 1)
-    --e.ScreenRow;
-  else
-    --e.TopLine;
-}
+void StepUp(Session& s, int, int) { MoveCursorTo(s, s.state.CursorX, s.state.CursorY - 1); }
 
-void StepDown(Session& s, int, int height) {
-  EditorState& e = s.state;
-  if (e.CursorY + height - 1 >= kImageRows) return;
-  ++e.CursorY;
-  if (e.ScreenRow + height - 1 < kViewRows)
-    ++e.ScreenRow;
-  else
-    ++e.TopLine;
-}
+void StepDown(Session& s, int, int height) { StepRectDown(s, height); }
 
 void ToLeftEdge(Session& s, int width, int height) {
   while (s.state.CursorX > 1) StepLeft(s, width, height);
@@ -75,7 +60,6 @@ void MoveFloating(Session& s, uint8_t scanCode, int width, int height) {
   for (const Move& move : kMoves) {
     if (move.Scan == scanCode) move.Run(s, width, height);
   }
-  s.state.ScreenCol = s.state.CursorX;
 }
 
 }  // namespace vantorel

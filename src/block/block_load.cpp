@@ -5,10 +5,10 @@
 
 #include "block/block_float.h"
 #include "block/block_keys.h"
-#include "block/block_place.h"
 #include "block/block_view.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/view_position.h"
 #include "files/load_image.h"
 
 namespace vantorel {
@@ -55,7 +55,7 @@ PromptAfter BlockLoad(Session& s, const BlockRect& block, ImageBuffer& snapshot)
   const int selected = std::min(height, kViewRows);
   const int topLine = e.TopLine - (height - selected);
 
-  e.TopLine = e.CursorX = e.CursorY = e.ScreenRow = e.ScreenCol = 1;
+  MoveCursorAndView(s, 1, 1, 1);
   con.GotoXY(1, 25);
   con.ClrEol();
   if (SelectArea(s, snapshot, width, selected)) {
@@ -65,7 +65,7 @@ PromptAfter BlockLoad(Session& s, const BlockRect& block, ImageBuffer& snapshot)
     }
     e.Modified = true;
   }
-  CursorToBlockCorner(s, block, topLine);
+  MoveCursorAndView(s, block.X1, block.Y1, topLine);
   return PromptAfter::Clear;
 }
 

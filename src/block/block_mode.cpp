@@ -12,6 +12,7 @@
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "editor/cursor.h"
+#include "editor/view_position.h"
 #include "files/save_image.h"
 #include "platform/key_codes.h"
 
@@ -58,13 +59,9 @@ bool IsUsable(const BlockRect& block) { return block.X1 <= kImageCols && block.X
 // L: the last block, the cursor on its lower-right corner and the view placed so that the
 // block's top row shows, or its bottom part when it is taller than the view.
 BlockRect TakeLastBlock(Session& s, const ImageBuffer& snapshot) {
-  EditorState& e = s.state;
   const BlockRect block = s.lastBlock;
-  e.CursorX = e.ScreenCol = block.X2;
-  e.CursorY = block.Y2;
-  if (e.TopLine > block.Y1) e.TopLine = block.Y1;
-  if (e.TopLine + kViewRows - 1 < block.Y2) e.TopLine = block.Y2 - kViewRows + 1;
-  e.ScreenRow = block.Y2 - e.TopLine + 1;
+  MoveCursorTo(s, block.X1, block.Y1);
+  MoveCursorTo(s, block.X2, block.Y2);
   DrawViewHighlighted(s, snapshot, block.X1, block.X2, block.Y1, block.Y2);
   WriteCoordinates(s);
   return block;
@@ -161,7 +158,6 @@ std::optional<BlockRect> MarkBlock(Session& s, const ImageBuffer& snapshot) {
       for (const MarkingStep& step : kMarkingSteps) {
         if (step.Scan == key.Scan) step.Run(s);
       }
-      e.ScreenCol = e.CursorX;
     }
     DrawMarking(s, snapshot, first);
   }

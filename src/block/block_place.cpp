@@ -8,6 +8,7 @@
 #include "block/block_view.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/view_position.h"
 
 namespace vantorel {
 
@@ -23,16 +24,6 @@ void Stamp(Session& s, const BlockRect& block, const ImageBuffer& snapshot) {
 
 }  // namespace
 
-void CursorToBlockCorner(Session& s, const BlockRect& block, int topLine) {
-  EditorState& e = s.state;
-  e.CursorX = e.ScreenCol = block.X1;
-  e.CursorY = block.Y1;
-  e.TopLine = std::min(std::max(topLine, 1), block.Y1);
-  // A corner below the view cannot occur after marking; keep the invariants regardless.
-  if (block.Y1 > e.TopLine + kViewRows - 1) e.TopLine = block.Y1 - kViewRows + 1;
-  e.ScreenRow = block.Y1 - e.TopLine + 1;
-}
-
 void PlaceBlock(Session& s, PlaceMode mode, const BlockRect& block, const ImageBuffer& snapshot) {
   Console& con = s.console;
   EditorState& e = s.state;
@@ -43,7 +34,7 @@ void PlaceBlock(Session& s, PlaceMode mode, const BlockRect& block, const ImageB
   // "Copy" carries no colour of its own: it shows in the yellow the menu left.
   WritePipe(con, mode == PlaceMode::Move ? "|14Move" : "Copy");
   WritePipe(con, " Block - Arrow Keys to Move :  |11S|14tamp  [|11ENTER|14] [|11ESC|14]");
-  CursorToBlockCorner(s, block, e.TopLine);
+  MoveCursorAndView(s, block.X1, block.Y1, e.TopLine);
 
   for (;;) {
     DrawFloatingBlock(s, s.image, snapshot, block, e.CursorX, e.CursorY);

@@ -11,8 +11,4 @@ enum class PlaceMode { Copy, Move };
 // the whole image back as the snapshot holds it. Move first blanks the block's place.
 void PlaceBlock(Session& s, PlaceMode mode, const BlockRect& block, const ImageBuffer& snapshot);
 
-// The cursor on the block's upper-left corner with the view's top line at `topLine`, or at
-// the block's top row when that row lies above it.
-void CursorToBlockCorner(Session& s, const BlockRect& block, int topLine);
-
 }  // namespace vantorel

@@ -3,6 +3,7 @@
 #include "console/pipe_writer.h"
 #include "console/strings.h"
 #include "editor/status_line.h"
+#include "editor/view.h"
 
 namespace vantorel {
 
@@ -10,17 +11,13 @@ void DrawFloatingBlock(Session& s, const ImageBuffer& under, const ImageBuffer& 
                        const BlockRect& block, int x, int y) {
   const int right = x + block.X2 - block.X1;
   const int bottom = y + block.Y2 - block.Y1;
-  for (int row = 1; row <= kViewRows; ++row) {
-    const int imageRow = s.state.TopLine + row - 1;
-    for (int col = 1; col <= kImageCols; ++col) {
-      Cell cell = under.At(col, imageRow);
-      if (col >= x && col <= right && imageRow >= y && imageRow <= bottom) {
-        cell = over.At(block.X1 + col - x, block.Y1 + imageRow - y);
-        cell.Attr = Swapped(cell.Attr);
-      }
-      s.console.At(col, row) = ScreenCell{cell.Char, cell.Attr};
-    }
-  }
+  const auto look = [&](int imageX, int imageY, Cell cell) {
+    if (imageX < x || imageX > right || imageY < y || imageY > bottom) return cell;
+    Cell floating = over.At(block.X1 + imageX - x, block.Y1 + imageY - y);
+    floating.Attr = Swapped(floating.Attr);
+    return floating;
+  };
+  DrawImageRows(s.console, under, s.state.TopLine, 1, kViewRows, look);
 }
 
 void DrawViewHighlighted(Session& s, const ImageBuffer& source, int x1, int x2, int y1, int y2) {
@@ -28,8 +25,7 @@ void DrawViewHighlighted(Session& s, const ImageBuffer& source, int x1, int x2, 
 }
 
 void DrawView(Session& s, const ImageBuffer& source) {
-  // An empty rectangle: nothing floats.
-  DrawFloatingBlock(s, source, source, BlockRect{1, 1, 0, 0}, 1, 1);
+  DrawImageRows(s.console, source, s.state.TopLine, 1, kViewRows);
 }
 
 void WriteCoordinates(Session& s) {

@@ -1,66 +1,45 @@
 #include "editor/cursor.h"
 
+#include "editor/view_position.h"
 #include "platform/key_codes.h"
 
 namespace vantorel {
 
-void CursorLeft(Session& s) {
-  s.state.LastDirection = 1;
-  if (s.state.CursorX > 1) --s.state.CursorX;
-}
+namespace {
 
-void CursorRight(Session& s) {
-  s.state.LastDirection = 3;
-  if (s.state.CursorX < kImageCols) ++s.state.CursorX;
-}
-
-void CursorUp(Session& s) {
+// `count` cells toward `direction`, recorded as the last step also when the cursor stays.
+void Step(Session& s, Direction direction, int count) {
   EditorState& e = s.state;
-  e.LastDirection = 4;
-  if (e.ScreenRow > 1) --e.ScreenRow;
-  else if (e.TopLine > 1 && e.CursorY > 1) --e.TopLine;
-  if (e.CursorY > 1) --e.CursorY;
+  e.LastDirection = direction;
+  MoveCursorTo(s, e.CursorX + DeltaX(direction) * count, e.CursorY + DeltaY(direction) * count);
 }
 
-void CursorDown(Session& s) {
-  EditorState& e = s.state;
-  e.LastDirection = 2;
-  if (e.ScreenRow < kViewRows) ++e.ScreenRow;
-  else if (e.TopLine < kMaxTopLine && e.CursorY < kImageRows) ++e.TopLine;
-  if (e.CursorY < kImageRows) ++e.CursorY;
-}
+void MoveToColumn(Session& s, int x) { MoveCursorTo(s, x, s.state.CursorY); }
 
-void CursorHome(Session& s) { s.state.CursorX = 1; }
-void CursorEnd(Session& s) { s.state.CursorX = kImageCols; }
+}  // namespace
 
-void PageUp(Session& s) {
-  for (int i = 0; i < kViewRows; ++i) CursorUp(s);
-}
+void CursorLeft(Session& s) { Step(s, Direction::Left, 1); }
+void CursorRight(Session& s) { Step(s, Direction::Right, 1); }
+void CursorUp(Session& s) { Step(s, Direction::Up, 1); }
+void CursorDown(Session& s) { Step(s, Direction::Down, 1); }
 
-void PageDown(Session& s) {
-  for (int i = 0; i < kViewRows; ++i) CursorDown(s);
-}
+void CursorHome(Session& s) { MoveToColumn(s, 1); }
+void CursorEnd(Session& s) { MoveToColumn(s, kImageCols); }
 
-void TopOfImage(Session& s) {
-  s.state.CursorY = 1;
-  s.state.ScreenRow = 1;
-  s.state.TopLine = 1;
-}
+void PageUp(Session& s) { Step(s, Direction::Up, kViewRows); }
+void PageDown(Session& s) { Step(s, Direction::Down, kViewRows); }
 
-void BottomOfImage(Session& s) {
-  s.state.CursorY = kImageRows;
-  s.state.ScreenRow = kViewRows;
-  s.state.TopLine = kMaxTopLine;
-}
-
-bool IsTextCell(const Cell& cell) { return cell.Char != ' ' || BackgroundAndBlink(cell.Attr) != 0; }
+void TopOfImage(Session& s) { MoveCursorTo(s, s.state.CursorX, 1); }
+void BottomOfImage(Session& s) { MoveCursorTo(s, s.state.CursorX, kImageRows); }
 
 void MoveToTextEdge(Session& s, int key) {
   for (int c = 1; c <= kImageCols; ++c) {
-    if (!IsTextCell(s.image.At(c, s.state.CursorY))) continue;
-    s.state.CursorX = c;
-    if (key == scan::CtrlHome) return;
-    if (c < kImageCols) s.state.CursorX = c + 1;
+    if (IsBlankCell(s.image.At(c, s.state.CursorY))) continue;
+    if (key == scan::CtrlHome) {
+      MoveToColumn(s, c);
+      return;
+    }
+    MoveToColumn(s, c + 1);
   }
 }
 

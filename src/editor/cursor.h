@@ -18,10 +18,9 @@ void PageDown(Session& s);
 void TopOfImage(Session& s);
 void BottomOfImage(Session& s);
 
-// A text cell is not a space, or has an attribute above 15 (a background or blink).
-bool IsTextCell(const Cell& cell);
-// key scan::CtrlHome: to the first text cell of the row; scan::CtrlEnd: one past the
-// last text cell, at most column 80. A row without text cells leaves the cursor alone.
+// key scan::CtrlHome: to the first text cell (one not blank) of the row; scan::CtrlEnd:
+// one past the last text cell, at most column 80. A row without text cells leaves the cursor
+// alone.
 void MoveToTextEdge(Session& s, int key);
 
 }  // namespace vantorel

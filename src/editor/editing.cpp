@@ -6,6 +6,7 @@
 #include "editor/cursor.h"
 #include "editor/image_shift.h"
 #include "editor/view.h"
+#include "editor/view_position.h"
 #include "platform/key_codes.h"
 
 namespace vantorel {
@@ -53,11 +54,12 @@ void Backspace(Session& s) {
 }
 
 void TabKey(Session& s) {
-  if (s.state.CursorX < kImageCols) s.state.CursorX = (s.state.CursorX / 8 + 1) * 8;
+  const EditorState& e = s.state;
+  if (e.CursorX < kImageCols) MoveCursorTo(s, (e.CursorX / 8 + 1) * 8, e.CursorY);
 }
 
 void EnterKey(Session& s) {
-  s.state.CursorX = 1;
+  CursorHome(s);
   CursorDown(s);
 }
 

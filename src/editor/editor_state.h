@@ -2,11 +2,15 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/direction.h"
+
 namespace vantorel {
 
 // The cursor, view, modes, colour, character set and file name of the editor.
-// Invariants kept by every move: CursorY == TopLine + ScreenRow - 1, 1 <= TopLine <= 178,
-// 1 <= ScreenRow <= 23. DrawnTop is the TopLine that screen rows 1..23 show; 0 = stale.
+// Invariants kept by the routines of editor/view_position.h, the only ones that move the
+// cursor and the view: CursorY == TopLine + ScreenRow - 1, 1 <= TopLine <= 178,
+// 1 <= ScreenRow <= 23, ScreenCol == CursorX. DrawnTop is the TopLine that screen rows
+// 1..23 show; 0 = stale.
 struct EditorState {
   int CursorY = 1;
   int DrawnTop = 0;
@@ -22,7 +26,7 @@ struct EditorState {
   int ScreenCol = 1;
   int ScreenRow = 1;
   std::string CurrentFileName;
-  int LastDirection = 0;  // 0 none, 1 left, 2 down, 3 right, 4 up
+  Direction LastDirection = Direction::None;  // of the last cursor step
 };
 
 }  // namespace vantorel

@@ -11,7 +11,6 @@ inline constexpr int kImageRows = 200;
 inline constexpr int kImageCells = kImageCols * kImageRows;
 inline constexpr int kImageBytes = kImageCells * 2;  // 32000
 inline constexpr int kViewRows = 23;
-inline constexpr int kMaxTopLine = kImageRows - kViewRows + 1;  // 178
 
 // One image cell, laid out like a cell of the PC text screen: character, then attribute.
 struct Cell {
@@ -20,6 +19,9 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 static_assert(sizeof(Cell) == 2);
+
+// A space on black without blink: no text, and nothing a saved row needs to end with.
+constexpr bool IsBlankCell(const Cell& cell) { return cell.Char == ' ' && cell.Attr <= 0x0F; }
 
 // Byte offset of cell (x, y), both 1-based, in the 32000-byte image.
 constexpr int CellOffset(int x, int y) { return (y - 1) * 160 + (x - 1) * 2; }

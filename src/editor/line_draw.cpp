@@ -3,7 +3,6 @@
 #include <array>
 
 #include "editor/char_sets.h"
-#include "platform/key_codes.h"
 
 namespace vantorel {
 
@@ -51,7 +50,13 @@ constexpr int StyleOfBits(uint8_t shape) {
   return 1;
 }
 
-constexpr uint8_t DirectionBit(int direction) { return static_cast<uint8_t>(1 << (direction - 1)); }
+constexpr std::array<Direction, 4> kDirections = {Direction::Left, Direction::Down,
+                                                  Direction::Right, Direction::Up};
+
+// The place of a direction in the tables below, which hold one entry per Direction.
+constexpr size_t Index(Direction d) { return static_cast<size_t>(d); }
+
+constexpr uint8_t DirectionBit(Direction d) { return static_cast<uint8_t>(1 << (Index(d) - 1)); }
 
 constexpr uint8_t Opposite(uint8_t bit) {
   return static_cast<uint8_t>(((bit & 0x0C) >> 2) | ((bit & 0x03) << 2));
@@ -59,53 +64,41 @@ constexpr uint8_t Opposite(uint8_t bit) {
 
 constexpr bool IsHorizontal(uint8_t bit) { return bit & (kLeft | kRight); }
 
-// Neighbour offsets by direction 1 left, 2 down, 3 right, 4 up.
-constexpr std::array<int, 5> kStepX = {0, -1, 0, 1, 0};
-constexpr std::array<int, 5> kStepY = {0, 0, 1, 0, -1};
-
 bool InsideImage(int x, int y) { return x >= 1 && x <= kImageCols && y >= 1 && y <= kImageRows; }
-
-int DirectionOfScan(uint8_t scanCode) {
-  switch (scanCode) {
-    case scan::Left: return 1;
-    case scan::Down: return 2;
-    case scan::Right: return 3;
-    case scan::Up: return 4;
-    default: return 0;
-  }
-}
 
 // The corner key a straight centre piece turns into before it is extended toward
 // `direction`, or 0 when it stays straight. A piece joined on both sides along its axis
 // stays straight (and becomes a tee); a piece that joins nothing turns according to the
-// direction of the last cursor step.
-int TurnKey(const BoxClass& centre, const std::array<bool, 5>& conn, int direction,
-            int lastDirection) {
-  const bool vertical = direction == 2 || direction == 4;
-  if (centre.Key == 5 && vertical && !(conn[1] && conn[3])) {
-    const bool down = direction == 2;
-    int k = down ? (conn[1] ? 2 : 1) : (conn[1] ? 4 : 3);
-    if (!conn[1] && !conn[3]) {
+// direction of the last cursor step. `conn`: the piece's joins, by Direction.
+int TurnKey(const BoxClass& centre, const std::array<bool, 5>& conn, Direction direction,
+            Direction lastDirection) {
+  const bool left = conn[Index(Direction::Left)], down = conn[Index(Direction::Down)];
+  const bool right = conn[Index(Direction::Right)], up = conn[Index(Direction::Up)];
+  const bool vertical = direction == Direction::Down || direction == Direction::Up;
+  if (centre.Key == 5 && vertical && !(left && right)) {
+    const bool toDown = direction == Direction::Down;
+    int k = toDown ? (left ? 2 : 1) : (left ? 4 : 3);
+    if (!left && !right) {
       switch (lastDirection) {
-        case 2:
-        case 4: k = 0; break;
-        case 1: k = down ? 1 : 3; break;
-        case 3: k = down ? 2 : 4; break;
-        default: break;
+        case Direction::Down:
+        case Direction::Up: k = 0; break;
+        case Direction::Left: k = toDown ? 1 : 3; break;
+        case Direction::Right: k = toDown ? 2 : 4; break;
+        case Direction::None: break;
       }
     }
     return k;
   }
-  if (centre.Key == 6 && !vertical && !(conn[2] && conn[4])) {
-    const bool left = direction == 1;
-    int k = left ? (conn[4] ? 4 : 2) : (conn[4] ? 3 : 1);
-    if (!conn[2] && !conn[4]) {
+  if (centre.Key == 6 && !vertical && !(down && up)) {
+    const bool toLeft = direction == Direction::Left;
+    int k = toLeft ? (up ? 4 : 2) : (up ? 3 : 1);
+    if (!down && !up) {
       switch (lastDirection) {
-        case 1:
-        case 3: k = 0; break;
-        case 2: k = left ? 4 : 3; break;
-        case 4: k = left ? 2 : 1; break;
-        default: break;
+        case Direction::Left:
+        case Direction::Right: k = 0; break;
+        case Direction::Down: k = toLeft ? 4 : 3; break;
+        case Direction::Up: k = toLeft ? 2 : 1; break;
+        case Direction::None: break;
       }
     }
     return k;
@@ -157,23 +150,23 @@ int LineStyle(const Session& s) {
 void LineDrawStep(Session& s, uint8_t scanCode) {
   const int x = s.state.CursorX, y = s.state.CursorY;
 
-  std::array<BoxClass, 5> around;  // the neighbours by direction 1..4
-  for (int i = 1; i <= 4; ++i) {
-    const int nx = x + kStepX[i], ny = y + kStepY[i];
-    around[i] = ClassifyBoxChar(InsideImage(nx, ny) ? s.image.At(nx, ny).Char : 0);
+  std::array<BoxClass, 5> around;  // the neighbours, by Direction
+  for (Direction d : kDirections) {
+    const int nx = x + DeltaX(d), ny = y + DeltaY(d);
+    around[Index(d)] = ClassifyBoxChar(InsideImage(nx, ny) ? s.image.At(nx, ny).Char : 0);
   }
   Cell& centreCell = s.image.At(x, y);
   BoxClass centre = ClassifyBoxChar(centreCell.Char);
 
   std::array<bool, 5> conn{};
-  for (int i = 1; i <= 4; ++i) {
-    const uint8_t bit = DirectionBit(i);
-    conn[i] = (centre.Shape & bit) && (around[i].Shape & Opposite(bit));
+  for (Direction d : kDirections) {
+    const uint8_t bit = DirectionBit(d);
+    conn[Index(d)] = (centre.Shape & bit) && (around[Index(d)].Shape & Opposite(bit));
   }
 
-  const int direction = DirectionOfScan(scanCode);
-  if (direction == 0) return;
-  const int tx = x + kStepX[direction], ty = y + kStepY[direction];
+  const Direction direction = DirectionOfArrow(scanCode);
+  if (direction == Direction::None) return;
+  const int tx = x + DeltaX(direction), ty = y + DeltaY(direction);
   if (!InsideImage(tx, ty)) return;
   const int style = LineStyle(s);
 
@@ -183,7 +176,7 @@ void LineDrawStep(Session& s, uint8_t scanCode) {
 
   const uint8_t move = DirectionBit(direction);
   if (centre.Shape != 0) centreCell.Char = BoxCharFor(ExtendShape(move, centre.Shape, style));
-  const uint8_t target = ExtendShape(Opposite(move), around[direction].Shape, style);
+  const uint8_t target = ExtendShape(Opposite(move), around[Index(direction)].Shape, style);
   s.image.At(tx, ty) = Cell{BoxCharFor(target), s.state.CurrentAttr};
 
   s.state.Modified = true;

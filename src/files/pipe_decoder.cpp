@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/pipe_codes.h"
 #include "console/strings.h"
 #include "files/sauce.h"
 
@@ -53,8 +54,8 @@ void PipeDecoder::DecodeLine() {
   const size_t length = line.size();
   for (size_t i = 0; i < length; ++i) {
     const char c = line[i];
-    if (c == '^' && i + 1 < length && line[i + 1] >= '0' && line[i + 1] <= '9') {
-      attr_ = WithBlink(kCaretColors[line[i + 1] - '0'], false);
+    if (const std::optional<int> caret = CaretCodeAt(line, i)) {
+      attr_ = WithBlink(kCaretColors[*caret], false);
       i += 1;
       continue;
     }

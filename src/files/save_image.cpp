@@ -22,13 +22,11 @@ size_t ShownLength(std::string_view text) {
   return text.size() - 3 * static_cast<size_t>(std::count(text.begin(), text.end(), '|'));
 }
 
-bool IsBlank(const Cell& cell) { return cell.Char == ' ' && BackgroundAndBlink(cell.Attr) == 0; }
-
 // The last row of the rectangle holding a non-blank cell, 0 when there is none.
 int FindLastRow(const ImageBuffer& image, int x1, int y1, int x2, int y2) {
   for (int y = y2; y >= y1; --y)
     for (int x = x2; x >= x1; --x)
-      if (!IsBlank(image.At(x, y))) return y;
+      if (!IsBlankCell(image.At(x, y))) return y;
   return 0;
 }
 

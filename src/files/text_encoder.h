@@ -46,10 +46,4 @@ class TextEncoder {
   bool trackedBlink_ = false;
 };
 
-// A space whose attribute is at most 15 (black background, no blink): not written at the end
-// of a row.
-inline bool IsBlankCell(const Cell& cell) {
-  return cell.Char == ' ' && BackgroundAndBlink(cell.Attr) == 0;
-}
-
 }  // namespace vantorel

@@ -23,7 +23,7 @@ void ViewFile(Session& s) {
   if (chosen) {
     ClearPromptLine(con);
     WritePipe(con, "Hit Enter to Continue");
-    DrawImageRows(con, chosen->loaded.image, 1);
+    DrawImageRows(con, chosen->loaded.image, 1, 1, kViewRows);
     for (;;) {
       const KeyCode key = con.ReadKeyCode();
       if (!IsExtended(key) && CharOfKey(key) == chr::Enter) break;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "console/pipe_codes.h"
 #include "console/pipe_writer.h"
 #include "console/read_choice.h"
 #include "editor/view.h"
@@ -41,12 +42,7 @@ void DrawEntries(Console& con, const Menu& menu, int selected) {
 
 // Puts image rows TopLine+1 .. TopLine+22 back on screen rows 2..23, removing the box.
 void RestoreRowsUnderMenu(Session& s) {
-  for (int row = 2; row <= kViewRows; ++row) {
-    const Cell* cells = s.image.Row(s.state.TopLine + row - 1);
-    for (int x = 1; x <= kImageCols; ++x) {
-      s.console.At(x, row) = ScreenCell{cells[x - 1].Char, cells[x - 1].Attr};
-    }
-  }
+  DrawImageRows(s.console, s.image, s.state.TopLine, 2, kViewRows);
 }
 
 // An extended key in the open menu, which has `count` entries. True when the menu closes:
@@ -132,23 +128,6 @@ MenuCommand PullDownMenus(Session& s, std::span<const Menu> menus) {
   Redraw(s);
   WritePipe(s.console, "|14|16");
   return command;
-}
-
-std::string StripColorCodes(std::string_view text) {
-  std::string out;
-  const size_t n = text.size();
-  for (size_t i = 0; i < n; ++i) {
-    const char c = text[i];
-    if (c == '|' && i + 2 < n && text[i + 1] >= '0' && text[i + 1] <= '2' && text[i + 2] >= '0' &&
-        text[i + 2] <= '9' && (text[i + 1] - '0') * 10 + (text[i + 2] - '0') <= 23) {
-      i += 2;
-    } else if (c == '^' && i + 1 < n && text[i + 1] >= '0' && text[i + 1] <= '9') {
-      i += 1;
-    } else {
-      out += c;
-    }
-  }
-  return out;
 }
 
 }  // namespace vantorel

@@ -1,7 +1,5 @@
 #pragma once
 #include <span>
-#include <string>
-#include <string_view>
 
 #include "editor/session.h"
 #include "menus/menu.h"
@@ -13,8 +11,5 @@ namespace vantorel {
 MenuCommand PullDownMenus(Session& s, std::span<const Menu> menus);
 // The bar and the menus, from opening on the first until a command is chosen or Esc pressed.
 MenuCommand ChooseMenuCommand(Session& s, std::span<const Menu> menus);
-
-// The text without its "|NN" (00..23) and "^N" colour codes.
-std::string StripColorCodes(std::string_view text);
 
 }  // namespace vantorel

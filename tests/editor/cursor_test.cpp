@@ -20,20 +20,20 @@ void ExpectPosition(const EditorState& e, int x, int y, int top, int screenRow) 
 TEST(CursorSteps, AtTheImageEdgesOnlyLastDirectionChanges) {
   ScriptedSession t;
   EditorState& e = t.s.state;
-  EXPECT_EQ(e.LastDirection, 0);
+  EXPECT_EQ(e.LastDirection, Direction::None);
   DispatchKey(t.s, Left);
-  EXPECT_EQ(e.LastDirection, 1);
+  EXPECT_EQ(e.LastDirection, Direction::Left);
   DispatchKey(t.s, Up);
-  EXPECT_EQ(e.LastDirection, 4);
+  EXPECT_EQ(e.LastDirection, Direction::Up);
   ExpectPosition(e, 1, 1, 1, 1);
 
   DispatchKey(t.s, key::CtrlPgDn);
   DispatchKey(t.s, End);
-  EXPECT_EQ(e.LastDirection, 4);  // jumps record no direction
+  EXPECT_EQ(e.LastDirection, Direction::Up);  // jumps record no direction
   DispatchKey(t.s, Right);
-  EXPECT_EQ(e.LastDirection, 3);
+  EXPECT_EQ(e.LastDirection, Direction::Right);
   DispatchKey(t.s, Down);
-  EXPECT_EQ(e.LastDirection, 2);
+  EXPECT_EQ(e.LastDirection, Direction::Down);
   ExpectPosition(e, 80, 200, 178, 23);
 }
 
@@ -121,12 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TextEdgeCase{"HomeOnEmptyRowStays", 0, 0, 0, key::CtrlHome, 33, 33},
                       TextEdgeCase{"EndOnEmptyRowStays", 0, 0, 0, key::CtrlEnd, 33, 33}),
     [](const auto& p) { return std::string(p.param.name); });
-
-TEST(MoveToTextEdge, BlinkOnASpaceCountsAsText) {
-  EXPECT_TRUE(IsTextCell(Cell{' ', 0x87}));
-  EXPECT_FALSE(IsTextCell(Cell{' ', 0x0F}));
-  EXPECT_TRUE(IsTextCell(Cell{0x00, 0x00}));
-}
 
 }  // namespace
 }  // namespace vantorel::testing

@@ -56,7 +56,7 @@ TEST(TypeChar, OverwritesInTheCurrentColourAndStepsRight) {
   EXPECT_EQ(t.s.image.At(6, 2), (Cell{0x01, 0x1E}));
   EXPECT_EQ(t.s.image.At(7, 2), Pattern(7, 2));
   EXPECT_EQ(t.s.state.CursorX, 7);
-  EXPECT_EQ(t.s.state.LastDirection, 3);
+  EXPECT_EQ(t.s.state.LastDirection, Direction::Right);
   t.ExpectChanged();
 }
 
@@ -195,7 +195,7 @@ TEST(TabAndEnter, TabGoesToTheNextStopOfEightAndNeverPast80) {
     t.Keys({Tab});
     EXPECT_EQ(t.s.state.CursorX, c[1]) << "from column " << c[0];
   }
-  EXPECT_EQ(t.s.state.LastDirection, 0);
+  EXPECT_EQ(t.s.state.LastDirection, Direction::None);
   t.ExpectUnchanged();
 }
 

@@ -27,11 +27,14 @@ struct DrawCase {
   const char* name;
   int charSet;
   std::vector<Placed> before;  // drawn in attribute 0x0A
-  int startX, startY, lastDirection;
+  int startX, startY;
+  Direction lastDirection;
   std::vector<KeyCode> keys;
   std::vector<Expected> after;
   bool changes = true;  // false: the image and Modified stay as they were
 };
+
+using D = Direction;
 
 constexpr uint8_t kBlank = ' ';
 constexpr uint8_t kDrawAttr = 0x1E;
@@ -102,92 +105,94 @@ INSTANTIATE_TEST_SUITE_P(
     Examples, LineDrawTest,
     ::testing::Values(
         // A line started on a blank cell begins in the cell after it.
-        DrawCase{"RightRight", 1, {}, 10, 5, 0, {Right, Right},
+        DrawCase{"RightRight", 1, {}, 10, 5, D::None, {Right, Right},
                  {{9, 5, kBlank}, {10, 5, kBlank}, {11, 5, 0xC4, kDrawAttr}, {12, 5, 0xC4},
                   {13, 5, kBlank}}},
-        DrawCase{"RightRightDownTurnsTheEndIntoACorner", 1, {}, 10, 5, 0, {Right, Right, Down},
-                 {{11, 5, 0xC4}, {12, 5, 0xBF}, {12, 6, 0xB3}}},
-        DrawCase{"DownRight", 1, {}, 10, 5, 0, {Down, Right}, {{10, 6, 0xC0}, {11, 6, 0xC4}}},
-        DrawCase{"UpRight", 1, {}, 10, 5, 0, {Up, Right}, {{10, 4, 0xDA}, {11, 4, 0xC4}}},
+        DrawCase{"RightRightDownTurnsTheEndIntoACorner", 1, {}, 10, 5, D::None,
+                 {Right, Right, Down}, {{11, 5, 0xC4}, {12, 5, 0xBF}, {12, 6, 0xB3}}},
+        DrawCase{"DownRight", 1, {}, 10, 5, D::None, {Down, Right}, {{10, 6, 0xC0}, {11, 6, 0xC4}}},
+        DrawCase{"UpRight", 1, {}, 10, 5, D::None, {Up, Right}, {{10, 4, 0xDA}, {11, 4, 0xC4}}},
 
         // Closed rectangles: the start cell ends as a vertical line.
-        DrawCase{"RectangleSingle", 1, {}, 10, 5, 0, kRectangle,
+        DrawCase{"RectangleSingle", 1, {}, 10, 5, D::None, kRectangle,
                  Rectangle(0xBF, 0xC0, 0xD9, 0xC4, 0xB3)},
-        DrawCase{"RectangleDouble", 2, {}, 10, 5, 0, kRectangle,
+        DrawCase{"RectangleDouble", 2, {}, 10, 5, D::None, kRectangle,
                  Rectangle(0xBB, 0xC8, 0xBC, 0xCD, 0xBA)},
-        DrawCase{"RectangleDoubleHorizontal", 3, {}, 10, 5, 0, kRectangle,
+        DrawCase{"RectangleDoubleHorizontal", 3, {}, 10, 5, D::None, kRectangle,
                  Rectangle(0xB8, 0xD4, 0xBE, 0xCD, 0xB3)},
-        DrawCase{"RectangleDoubleVertical", 4, {}, 10, 5, 0, kRectangle,
+        DrawCase{"RectangleDoubleVertical", 4, {}, 10, 5, D::None, kRectangle,
                  Rectangle(0xB7, 0xD3, 0xBD, 0xC4, 0xBA)},
-        DrawCase{"SetsAbove4DrawSingle", 9, {}, 10, 5, 0, kRectangle,
+        DrawCase{"SetsAbove4DrawSingle", 9, {}, 10, 5, D::None, kRectangle,
                  Rectangle(0xBF, 0xC0, 0xD9, 0xC4, 0xB3)},
 
         // Tees and crosses.
-        DrawCase{"UpIntoALineMakesATee", 1, Row(5, 8, 12, 0xC4), 10, 7, 0, {Up, Up},
+        DrawCase{"UpIntoALineMakesATee", 1, Row(5, 8, 12, 0xC4), 10, 7, D::None, {Up, Up},
                  {{10, 6, 0xB3}, {10, 5, 0xC2, kDrawAttr}, {9, 5, 0xC4, 0x0A},
                   {11, 5, 0xC4, 0x0A}}},
-        DrawCase{"DoubleDownThroughASingleLineMakesACross", 2, Row(5, 8, 12, 0xC4), 10, 3, 0,
+        DrawCase{"DoubleDownThroughASingleLineMakesACross", 2, Row(5, 8, 12, 0xC4), 10, 3, D::None,
                  {Down, Down, Down},
                  {{10, 4, 0xBA}, {10, 5, 0xD7}, {10, 6, 0xBA}, {10, 7, kBlank}}},
-        DrawCase{"RightAcrossAVerticalLine", 1, Column(10, 3, 7, 0xB3), 8, 5, 0,
+        DrawCase{"RightAcrossAVerticalLine", 1, Column(10, 3, 7, 0xB3), 8, 5, D::None,
                  {Right, Right, Right},
                  {{9, 5, 0xC4}, {10, 5, 0xC5}, {11, 5, 0xC4}, {10, 4, 0xB3}, {10, 6, 0xB3}}},
         DrawCase{"ACornerExtendedBecomesATee", 1, {{9, 5, 0xC4}, {10, 5, 0xBF}, {10, 6, 0xB3}},
-                 10, 5, 1, {Right}, {{10, 5, 0xC2, 0x0A}, {11, 5, 0xC4, kDrawAttr}}},
-        DrawCase{"AStraightPieceJoinedOnBothSidesIsNotTurned", 1, Row(5, 9, 11, 0xC4), 10, 5, 3,
-                 {Down}, {{10, 5, 0xC2}, {10, 6, 0xB3}}},
-        DrawCase{"ALineJoinedOnOneSideTurnsTowardIt", 1, Row(5, 9, 10, 0xC4), 10, 5, 2, {Up},
+                 10, 5, D::Left, {Right}, {{10, 5, 0xC2, 0x0A}, {11, 5, 0xC4, kDrawAttr}}},
+        DrawCase{"AStraightPieceJoinedOnBothSidesIsNotTurned", 1, Row(5, 9, 11, 0xC4), 10, 5,
+                 D::Right, {Down}, {{10, 5, 0xC2}, {10, 6, 0xB3}}},
+        DrawCase{"ALineJoinedOnOneSideTurnsTowardIt", 1, Row(5, 9, 10, 0xC4), 10, 5, D::Down, {Up},
                  {{10, 5, 0xD9}, {10, 4, 0xB3}}},
 
         // Lone pieces turn by the direction the cursor last came from.
-        DrawCase{"LoneHorizontalDownBeforeAnyStep", 1, {{10, 5, 0xC4}}, 10, 5, 0, {Down},
+        DrawCase{"LoneHorizontalDownBeforeAnyStep", 1, {{10, 5, 0xC4}}, 10, 5, D::None, {Down},
                  {{10, 5, 0xDA, 0x0A}, {10, 6, 0xB3}}},
-        DrawCase{"LoneHorizontalDownAfterLeft", 1, {{10, 5, 0xC4}}, 10, 5, 1, {Down},
+        DrawCase{"LoneHorizontalDownAfterLeft", 1, {{10, 5, 0xC4}}, 10, 5, D::Left, {Down},
                  {{10, 5, 0xDA}, {10, 6, 0xB3}}},
-        DrawCase{"LoneHorizontalDownAfterRight", 1, {{10, 5, 0xC4}}, 10, 5, 3, {Down},
+        DrawCase{"LoneHorizontalDownAfterRight", 1, {{10, 5, 0xC4}}, 10, 5, D::Right, {Down},
                  {{10, 5, 0xBF}, {10, 6, 0xB3}}},
-        DrawCase{"LoneHorizontalDownAfterDown", 1, {{10, 5, 0xC4}}, 10, 5, 2, {Down},
+        DrawCase{"LoneHorizontalDownAfterDown", 1, {{10, 5, 0xC4}}, 10, 5, D::Down, {Down},
                  {{10, 5, 0xC2}, {10, 6, 0xB3}}},
-        DrawCase{"LoneHorizontalDownAfterUp", 1, {{10, 5, 0xC4}}, 10, 5, 4, {Down},
+        DrawCase{"LoneHorizontalDownAfterUp", 1, {{10, 5, 0xC4}}, 10, 5, D::Up, {Down},
                  {{10, 5, 0xC2}, {10, 6, 0xB3}}},
-        DrawCase{"LoneHorizontalUpAfterLeft", 1, {{10, 5, 0xC4}}, 10, 5, 1, {Up},
+        DrawCase{"LoneHorizontalUpAfterLeft", 1, {{10, 5, 0xC4}}, 10, 5, D::Left, {Up},
                  {{10, 5, 0xC0}, {10, 4, 0xB3}}},
-        DrawCase{"LoneHorizontalUpAfterRight", 1, {{10, 5, 0xC4}}, 10, 5, 3, {Up},
+        DrawCase{"LoneHorizontalUpAfterRight", 1, {{10, 5, 0xC4}}, 10, 5, D::Right, {Up},
                  {{10, 5, 0xD9}, {10, 4, 0xB3}}},
-        DrawCase{"LoneVerticalRightBeforeAnyStep", 1, {{10, 5, 0xB3}}, 10, 5, 0, {Right},
+        DrawCase{"LoneVerticalRightBeforeAnyStep", 1, {{10, 5, 0xB3}}, 10, 5, D::None, {Right},
                  {{10, 5, 0xDA}, {11, 5, 0xC4}}},
-        DrawCase{"LoneVerticalRightAfterUp", 1, {{10, 5, 0xB3}}, 10, 5, 4, {Right},
+        DrawCase{"LoneVerticalRightAfterUp", 1, {{10, 5, 0xB3}}, 10, 5, D::Up, {Right},
                  {{10, 5, 0xDA}, {11, 5, 0xC4}}},
-        DrawCase{"LoneVerticalRightAfterDown", 1, {{10, 5, 0xB3}}, 10, 5, 2, {Right},
+        DrawCase{"LoneVerticalRightAfterDown", 1, {{10, 5, 0xB3}}, 10, 5, D::Down, {Right},
                  {{10, 5, 0xC0}, {11, 5, 0xC4}}},
-        DrawCase{"LoneVerticalRightAfterRight", 1, {{10, 5, 0xB3}}, 10, 5, 3, {Right},
+        DrawCase{"LoneVerticalRightAfterRight", 1, {{10, 5, 0xB3}}, 10, 5, D::Right, {Right},
                  {{10, 5, 0xC3}, {11, 5, 0xC4}}},
-        DrawCase{"LoneVerticalLeftAfterUp", 1, {{10, 5, 0xB3}}, 10, 5, 4, {Left},
+        DrawCase{"LoneVerticalLeftAfterUp", 1, {{10, 5, 0xB3}}, 10, 5, D::Up, {Left},
                  {{10, 5, 0xBF}, {9, 5, 0xC4}}},
-        DrawCase{"LoneVerticalLeftAfterDown", 1, {{10, 5, 0xB3}}, 10, 5, 2, {Left},
+        DrawCase{"LoneVerticalLeftAfterDown", 1, {{10, 5, 0xB3}}, 10, 5, D::Down, {Left},
                  {{10, 5, 0xD9}, {9, 5, 0xC4}}},
         // The turned piece keeps the stroke it already had on its own axis.
-        DrawCase{"LoneDoubleHorizontalTurnedByASingleStroke", 1, {{10, 5, 0xCD}}, 10, 5, 1,
+        DrawCase{"LoneDoubleHorizontalTurnedByASingleStroke", 1, {{10, 5, 0xCD}}, 10, 5, D::Left,
                  {Down}, {{10, 5, 0xD5}, {10, 6, 0xB3}}},
 
         // Restyling along a line, and what is not a box character.
-        DrawCase{"SingleAlongADoubleLine", 1, Row(5, 8, 14, 0xCD), 10, 5, 3, {Right},
+        DrawCase{"SingleAlongADoubleLine", 1, Row(5, 8, 14, 0xCD), 10, 5, D::Right, {Right},
                  {{9, 5, 0xCD}, {10, 5, 0xC4, 0x0A}, {11, 5, 0xC4, kDrawAttr}, {12, 5, 0xCD}}},
-        DrawCase{"DoubleAlongASingleLine", 2, Row(5, 8, 14, 0xC4), 10, 5, 3, {Right},
+        DrawCase{"DoubleAlongASingleLine", 2, Row(5, 8, 14, 0xC4), 10, 5, D::Right, {Right},
                  {{9, 5, 0xC4}, {10, 5, 0xCD}, {11, 5, 0xCD}, {12, 5, 0xC4}}},
-        DrawCase{"ALetterBecomesALineInTheCurrentColour", 1, {{11, 5, 'A'}}, 10, 5, 0, {Right},
-                 {{10, 5, kBlank}, {11, 5, 0xC4, kDrawAttr}}},
-        DrawCase{"ALetterUnderTheCursorStays", 1, {{10, 5, 'A'}}, 10, 5, 0, {Down},
+        DrawCase{"ALetterBecomesALineInTheCurrentColour", 1, {{11, 5, 'A'}}, 10, 5, D::None,
+                 {Right}, {{10, 5, kBlank}, {11, 5, 0xC4, kDrawAttr}}},
+        DrawCase{"ALetterUnderTheCursorStays", 1, {{10, 5, 'A'}}, 10, 5, D::None, {Down},
                  {{10, 5, 'A', 0x0A}, {10, 6, 0xB3}}},
 
         // Nothing changes when the target lies outside the image.
-        DrawCase{"LeftAtColumn1", 1, {{1, 5, 0xB3}}, 1, 5, 0, {Left}, {{1, 5, 0xB3}}, false},
-        DrawCase{"RightAtColumn80", 1, {{80, 5, 0xB3}}, 80, 5, 0, {Right}, {{80, 5, 0xB3}}, false},
-        DrawCase{"UpAtRow1", 1, {{10, 1, 0xC4}}, 10, 1, 0, {Up}, {{10, 1, 0xC4}}, false},
-        DrawCase{"DownAtRow200", 1, {{10, 200, 0xC4}}, 10, 200, 0, {Down}, {{10, 200, 0xC4}},
+        DrawCase{"LeftAtColumn1", 1, {{1, 5, 0xB3}}, 1, 5, D::None, {Left}, {{1, 5, 0xB3}}, false},
+        DrawCase{"RightAtColumn80", 1, {{80, 5, 0xB3}}, 80, 5, D::None, {Right}, {{80, 5, 0xB3}},
+                 false},
+        DrawCase{"UpAtRow1", 1, {{10, 1, 0xC4}}, 10, 1, D::None, {Up}, {{10, 1, 0xC4}}, false},
+        DrawCase{"DownAtRow200", 1, {{10, 200, 0xC4}}, 10, 200, D::None, {Down}, {{10, 200, 0xC4}},
                  false},
         // Neighbours outside the image count as blank.
-        DrawCase{"AlongTheTopRow", 1, {}, 1, 1, 0, {Right, Down}, {{2, 1, 0xBF}, {2, 2, 0xB3}}}),
+        DrawCase{"AlongTheTopRow", 1, {}, 1, 1, D::None, {Right, Down},
+                 {{2, 1, 0xBF}, {2, 2, 0xB3}}}),
     [](const auto& p) { return std::string(p.param.name); });
 // clang-format on
 

@@ -10,6 +10,7 @@
 #include "console/prompts.h"
 #include "console/read_choice.h"
 #include "console/strings.h"
+#include "console/version.h"
 #include "editor/color_picker.h"
 #include "platform/key_codes.h"
 #include "files/formats.h"
@@ -39,7 +40,7 @@ void DrawPage(Session& s) {
   const Config& c = s.config;
   con.GotoXY(1, 1);
   WritePipeLn(con,
-              "|09Va|01nt|08or|05e|13l |04v|121|08.|12121 |15- |11C|03onfiguration "
+              ColouredTitle() + " |15- |11C|03onfiguration "
               "|11M|03enu|15");
   WritePipe(con, "\r\n\r\n|08[|101|02] |15Default Save Type    |08: |07");
   if (const std::optional<FileFormat> format = FormatOfStored(c.DefaultSaveType))

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/pipe_writer.h"
+#include "console/version.h"
 #include "platform/key_codes.h"
 
 namespace vantorel {
@@ -12,7 +13,7 @@ namespace vantorel {
 namespace {
 
 // clang-format off
-const std::string kTitle = "|09Va|01nt|08or|05e|13l |04v|121|08.|12121 |15- |11C|03ommand "
+const std::string kTitle = ColouredTitle() + " |15- |11C|03ommand "
                            "|11L|03isting   |08(|07Page |15";
 const std::string kRule = "|07" + std::string(31, '\xC4') + "\r\n";
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "bench_terminal.h"
 #include "app/main_loop.h"
+#include "bench_terminal.h"
 
 namespace vantorel::bench {
 namespace {
@@ -36,8 +36,8 @@ void MeasureKeys(benchmark::State& state, KeyFor keyFor, void (*setUp)(Session&)
     editor->pty.Type(keyFor(pass++));
     MainLoopPass(editor->s);
   }
-  state.counters["bytes"] = benchmark::Counter(
-      static_cast<double>(editor->pty.TakeSentBytes()), benchmark::Counter::kAvgIterations);
+  state.counters["bytes"] = benchmark::Counter(static_cast<double>(editor->pty.TakeSentBytes()),
+                                               benchmark::Counter::kAvgIterations);
 }
 
 // Typing one character in overwrite mode, then Backspace's step back: alternately.
@@ -60,10 +60,12 @@ void BM_InsertColumn(benchmark::State& state) {
 // Floats a 40 x 10 block copy `steps` single steps left and right and stamps it with
 // Enter; returns the bytes sent.
 std::size_t FloatBlock(BenchEditor& editor, int steps) {
-  std::string keys = "\x1b" "b ";  // Alt-B, first corner at (20, 10)
+  std::string keys =
+      "\x1b"
+      "b ";  // Alt-B, first corner at (20, 10)
   for (int i = 0; i < 39; ++i) keys += kRight;
   for (int i = 0; i < 9; ++i) keys += "\x1b[B";
-  keys += " c";                    // second corner, then Copy
+  keys += " c";  // second corner, then Copy
   for (int i = 0; i < steps; ++i) keys += i % 2 == 0 ? kRight : kLeft;
   keys += "\r";
   editor.pty.Type(keys);
@@ -92,7 +94,11 @@ void BM_FloatingBlockStep(benchmark::State& state) {
 BENCHMARK(BM_TypeOneCharacter)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_LineDrawStep)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_InsertColumn)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FloatingBlockStep)->UseManualTime()->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FloatingBlockStep)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace vantorel::bench

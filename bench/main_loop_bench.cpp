@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "bench_terminal.h"
 #include "app/main_loop.h"
+#include "bench_terminal.h"
 
 namespace vantorel::bench {
 namespace {
@@ -30,8 +30,8 @@ void MeasurePasses(benchmark::State& state, Change change) {
     editor->pty.Type(kIdleKey);
     MainLoopPass(s);
   }
-  state.counters["bytes"] = benchmark::Counter(
-      static_cast<double>(editor->pty.TakeSentBytes()), benchmark::Counter::kAvgIterations);
+  state.counters["bytes"] = benchmark::Counter(static_cast<double>(editor->pty.TakeSentBytes()),
+                                               benchmark::Counter::kAvgIterations);
 }
 
 // (a) One cell of the view changes and the cursor moves on: the status line's column too.

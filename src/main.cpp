@@ -1,9 +1,9 @@
 #include <clocale>
 #include <cstdio>
 
+#include "app/main_loop.h"
 #include "config/config_file.h"
 #include "console/console.h"
-#include "app/main_loop.h"
 #include "editor/session.h"
 #include "platform/memory.h"
 #include "platform/program_path.h"

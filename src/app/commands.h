@@ -7,6 +7,7 @@ namespace vantorel {
 
 // Every command of the editor, named once. The key table (key_bindings.h) and the menu
 // table (menu_table.h) refer to commands by these ids.
+// clang-format off
 enum class CommandId {
   None,
   // cursor
@@ -26,6 +27,7 @@ enum class CommandId {
   Menus, Configure, McIListing, Shell, Help,
   Count
 };
+// clang-format on
 
 // A command: its id, a short name, and what it does with the argument its key or menu
 // entry gives (the character to type, the number of a set; 0 where none is needed).

@@ -37,14 +37,14 @@ void StartUp(Session& s) {
   if (!s.firstArgument.empty()) LoadImageFile(s, s.firstArgument);
 }
 
-
 void Farewell(Session& s) {
   Console& con = s.console;
   WritePipe(con, "|16");
   con.ClrScr();
   WritePipeLn(con, "|15Thank You for using " + ColouredTitle());
-  WritePipeLn(con, "|03Drawn by |11the Vantorel developers |08- |05Copyright |13(c) 2026 "
-                   "|15the Vantorel authors|07");
+  WritePipeLn(con,
+              "|03Drawn by |11the Vantorel developers |08- |05Copyright |13(c) 2026 "
+              "|15the Vantorel authors|07");
   ShowCursor(con);
 }
 

@@ -16,8 +16,8 @@ struct BlockKey {
   bool Extended() const { return Char == 0; }
 };
 
-BlockKey ReadBlockKey(Console& console);        // as typed
-BlockKey ReadUpperBlockKey(Console& console);   // letters upper-cased
+BlockKey ReadBlockKey(Console& console);       // as typed
+BlockKey ReadUpperBlockKey(Console& console);  // letters upper-cased
 // Reads keys, letters upper-cased, until an extended key or one of `accepted` arrives.
 BlockKey ReadBlockKeyOf(Console& console, std::string_view accepted);
 

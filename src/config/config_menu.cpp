@@ -12,8 +12,8 @@
 #include "console/strings.h"
 #include "console/version.h"
 #include "editor/color_picker.h"
-#include "platform/key_codes.h"
 #include "files/formats.h"
+#include "platform/key_codes.h"
 
 namespace vantorel {
 
@@ -39,9 +39,9 @@ void DrawPage(Session& s) {
   Console& con = s.console;
   const Config& c = s.config;
   con.GotoXY(1, 1);
-  WritePipeLn(con,
-              ColouredTitle() + " |15- |11C|03onfiguration "
-              "|11M|03enu|15");
+  WritePipeLn(con, ColouredTitle() +
+                       " |15- |11C|03onfiguration "
+                       "|11M|03enu|15");
   WritePipe(con, "\r\n\r\n|08[|101|02] |15Default Save Type    |08: |07");
   if (const std::optional<FileFormat> format = FormatOfStored(c.DefaultSaveType))
     con.Write(PadRight(InfoOf(*format).Name, kLongestFormatName));
@@ -70,7 +70,8 @@ void ChooseSaveType(Session& s) {
   std::string keys;
   for (const FormatInfo& info : kFormats) keys += info.Letter;
   const uint8_t ch = ReadChoice(con, keys + static_cast<char>(chr::Esc));
-  if (ch != chr::Esc) s.config.DefaultSaveType = InfoOf(*FormatOfLetter(static_cast<char>(ch))).Stored;
+  if (ch != chr::Esc)
+    s.config.DefaultSaveType = InfoOf(*FormatOfLetter(static_cast<char>(ch))).Stored;
 }
 
 void EditMciName(Session& s) {

@@ -6,8 +6,8 @@
 namespace vantorel {
 
 struct BoxClass {
-  uint8_t Set = 0;    // 0..5
-  uint8_t Key = 0;    // 0..10
+  uint8_t Set = 0;  // 0..5
+  uint8_t Key = 0;  // 0..10
   // BoxShape bits: 1 left, 2 down, 4 right, 8 up, 0x10 double horizontal, 0x20 double vertical.
   uint8_t Shape = 0;
 };

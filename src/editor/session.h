@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/config.h"
 #include "console/console.h"
+#include "editor/config.h"
 #include "editor/editor_state.h"
 #include "editor/image_buffer.h"
 #include "platform/memory.h"

@@ -18,11 +18,16 @@ void WriteStatusLine(Session& s) {
   WritePipe(con, PositionText(e) + "  ");
   con.TextAttr = e.CurrentAttr;
   WritePipe(con, "Color|16  ");
-  if (e.LineDrawMode) WritePipe(con, "|20|15Draw|16  ");
-  else if (e.ColorDrawMode) WritePipe(con, "|17|15Attr|16  ");
-  else con.Write("      ");
-  if (e.InsertMode) WritePipe(con, "|15Ins");
-  else con.Write("   ");
+  if (e.LineDrawMode)
+    WritePipe(con, "|20|15Draw|16  ");
+  else if (e.ColorDrawMode)
+    WritePipe(con, "|17|15Attr|16  ");
+  else
+    con.Write("      ");
+  if (e.InsertMode)
+    WritePipe(con, "|15Ins");
+  else
+    con.Write("   ");
   WritePipe(con, "      |14Set:" + PadRight(IntToStr(e.CharSet), 2));
   for (int k = 1; k <= 10; ++k) {
     WritePipe(con, " |11|17" + IntToStr(k) + "=|14" +

@@ -100,7 +100,8 @@ void OpenMenu(Session& s, std::span<const Menu> menus, MenuState& state) {
       close = ActOnScanCode(menus, con.ReadChar(), count, state, selected);
       continue;
     }
-    if (ch == chr::Enter) state.command = count > 0 ? menu.Entries[selected - 1].Command : menu.Command;
+    if (ch == chr::Enter)
+      state.command = count > 0 ? menu.Entries[selected - 1].Command : menu.Command;
     for (int i = 0; i < count; ++i) {
       if (hotKeys[i] == static_cast<char>(ch)) state.command = menu.Entries[i].Command;
     }

@@ -9,13 +9,13 @@ namespace vantorel {
 // Scan codes of the PC enhanced keyboard, as the editor dispatches on them.
 namespace scan {
 inline constexpr uint8_t Esc = 0x01, Backspace = 0x0E, Tab = 0x0F, Enter = 0x1C, Space = 0x39;
-inline constexpr uint8_t F1 = 0x3B;             // F1..F10 = 0x3B..0x44
-inline constexpr uint8_t ShiftF1 = 0x54;        // Shift-F1..F10 = 0x54..0x5D
-inline constexpr uint8_t CtrlF1 = 0x5E;         // Ctrl-F1..F10 = 0x5E..0x67
-inline constexpr uint8_t AltF1 = 0x68;          // Alt-F1..F10 = 0x68..0x71
+inline constexpr uint8_t F1 = 0x3B;       // F1..F10 = 0x3B..0x44
+inline constexpr uint8_t ShiftF1 = 0x54;  // Shift-F1..F10 = 0x54..0x5D
+inline constexpr uint8_t CtrlF1 = 0x5E;   // Ctrl-F1..F10 = 0x5E..0x67
+inline constexpr uint8_t AltF1 = 0x68;    // Alt-F1..F10 = 0x68..0x71
 inline constexpr uint8_t F11 = 0x85, F12 = 0x86;
-inline constexpr uint8_t Home = 0x47, Up = 0x48, PgUp = 0x49, Left = 0x4B, Right = 0x4D,
-                         End = 0x4F, Down = 0x50, PgDn = 0x51, Insert = 0x52, Delete = 0x53;
+inline constexpr uint8_t Home = 0x47, Up = 0x48, PgUp = 0x49, Left = 0x4B, Right = 0x4D, End = 0x4F,
+                         Down = 0x50, PgDn = 0x51, Insert = 0x52, Delete = 0x53;
 inline constexpr uint8_t CtrlLeft = 0x73, CtrlRight = 0x74, CtrlEnd = 0x75, CtrlPgDn = 0x76,
                          CtrlHome = 0x77, CtrlPgUp = 0x84, CtrlUp = 0x8D, CtrlDown = 0x91;
 inline constexpr uint8_t AltUp = 0x98, AltDown = 0xA0, AltLeft = 0x9B, AltRight = 0x9D;
@@ -70,12 +70,11 @@ constexpr int CtrlFKeyNumber(uint8_t scanCode) { return FKeyNumberFrom(scanCode,
 namespace key {
 inline constexpr KeyCode Enter = 0x1C0D, Esc = 0x011B, Tab = 0x0F09, Backspace = 0x0E08,
                          Space = 0x3920;
-inline constexpr KeyCode Up = 0x48E0, Down = 0x50E0, Left = 0x4BE0, Right = 0x4DE0,
-                         Home = 0x47E0, End = 0x4FE0, PgUp = 0x49E0, PgDn = 0x51E0,
-                         Insert = 0x52E0, Delete = 0x53E0;
-inline constexpr KeyCode CtrlUp = 0x8DE0, CtrlDown = 0x91E0, CtrlLeft = 0x73E0,
-                         CtrlRight = 0x74E0, CtrlHome = 0x77E0, CtrlEnd = 0x75E0,
-                         CtrlPgUp = 0x84E0, CtrlPgDn = 0x76E0;
+inline constexpr KeyCode Up = 0x48E0, Down = 0x50E0, Left = 0x4BE0, Right = 0x4DE0, Home = 0x47E0,
+                         End = 0x4FE0, PgUp = 0x49E0, PgDn = 0x51E0, Insert = 0x52E0,
+                         Delete = 0x53E0;
+inline constexpr KeyCode CtrlUp = 0x8DE0, CtrlDown = 0x91E0, CtrlLeft = 0x73E0, CtrlRight = 0x74E0,
+                         CtrlHome = 0x77E0, CtrlEnd = 0x75E0, CtrlPgUp = 0x84E0, CtrlPgDn = 0x76E0;
 inline constexpr KeyCode AltUp = 0x9800, AltDown = 0xA000, AltLeft = 0x9B00, AltRight = 0x9D00;
 // F1..F12, Alt-F1..F10, Ctrl-F1..F10.
 constexpr KeyCode F(int n) {

@@ -14,8 +14,29 @@ namespace {
 // The keys that terminals send as sequences, and what the PC keyboard reports for each
 // with no modifier, Shift, Ctrl and Alt (Alt wins over Ctrl, Ctrl over Shift).
 enum class Named : uint8_t {
-  Up, Down, Right, Left, Home, End, PgUp, PgDn, Insert, Delete,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, ShiftTab,
+  Up,
+  Down,
+  Right,
+  Left,
+  Home,
+  End,
+  PgUp,
+  PgDn,
+  Insert,
+  Delete,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+  ShiftTab,
 };
 enum Modifier { kPlain, kShift, kCtrl, kAlt };
 
@@ -39,8 +60,16 @@ constexpr PcCodes kPcCodes[] = {
     {{0x51E0, 0x51E0, 0x76E0, 0xA100}},  // PgDn
     {{0x52E0, 0x52E0, 0x92E0, 0xA200}},  // Insert
     {{0x53E0, 0x53E0, 0x93E0, 0xA300}},  // Delete
-    FunctionKey(1), FunctionKey(2), FunctionKey(3), FunctionKey(4), FunctionKey(5),
-    FunctionKey(6), FunctionKey(7), FunctionKey(8), FunctionKey(9), FunctionKey(10),
+    FunctionKey(1),
+    FunctionKey(2),
+    FunctionKey(3),
+    FunctionKey(4),
+    FunctionKey(5),
+    FunctionKey(6),
+    FunctionKey(7),
+    FunctionKey(8),
+    FunctionKey(9),
+    FunctionKey(10),
     {{0x8500, 0x8700, 0x8900, 0x8B00}},  // F11
     {{0x8600, 0x8800, 0x8A00, 0x8C00}},  // F12
     {{0x0F00, 0x0F00, 0x0F00, 0x0F00}},  // Shift-Tab
@@ -53,14 +82,17 @@ struct FinalKey {
 
 // CSI and SS3 sequences that end in a letter: ESC [ A, ESC [ 1 ; 5 A, ESC O P ...
 constexpr FinalKey kLetterKeys[] = {
-    {'A', Named::Up},  {'B', Named::Down}, {'C', Named::Right}, {'D', Named::Left},
-    {'H', Named::Home}, {'F', Named::End}, {'P', Named::F1},    {'Q', Named::F2},
-    {'R', Named::F3},  {'S', Named::F4},   {'Z', Named::ShiftTab},
+    {'A', Named::Up},   {'B', Named::Down}, {'C', Named::Right},    {'D', Named::Left},
+    {'H', Named::Home}, {'F', Named::End},  {'P', Named::F1},       {'Q', Named::F2},
+    {'R', Named::F3},   {'S', Named::F4},   {'Z', Named::ShiftTab},
 };
 
 // rxvt's modified arrows: ESC [ a..d with Shift, ESC O a..d with Ctrl.
 constexpr FinalKey kRxvtArrows[] = {
-    {'a', Named::Up}, {'b', Named::Down}, {'c', Named::Right}, {'d', Named::Left},
+    {'a', Named::Up},
+    {'b', Named::Down},
+    {'c', Named::Right},
+    {'d', Named::Left},
 };
 
 // The Linux console's F1..F5: ESC [ [ A..E.
@@ -75,11 +107,10 @@ struct NumberKey {
 
 // ESC [ n ~ (and rxvt's ESC [ n ^ / $ / @).
 constexpr NumberKey kTildeKeys[] = {
-    {1, Named::Home},  {2, Named::Insert}, {3, Named::Delete}, {4, Named::End},
-    {5, Named::PgUp},  {6, Named::PgDn},   {7, Named::Home},   {8, Named::End},
-    {11, Named::F1},   {12, Named::F2},    {13, Named::F3},    {14, Named::F4},
-    {15, Named::F5},   {17, Named::F6},    {18, Named::F7},    {19, Named::F8},
-    {20, Named::F9},   {21, Named::F10},   {23, Named::F11},   {24, Named::F12},
+    {1, Named::Home}, {2, Named::Insert}, {3, Named::Delete}, {4, Named::End},  {5, Named::PgUp},
+    {6, Named::PgDn}, {7, Named::Home},   {8, Named::End},    {11, Named::F1},  {12, Named::F2},
+    {13, Named::F3},  {14, Named::F4},    {15, Named::F5},    {17, Named::F6},  {18, Named::F7},
+    {19, Named::F8},  {20, Named::F9},    {21, Named::F10},   {23, Named::F11}, {24, Named::F12},
 };
 
 struct KeypadKey {
@@ -90,10 +121,9 @@ struct KeypadKey {
 // The numeric keypad in application mode, ESC O p.., delivered as its characters with the
 // keypad's scan codes.
 constexpr KeypadKey kKeypadKeys[] = {
-    {'p', 0x5230}, {'q', 0x4F31}, {'r', 0x5032}, {'s', 0x5133}, {'t', 0x4B34},
-    {'u', 0x4C35}, {'v', 0x4D36}, {'w', 0x4737}, {'x', 0x4838}, {'y', 0x4939},
-    {'n', 0x532E}, {'k', 0x4E2B}, {'m', 0x4A2D}, {'j', 0x372A}, {'o', 0xE02F},
-    {'M', 0xE00D}, {'X', 0x0D3D}, {'l', 0x332C},
+    {'p', 0x5230}, {'q', 0x4F31}, {'r', 0x5032}, {'s', 0x5133}, {'t', 0x4B34}, {'u', 0x4C35},
+    {'v', 0x4D36}, {'w', 0x4737}, {'x', 0x4838}, {'y', 0x4939}, {'n', 0x532E}, {'k', 0x4E2B},
+    {'m', 0x4A2D}, {'j', 0x372A}, {'o', 0xE02F}, {'M', 0xE00D}, {'X', 0x0D3D}, {'l', 0x332C},
 };
 
 // Ctrl-\ Ctrl-] Ctrl-6 Ctrl-minus: bytes 0x1C..0x1F.
@@ -261,8 +291,10 @@ void KeyDecoder::StepSequence(uint8_t byte) {
     p = std::min(std::max(p, 0) * 10 + (byte - '0'), 9999);
   } else if (byte == ';') {
     if (paramCount_ == 0) paramCount_ = 1;
-    if (paramCount_ == kMaxParams) unknown_ = true;
-    else ++paramCount_;
+    if (paramCount_ == kMaxParams)
+      unknown_ = true;
+    else
+      ++paramCount_;
   } else if (byte >= 0x40 || (byte == '$' && state_ == State::Csi)) {
     FinishSequence(byte);  // rxvt ends Shift keys with "$"
     state_ = State::Ground;
@@ -283,8 +315,10 @@ void KeyDecoder::FinishSequence(uint8_t final) {
 
   if (state_ == State::Csi && (f == '~' || f == '^' || f == '$' || f == '@')) {
     key = FindTilde(first);
-    if (f == '~') modifier = ModifierOf(params_[1]);
-    else modifier = f == '$' ? kShift : kCtrl;
+    if (f == '~')
+      modifier = ModifierOf(params_[1]);
+    else
+      modifier = f == '$' ? kShift : kCtrl;
   } else if ((key = FindFinal(kLetterKeys, f))) {
     modifier = ModifierOf(letterModifier);
   } else if ((key = FindFinal(kRxvtArrows, f))) {
@@ -352,8 +386,8 @@ void KeyDecoder::StepUtf8(uint8_t byte) {
   if (--utf8Needed_ > 0) return;
   state_ = State::Ground;
   constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const bool valid = code_ >= kShortest[utf8Length_] && code_ <= 0x10FFFF &&
-                     !(code_ >= 0xD800 && code_ <= 0xDFFF);
+  const bool valid =
+      code_ >= kShortest[utf8Length_] && code_ <= 0x10FFFF && !(code_ >= 0xD800 && code_ <= 0xDFFF);
   if (!valid || alt_) return;
   if (auto byteOf = Cp437FromUnicode(code_)) Emit(MakeKey(0, *byteOf));
 }

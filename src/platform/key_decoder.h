@@ -53,9 +53,9 @@ class KeyDecoder {
   std::deque<KeyCode> keys_;
   int idleMs_ = 0;
   // The sequence in progress.
-  bool alt_ = false;           // an ESC came before it
-  bool unknown_ = false;       // it can match no key, but is consumed to its end
-  int length_ = 0;             // bytes after the introducer
+  bool alt_ = false;      // an ESC came before it
+  bool unknown_ = false;  // it can match no key, but is consumed to its end
+  int length_ = 0;        // bytes after the introducer
   int paramCount_ = 0;
   std::array<int, kMaxParams> params_{};
   // UTF-8 in progress.

@@ -15,8 +15,8 @@ struct TerminalClosed : std::runtime_error {
 class KeySource {
  public:
   virtual ~KeySource() = default;
-  virtual KeyCode ReadKey() = 0;        // blocks until a key arrives
-  virtual bool KeyPressed() = 0;        // a key is waiting
+  virtual KeyCode ReadKey() = 0;  // blocks until a key arrives
+  virtual bool KeyPressed() = 0;  // a key is waiting
   virtual void Sleep(int milliseconds) = 0;
 };
 

@@ -126,8 +126,8 @@ void Terminal::State::Start() {
     if (in != nullptr) std::fclose(in);
     out = in = nullptr;
     const char* name = term.empty() ? std::getenv("TERM") : term.c_str();
-    throw TerminalUnavailable(std::string("cannot use the terminal type \"") +
-                              (name ? name : "") + "\"");
+    throw TerminalUnavailable(std::string("cannot use the terminal type \"") + (name ? name : "") +
+                              "\"");
   }
   started = true;
   raw();
@@ -135,8 +135,8 @@ void Terminal::State::Start() {
   nonl();
   keypad(stdscr, FALSE);  // the key decoder reads the bytes itself
   intrflush(stdscr, FALSE);
-  typeahead(-1);          // never cut an update short for waiting input
-  idlok(stdscr, TRUE);    // lets ncurses scroll the view instead of repainting it
+  typeahead(-1);        // never cut an update short for waiting input
+  idlok(stdscr, TRUE);  // lets ncurses scroll the view instead of repainting it
   InitColours();
   setStyle = Capability("Ss");
   resetStyle = Capability("Se");
@@ -230,7 +230,8 @@ void Terminal::State::DrawCells() {
   std::array<cchar_t, kScreenCols> run;
   for (int y = 0; y < kScreenRows; ++y) {
     const auto rowStart = cells.begin() + y * kScreenCols;
-    if (shownValid && std::equal(rowStart, rowStart + kScreenCols, shown.begin() + y * kScreenCols)) {
+    if (shownValid &&
+        std::equal(rowStart, rowStart + kScreenCols, shown.begin() + y * kScreenCols)) {
       continue;
     }
     int x = 0;

@@ -13,8 +13,8 @@ namespace vantorel {
 
 namespace {
 
-constexpr int kFatalSignals[] = {SIGHUP, SIGINT,  SIGQUIT, SIGTERM, SIGSEGV,
-                                 SIGBUS, SIGFPE,  SIGILL,  SIGABRT, SIGXCPU};
+constexpr int kFatalSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGSEGV,
+                                 SIGBUS, SIGFPE, SIGILL,  SIGABRT, SIGXCPU};
 
 // Read by the handlers: filled while no terminal is armed, then published by `armed`.
 char restoreBytes[256];

@@ -32,14 +32,28 @@ KeyCode Normal(KeyCode k) { return IsExtended(k) ? MakeKey(ScanOf(k), 0) : CharO
 std::string HelpLabel(KeyCode bound) {
   const KeyCode k = Normal(bound);
   const std::pair<KeyCode, const char*> named[] = {
-      {key::Up, "Up/Down/Left/Right"}, {key::Down, "Up/Down/Left/Right"},
-      {key::Left, "Up/Down/Left/Right"}, {key::Right, "Up/Down/Left/Right"},
-      {key::Home, "Home "}, {key::End, "End "}, {key::PgUp, "PgUp"}, {key::PgDn, "PgDn"},
-      {key::CtrlHome, "Ctrl-Home"}, {key::CtrlEnd, "Ctrl-End"}, {key::CtrlPgUp, "Ctrl-PgUp"},
-      {key::CtrlPgDn, "Ctrl-PgDn"}, {key::CtrlUp, "CTRL-UP"}, {key::CtrlDown, "CTRL-DOWN"},
-      {key::CtrlLeft, "CTRL-LEFT"}, {key::CtrlRight, "CTRL-RIGHT"}, {key::AltUp, "ALT-UP"},
-      {key::AltDown, "ALT-DOWN"}, {key::AltLeft, "ALT-LEFT"}, {key::AltRight, "ALT-RIGHT"},
-      {AltKey('-'), "ALT-MINUS"}, {Esc, "ESC "},
+      {key::Up, "Up/Down/Left/Right"},
+      {key::Down, "Up/Down/Left/Right"},
+      {key::Left, "Up/Down/Left/Right"},
+      {key::Right, "Up/Down/Left/Right"},
+      {key::Home, "Home "},
+      {key::End, "End "},
+      {key::PgUp, "PgUp"},
+      {key::PgDn, "PgDn"},
+      {key::CtrlHome, "Ctrl-Home"},
+      {key::CtrlEnd, "Ctrl-End"},
+      {key::CtrlPgUp, "Ctrl-PgUp"},
+      {key::CtrlPgDn, "Ctrl-PgDn"},
+      {key::CtrlUp, "CTRL-UP"},
+      {key::CtrlDown, "CTRL-DOWN"},
+      {key::CtrlLeft, "CTRL-LEFT"},
+      {key::CtrlRight, "CTRL-RIGHT"},
+      {key::AltUp, "ALT-UP"},
+      {key::AltDown, "ALT-DOWN"},
+      {key::AltLeft, "ALT-LEFT"},
+      {key::AltRight, "ALT-RIGHT"},
+      {AltKey('-'), "ALT-MINUS"},
+      {Esc, "ESC "},
   };
   for (const auto& [labelled, label] : named) {
     if (Normal(labelled) == k) return label;
@@ -91,15 +105,12 @@ TEST(KeyBindings, KeysFindTheirCommands) {
     int argument;
   };
   const Case cases[] = {
-      {Alt('Y'), CommandId::DeleteLine, 0},
-      {key::AltUp, CommandId::DeleteLine, 0},
+      {Alt('Y'), CommandId::DeleteLine, 0},          {key::AltUp, CommandId::DeleteLine, 0},
       {MakeKey(0x48, 0), CommandId::CursorUp, 0},  // the keypad's Up without 0xE0
       {Ctrl('H'), CommandId::Backspace, 0},        // character 8 with another scan code
-      {key::F(3), CommandId::TypeSetChar, 3},
-      {key::CtrlF(5), CommandId::ChooseCharSet, 15},
+      {key::F(3), CommandId::TypeSetChar, 3},        {key::CtrlF(5), CommandId::ChooseCharSet, 15},
       {MakeKey(0, 0xE0), CommandId::TypeChar, 0xE0},  // a typed alpha
-      {Char('k'), CommandId::TypeChar, 'k'},
-      {key::F(12), CommandId::None, 0},
+      {Char('k'), CommandId::TypeChar, 'k'},         {key::F(12), CommandId::None, 0},
   };
   for (const Case& c : cases) {
     const KeyBinding binding = BindingFor(c.key);

@@ -105,7 +105,7 @@ TEST_F(BlockLoadTest, AMissingFileChangesNothingAndLeavesRow24Clear) {
 TEST_F(BlockLoadTest, NotEnoughMemoryForASecondImage) {
   FillPattern(20);
   const ImageBuffer before = t.s.image;
-  t.memory.SetTestLimit(40000);  // room for the block snapshot only
+  t.memory.SetTestLimit(40000);                // room for the block snapshot only
   StartWithLastBlock(BlockRect{3, 4, 12, 8});  // no name is asked for
   Run();
   EXPECT_EQ(t.s.image, before);

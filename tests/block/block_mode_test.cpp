@@ -1,7 +1,7 @@
 #include "block/block_mode.h"
 
-#include "block/block_fixture.h"
 #include "app/main_loop.h"
+#include "block/block_fixture.h"
 
 namespace vantorel::testing {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "editor/char_sets.h"
 #include "app/main_loop.h"
+#include "editor/char_sets.h"
 #include "support/script.h"
 
 namespace vantorel::testing {

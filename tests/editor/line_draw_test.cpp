@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/char_sets.h"
 #include "app/main_loop.h"
+#include "editor/char_sets.h"
 #include "support/script.h"
 
 namespace vantorel::testing {

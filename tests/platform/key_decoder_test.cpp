@@ -35,13 +35,29 @@ void ExpectKeys(std::initializer_list<Case> cases) {
 
 TEST(KeyDecoder, CharactersAndControls) {
   ExpectKeys({
-      {"a", 0x1E61}, {"A", 0x1E41}, {"z", 0x2C7A}, {"1", 0x0231}, {"0", 0x0B30},
-      {" ", 0x3920}, {"-", 0x0C2D}, {"~", 0x297E}, {"!", 0x0221}, {"?", 0x353F},
-      {"\r", key::Enter}, {"\t", key::Tab}, {"\x7f", key::Backspace}, {"\x08", key::Backspace},
+      {"a", 0x1E61},
+      {"A", 0x1E41},
+      {"z", 0x2C7A},
+      {"1", 0x0231},
+      {"0", 0x0B30},
+      {" ", 0x3920},
+      {"-", 0x0C2D},
+      {"~", 0x297E},
+      {"!", 0x0221},
+      {"?", 0x353F},
+      {"\r", key::Enter},
+      {"\t", key::Tab},
+      {"\x7f", key::Backspace},
+      {"\x08", key::Backspace},
       {"\x1b", key::Esc},
       // Ctrl-letters keep their letter's scan code; Ctrl-J differs from Enter.
-      {"\x01", 0x1E01}, {"\x03", 0x2E03}, {"\x13", 0x1F13}, {"\x1a", 0x2C1A}, {"\n", 0x240A},
-      {"\x1c", 0x2B1C}, {"\x1f", 0x0C1F},
+      {"\x01", 0x1E01},
+      {"\x03", 0x2E03},
+      {"\x13", 0x1F13},
+      {"\x1a", 0x2C1A},
+      {"\n", 0x240A},
+      {"\x1c", 0x2B1C},
+      {"\x1f", 0x0C1F},
   });
   EXPECT_EQ(Decode(std::string(1, '\0')), std::vector<KeyCode>{0x0300});
 }
@@ -49,73 +65,147 @@ TEST(KeyDecoder, CharactersAndControls) {
 TEST(KeyDecoder, GreyKeysInEveryFamily) {
   ExpectKeys({
       // xterm normal and application cursor mode
-      {"\x1b[A", key::Up}, {"\x1b[B", key::Down}, {"\x1b[C", key::Right}, {"\x1b[D", key::Left},
-      {"\x1bOA", key::Up}, {"\x1bOB", key::Down}, {"\x1bOC", key::Right}, {"\x1bOD", key::Left},
-      {"\x1b[H", key::Home}, {"\x1b[F", key::End}, {"\x1bOH", key::Home}, {"\x1bOF", key::End},
+      {"\x1b[A", key::Up},
+      {"\x1b[B", key::Down},
+      {"\x1b[C", key::Right},
+      {"\x1b[D", key::Left},
+      {"\x1bOA", key::Up},
+      {"\x1bOB", key::Down},
+      {"\x1bOC", key::Right},
+      {"\x1bOD", key::Left},
+      {"\x1b[H", key::Home},
+      {"\x1b[F", key::End},
+      {"\x1bOH", key::Home},
+      {"\x1bOF", key::End},
       // VT220, tmux, PuTTY, Linux console, rxvt
-      {"\x1b[1~", key::Home}, {"\x1b[4~", key::End}, {"\x1b[7~", key::Home},
-      {"\x1b[8~", key::End}, {"\x1b[2~", key::Insert}, {"\x1b[3~", key::Delete},
-      {"\x1b[5~", key::PgUp}, {"\x1b[6~", key::PgDn},
+      {"\x1b[1~", key::Home},
+      {"\x1b[4~", key::End},
+      {"\x1b[7~", key::Home},
+      {"\x1b[8~", key::End},
+      {"\x1b[2~", key::Insert},
+      {"\x1b[3~", key::Delete},
+      {"\x1b[5~", key::PgUp},
+      {"\x1b[6~", key::PgDn},
       {"\x1b[Z", 0x0F00},  // Shift-Tab
   });
 }
 
 TEST(KeyDecoder, ModifiedGreyKeys) {
   ExpectKeys({
-      {"\x1b[1;5A", key::CtrlUp}, {"\x1b[1;5B", key::CtrlDown}, {"\x1b[1;5C", key::CtrlRight},
-      {"\x1b[1;5D", key::CtrlLeft}, {"\x1b[1;5H", key::CtrlHome}, {"\x1b[1;5F", key::CtrlEnd},
-      {"\x1b[5;5~", key::CtrlPgUp}, {"\x1b[6;5~", key::CtrlPgDn},
-      {"\x1b[2;5~", 0x92E0}, {"\x1b[3;5~", 0x93E0},  // Ctrl-Ins, Ctrl-Del
-      {"\x1b[1;3A", key::AltUp}, {"\x1b[1;3B", key::AltDown}, {"\x1b[1;3D", key::AltLeft},
-      {"\x1b[1;3C", key::AltRight}, {"\x1b[1;3H", 0x9700}, {"\x1b[1;3F", 0x9F00},
-      {"\x1b[5;3~", 0x9900}, {"\x1b[6;3~", 0xA100}, {"\x1b[2;3~", 0xA200},
+      {"\x1b[1;5A", key::CtrlUp},
+      {"\x1b[1;5B", key::CtrlDown},
+      {"\x1b[1;5C", key::CtrlRight},
+      {"\x1b[1;5D", key::CtrlLeft},
+      {"\x1b[1;5H", key::CtrlHome},
+      {"\x1b[1;5F", key::CtrlEnd},
+      {"\x1b[5;5~", key::CtrlPgUp},
+      {"\x1b[6;5~", key::CtrlPgDn},
+      {"\x1b[2;5~", 0x92E0},
+      {"\x1b[3;5~", 0x93E0},  // Ctrl-Ins, Ctrl-Del
+      {"\x1b[1;3A", key::AltUp},
+      {"\x1b[1;3B", key::AltDown},
+      {"\x1b[1;3D", key::AltLeft},
+      {"\x1b[1;3C", key::AltRight},
+      {"\x1b[1;3H", 0x9700},
+      {"\x1b[1;3F", 0x9F00},
+      {"\x1b[5;3~", 0x9900},
+      {"\x1b[6;3~", 0xA100},
+      {"\x1b[2;3~", 0xA200},
       {"\x1b[3;3~", 0xA300},
-      {"\x1b[1;2A", key::Up}, {"\x1b[3;2~", key::Delete},  // Shift changes nothing
-      {"\x1b[3;7~", 0xA300}, {"\x1b[1;7A", key::AltUp},   // Ctrl-Alt reads as Alt
-      {"\x1b[1;6A", key::CtrlUp},                         // Ctrl-Shift as Ctrl
-      {"\x1b[1;9A", key::AltUp},                          // Meta as Alt
+      {"\x1b[1;2A", key::Up},
+      {"\x1b[3;2~", key::Delete},  // Shift changes nothing
+      {"\x1b[3;7~", 0xA300},
+      {"\x1b[1;7A", key::AltUp},   // Ctrl-Alt reads as Alt
+      {"\x1b[1;6A", key::CtrlUp},  // Ctrl-Shift as Ctrl
+      {"\x1b[1;9A", key::AltUp},   // Meta as Alt
       // rxvt: ESC ESC prefix for Alt, ^ for Ctrl, $ for Shift, a..d for modified arrows
-      {"\x1b\x1b[A", key::AltUp}, {"\x1b\x1b[5~", 0x9900}, {"\x1b[7^", key::CtrlHome},
-      {"\x1b[8^", key::CtrlEnd}, {"\x1b[5^", key::CtrlPgUp}, {"\x1b[3$", key::Delete},
-      {"\x1bOa", key::CtrlUp}, {"\x1bOd", key::CtrlLeft}, {"\x1b[b", key::Down},
+      {"\x1b\x1b[A", key::AltUp},
+      {"\x1b\x1b[5~", 0x9900},
+      {"\x1b[7^", key::CtrlHome},
+      {"\x1b[8^", key::CtrlEnd},
+      {"\x1b[5^", key::CtrlPgUp},
+      {"\x1b[3$", key::Delete},
+      {"\x1bOa", key::CtrlUp},
+      {"\x1bOd", key::CtrlLeft},
+      {"\x1b[b", key::Down},
   });
 }
 
 TEST(KeyDecoder, FunctionKeys) {
   ExpectKeys({
-      {"\x1bOP", key::F(1)}, {"\x1bOQ", key::F(2)}, {"\x1bOR", key::F(3)}, {"\x1bOS", key::F(4)},
-      {"\x1b[15~", key::F(5)}, {"\x1b[17~", key::F(6)}, {"\x1b[18~", key::F(7)},
-      {"\x1b[19~", key::F(8)}, {"\x1b[20~", key::F(9)}, {"\x1b[21~", key::F(10)},
-      {"\x1b[23~", 0x8500}, {"\x1b[24~", 0x8600},
+      {"\x1bOP", key::F(1)},
+      {"\x1bOQ", key::F(2)},
+      {"\x1bOR", key::F(3)},
+      {"\x1bOS", key::F(4)},
+      {"\x1b[15~", key::F(5)},
+      {"\x1b[17~", key::F(6)},
+      {"\x1b[18~", key::F(7)},
+      {"\x1b[19~", key::F(8)},
+      {"\x1b[20~", key::F(9)},
+      {"\x1b[21~", key::F(10)},
+      {"\x1b[23~", 0x8500},
+      {"\x1b[24~", 0x8600},
       // PuTTY and rxvt F1..F4, the Linux console's F1..F5
-      {"\x1b[11~", key::F(1)}, {"\x1b[14~", key::F(4)}, {"\x1b[[A", key::F(1)},
+      {"\x1b[11~", key::F(1)},
+      {"\x1b[14~", key::F(4)},
+      {"\x1b[[A", key::F(1)},
       {"\x1b[[E", key::F(5)},
       // modifiers
-      {"\x1b[1;2P", 0x5400}, {"\x1b[15;2~", 0x5800}, {"\x1b[24;2~", 0x8800},
-      {"\x1b[1;5P", key::CtrlF(1)}, {"\x1b[1;5S", key::CtrlF(4)}, {"\x1b[15;5~", key::CtrlF(5)},
-      {"\x1b[21;5~", 0x6700}, {"\x1b[23;5~", 0x8900},
-      {"\x1b[1;3P", key::AltF(1)}, {"\x1b[1;3S", key::AltF(4)}, {"\x1b[15;3~", key::AltF(5)},
-      {"\x1b[21;3~", key::AltF(10)}, {"\x1b[24;3~", 0x8C00},
-      {"\x1bO5P", key::CtrlF(1)}, {"\x1bO1;3Q", key::AltF(2)}, {"\x1b[11^", key::CtrlF(1)},
+      {"\x1b[1;2P", 0x5400},
+      {"\x1b[15;2~", 0x5800},
+      {"\x1b[24;2~", 0x8800},
+      {"\x1b[1;5P", key::CtrlF(1)},
+      {"\x1b[1;5S", key::CtrlF(4)},
+      {"\x1b[15;5~", key::CtrlF(5)},
+      {"\x1b[21;5~", 0x6700},
+      {"\x1b[23;5~", 0x8900},
+      {"\x1b[1;3P", key::AltF(1)},
+      {"\x1b[1;3S", key::AltF(4)},
+      {"\x1b[15;3~", key::AltF(5)},
+      {"\x1b[21;3~", key::AltF(10)},
+      {"\x1b[24;3~", 0x8C00},
+      {"\x1bO5P", key::CtrlF(1)},
+      {"\x1bO1;3Q", key::AltF(2)},
+      {"\x1b[11^", key::CtrlF(1)},
       {"\x1b\x1b[[B", key::AltF(2)},
   });
 }
 
 TEST(KeyDecoder, AltKeys) {
   ExpectKeys({
-      {"\x1bx", 0x2D00}, {"\x1bX", 0x2D00}, {"\x1bs", 0x1F00}, {"\x1b-", 0x8200},
-      {"\x1b=", 0x8300}, {"\x1b" "1", 0x7800}, {"\x1b" "0", 0x8100}, {"\x1b!", 0x7800},
-      {"\x1b;", 0x2700}, {"\x1b ", 0x3900}, {"\x1b\r", 0x1C00}, {"\x1b\x7f", 0x0E00},
+      {"\x1bx", 0x2D00},
+      {"\x1bX", 0x2D00},
+      {"\x1bs", 0x1F00},
+      {"\x1b-", 0x8200},
+      {"\x1b=", 0x8300},
+      {"\x1b"
+       "1",
+       0x7800},
+      {"\x1b"
+       "0",
+       0x8100},
+      {"\x1b!", 0x7800},
+      {"\x1b;", 0x2700},
+      {"\x1b ", 0x3900},
+      {"\x1b\r", 0x1C00},
+      {"\x1b\x7f", 0x0E00},
       {"\x1b\t", 0xA500},
       // ESC [ and ESC O alone are Alt-[ and Alt-O once the delay has passed.
-      {"\x1b[", 0x1A00}, {"\x1bO", 0x1800},
+      {"\x1b[", 0x1A00},
+      {"\x1bO", 0x1800},
   });
 }
 
 TEST(KeyDecoder, KeypadInApplicationMode) {
   ExpectKeys({
-      {"\x1bOp", 0x5230}, {"\x1bOy", 0x4939}, {"\x1bOk", 0x4E2B}, {"\x1bOm", 0x4A2D},
-      {"\x1bOj", 0x372A}, {"\x1bOo", 0xE02F}, {"\x1bOn", 0x532E}, {"\x1bOM", 0xE00D},
+      {"\x1bOp", 0x5230},
+      {"\x1bOy", 0x4939},
+      {"\x1bOk", 0x4E2B},
+      {"\x1bOm", 0x4A2D},
+      {"\x1bOj", 0x372A},
+      {"\x1bOo", 0xE02F},
+      {"\x1bOn", 0x532E},
+      {"\x1bOM", 0xE00D},
   });
 }
 
@@ -140,16 +230,18 @@ TEST(KeyDecoder, TypedUnicodeBecomesCodePage437) {
 
 TEST(KeyDecoder, MalformedAndUnknownSequencesLetTheNextKeyThrough) {
   const char* bad[] = {
-      "\x1b[99~",            // unknown number
-      "\x1b[~",              // no number
-      "\x1b[<0;12;5M",       // SGR mouse report
-      "\x1b[?1;2c",          // device attributes reply
-      "\x1b[200~",           // paste bracket
-      "\x1b[1;2;3;4;5;6A",   // too many parameters
-      "\x1b[1 q",            // intermediate byte
-      "\x1b[E", "\x1bOE",    // keypad 5 (Begin) has no PC key
-      "\x1bO[", "\x1b[[Z",
-      "\x1b\x01",            // Ctrl-Alt-A
+      "\x1b[99~",           // unknown number
+      "\x1b[~",             // no number
+      "\x1b[<0;12;5M",      // SGR mouse report
+      "\x1b[?1;2c",         // device attributes reply
+      "\x1b[200~",          // paste bracket
+      "\x1b[1;2;3;4;5;6A",  // too many parameters
+      "\x1b[1 q",           // intermediate byte
+      "\x1b[E",
+      "\x1bOE",  // keypad 5 (Begin) has no PC key
+      "\x1bO[",
+      "\x1b[[Z",
+      "\x1b\x01",                                       // Ctrl-Alt-A
       "\x1b[123456789012345678901234567890123456789A",  // longer than any key
   };
   for (const char* bytes : bad) {

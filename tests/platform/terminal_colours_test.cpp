@@ -9,10 +9,10 @@ namespace {
 
 TEST(TerminalColours, RowsAsColourTextWithTrailingBlanksLeftOut) {
   std::array<ScreenCell, kScreenCells> cells{};
-  cells[0] = {'H', 0x0F};          // white on black
+  cells[0] = {'H', 0x0F};  // white on black
   cells[1] = {'i', 0x0F};
-  cells[2] = {0xB0, 0x9C};         // blinking light red on blue
-  cells[3] = {0x00, 0x07};         // the null byte shows as a space
+  cells[2] = {0xB0, 0x9C};  // blinking light red on blue
+  cells[3] = {0x00, 0x07};  // the null byte shows as a space
   cells[4] = {'!', 0x07};
   cells[kScreenCols] = {' ', 0x10};  // a blank on blue is kept
   EXPECT_EQ(ColourText(cells.data(), 2, true),

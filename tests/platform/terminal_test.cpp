@@ -24,9 +24,7 @@ class TerminalOnPty : public ::testing::Test {
     std::setlocale(LC_CTYPE, locale_.c_str());
   }
 
-  void Show(CursorShape shape = CursorShape::Thin) {
-    terminal->Show(cells.data(), 5, 3, shape);
-  }
+  void Show(CursorShape shape = CursorShape::Thin) { terminal->Show(cells.data(), 5, 3, shape); }
 
   std::string locale_;
   PseudoTerminal pty;
@@ -35,9 +33,7 @@ class TerminalOnPty : public ::testing::Test {
   std::array<ScreenCell, kScreenCells> cells{};
 };
 
-TEST_F(TerminalOnPty, NothingIsSentBeforeFirstUse) {
-  EXPECT_EQ(pty.ReadOutput(20), "");
-}
+TEST_F(TerminalOnPty, NothingIsSentBeforeFirstUse) { EXPECT_EQ(pty.ReadOutput(20), ""); }
 
 TEST_F(TerminalOnPty, GlyphsGoOutAsUnicodeInTheirColours) {
   cells[0] = {0xB0, 0x1C};  // light red on blue

@@ -26,8 +26,12 @@ struct ScriptExhausted : std::runtime_error {
 class ScriptKeys : public KeySource {
  public:
   void Type(KeyCode key) { queue_.push_back({key, false}); }
-  void Type(std::initializer_list<KeyCode> keys) { for (KeyCode k : keys) Type(k); }
-  void Type(const std::vector<KeyCode>& keys) { for (KeyCode k : keys) Type(k); }
+  void Type(std::initializer_list<KeyCode> keys) {
+    for (KeyCode k : keys) Type(k);
+  }
+  void Type(const std::vector<KeyCode>& keys) {
+    for (KeyCode k : keys) Type(k);
+  }
   void TypeAhead(KeyCode key) { queue_.push_back({key, true}); }
 
   KeyCode ReadKey() override;
@@ -95,10 +99,10 @@ struct ScriptedSession {
 };
 
 // Key helpers.
-KeyCode Char(char ch);                       // a typed character with its key's scan code
+KeyCode Char(char ch);  // a typed character with its key's scan code
 std::vector<KeyCode> Text(std::string_view text);
 KeyCode Alt(char letter);
-KeyCode Ctrl(char letter);                   // characters 1..26
+KeyCode Ctrl(char letter);  // characters 1..26
 inline KeyCode F(int n) { return key::F(n); }
 inline constexpr KeyCode Enter = key::Enter, Esc = key::Esc, Tab = key::Tab,
                          Backspace = key::Backspace, Up = key::Up, Down = key::Down,

@@ -53,7 +53,7 @@ BenchEditor::BenchEditor() {
 
 void FillColourful(ImageBuffer& image, uint32_t seed) {
   uint32_t x = seed | 1;
-  for (Cell& cell : image.Cells) {
+  for (Cell& cell : image.Cells()) {
     x ^= x << 13;  // xorshift32
     x ^= x >> 17;
     x ^= x << 5;

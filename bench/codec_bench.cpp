@@ -38,11 +38,11 @@ const ImageBuffer& Colourful(Colours colours) {
 
 std::string EncodeFile(const ImageBuffer& image, FileFormat format) {
   if (format == kBinary)
-    return std::string(reinterpret_cast<const char*>(image.Cells.data()), kImageBytes);
+    return std::string(reinterpret_cast<const char*>(image.Cells().data()), image.Bytes());
   TextEncoder encoder;
   std::string file =
-      encoder.Start(image, EncodeRequest{format, 1, 1, 80, kImageRows, true, false, 1, 1});
-  for (int y = 1; y <= kImageRows; ++y) file += encoder.EncodeRow(y);
+      encoder.Start(image, EncodeRequest{format, 1, 1, 80, kNewImageRows, true, false, 1, 1});
+  for (int y = 1; y <= kNewImageRows; ++y) file += encoder.EncodeRow(y);
   return file;
 }
 

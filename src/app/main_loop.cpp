@@ -54,9 +54,10 @@ void ExitDialogue(Session& s) {
 void MainLoopPass(Session& s) {
   Console& con = s.console;
   EditorState& e = s.state;
-  if (e.TopLine != e.DrawnTop) {
+  if (e.TopLine != e.DrawnTop || e.LeftColumn != e.DrawnLeft) {
     Redraw(s);
     e.DrawnTop = e.TopLine;
+    e.DrawnLeft = e.LeftColumn;
   }
   WriteStatusLine(s);
   con.SetBackground(0);
@@ -66,7 +67,6 @@ void MainLoopPass(Session& s) {
   HideCursor(con);
   WriteFileNameLine(s);
   DispatchKey(s, key);
-  e.ScreenCol = e.CursorX;
   if (e.QuitRequested) ExitDialogue(s);
 }
 

@@ -15,7 +15,7 @@ void StepLeft(Session& s, int, int) {
 }
 
 void StepRight(Session& s, int width, int) {
-  if (s.state.CursorX + width - 1 < kImageCols) CursorRight(s);
+  if (s.state.CursorX + width - 1 < s.image.Width()) CursorRight(s);
 }
 
 void StepUp(Session& s, int, int) { MoveCursorTo(s, s.state.CursorX, s.state.CursorY - 1); }
@@ -27,7 +27,7 @@ void ToLeftEdge(Session& s, int width, int height) {
 }
 
 void ToRightEdge(Session& s, int width, int height) {
-  while (s.state.CursorX + width - 1 < kImageCols) StepRight(s, width, height);
+  while (s.state.CursorX + width - 1 < s.image.Width()) StepRight(s, width, height);
 }
 
 void PageUpSteps(Session& s, int width, int height) {

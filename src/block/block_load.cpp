@@ -37,7 +37,7 @@ PromptAfter BlockLoad(Session& s, const BlockRect& block, ImageBuffer& snapshot)
   Console& con = s.console;
   EditorState& e = s.state;
   // This run of block mode still holds its snapshot, so the heap must hold a second image.
-  if (!s.memory.CanAllocate(2 * static_cast<std::size_t>(kImageBytes))) {
+  if (!s.memory.CanAllocate(2 * s.image.Bytes())) {
     ClearPromptLine(con);
     WritePipeLn(con, "|14Not Enough Memory to Use 'Block-Load' Feature, Aborting.");
     return PromptAfter::Keep;

@@ -34,8 +34,8 @@ void StepsToColumn1(Session& s) {
   while (s.state.CursorX > 1) CursorLeft(s);
 }
 
-void StepsToColumn80(Session& s) {
-  while (s.state.CursorX < kImageCols) CursorRight(s);
+void StepsToLastColumn(Session& s) {
+  while (s.state.CursorX < s.image.Width()) CursorRight(s);
 }
 
 struct MarkingStep {
@@ -49,12 +49,15 @@ constexpr std::array<MarkingStep, 8> kMarkingSteps = {{
     {scan::Up, CursorUp},
     {scan::Down, CursorDown},
     {scan::Home, StepsToColumn1},
-    {scan::End, StepsToColumn80},
+    {scan::End, StepsToLastColumn},
     {scan::PgUp, PageUp},
     {scan::PgDn, PageDown},
 }};
 
-bool IsUsable(const BlockRect& block) { return block.X1 <= kImageCols && block.X2 <= kImageCols; }
+// The last block, when one was marked and it lies inside the image as it is now.
+bool IsUsable(const BlockRect& block, const ImageBuffer& image) {
+  return block.X2 <= image.Width() && block.Y2 <= image.Height();
+}
 
 // L: the last block, the cursor on its lower-right corner and the view placed so that the
 // block's top row shows, or its bottom part when it is taller than the view.
@@ -140,7 +143,7 @@ std::optional<BlockRect> MarkBlock(Session& s, const ImageBuffer& snapshot) {
       e.DrawnTop = 0;
       return std::nullopt;
     }
-    if (key.Char == 'L' && IsUsable(s.lastBlock)) {
+    if (key.Char == 'L' && IsUsable(s.lastBlock, s.image)) {
       const BlockRect block = TakeLastBlock(s, snapshot);
       ClearPromptLine(con);
       return block;
@@ -181,7 +184,7 @@ void BlockMode(Session& s, ImageBuffer& snapshot) {
 }
 
 void BlockCommand(Session& s) {
-  if (!s.memory.CanAllocate(kImageBytes)) {
+  if (!s.memory.CanAllocate(s.image.Bytes())) {
     ClearPromptLine(s.console);
     WritePipeLn(s.console, "|14Not Enough Memory to Do 'Blocking', Aborting.");
     return;

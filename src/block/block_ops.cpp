@@ -24,8 +24,9 @@ void DeleteBlock(Session& s, const BlockRect& block) {
   s.state.Modified = true;
   const int width = block.X2 - block.X1 + 1;
   for (int y = block.Y1; y <= block.Y2; ++y) {
-    if (block.X2 < kImageCols) ShiftCells(s, y, block.X2 + 1, block.X1, kImageCols - block.X2);
-    BlankColumns(s, y, kImageCols + 1 - width, kImageCols);
+    if (block.X2 < s.image.Width())
+      ShiftCells(s, y, block.X2 + 1, block.X1, s.image.Width() - block.X2);
+    BlankColumns(s, y, s.image.Width() + 1 - width, s.image.Width());
   }
 }
 

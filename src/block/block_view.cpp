@@ -17,7 +17,7 @@ void DrawFloatingBlock(Session& s, const ImageBuffer& under, const ImageBuffer& 
     floating.Attr = Swapped(floating.Attr);
     return floating;
   };
-  DrawImageRows(s.console, under, s.state.TopLine, 1, kViewRows, look);
+  DrawImageRows(s.console, under, ViewOf(s.state), 1, kViewRows, look);
 }
 
 void DrawViewHighlighted(Session& s, const ImageBuffer& source, int x1, int x2, int y1, int y2) {
@@ -25,12 +25,12 @@ void DrawViewHighlighted(Session& s, const ImageBuffer& source, int x1, int x2, 
 }
 
 void DrawView(Session& s, const ImageBuffer& source) {
-  DrawImageRows(s.console, source, s.state.TopLine, 1, kViewRows);
+  DrawImageRows(s.console, source, ViewOf(s.state), 1, kViewRows);
 }
 
 void WriteCoordinates(Session& s) {
   s.console.GotoXY(1, 25);
-  WritePipe(s.console, PositionText(s.state));
+  WritePipe(s.console, PositionText(s));
 }
 
 }  // namespace vantorel

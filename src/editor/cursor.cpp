@@ -24,16 +24,16 @@ void CursorUp(Session& s) { Step(s, Direction::Up, 1); }
 void CursorDown(Session& s) { Step(s, Direction::Down, 1); }
 
 void CursorHome(Session& s) { MoveToColumn(s, 1); }
-void CursorEnd(Session& s) { MoveToColumn(s, kImageCols); }
+void CursorEnd(Session& s) { MoveToColumn(s, s.image.Width()); }
 
 void PageUp(Session& s) { Step(s, Direction::Up, kViewRows); }
 void PageDown(Session& s) { Step(s, Direction::Down, kViewRows); }
 
 void TopOfImage(Session& s) { MoveCursorTo(s, s.state.CursorX, 1); }
-void BottomOfImage(Session& s) { MoveCursorTo(s, s.state.CursorX, kImageRows); }
+void BottomOfImage(Session& s) { MoveCursorTo(s, s.state.CursorX, s.image.Height()); }
 
 void MoveToTextEdge(Session& s, int key) {
-  for (int c = 1; c <= kImageCols; ++c) {
+  for (int c = 1; c <= s.image.Width(); ++c) {
     if (IsBlankCell(s.image.At(c, s.state.CursorY))) continue;
     if (key == scan::CtrlHome) {
       MoveToColumn(s, c);

@@ -31,7 +31,7 @@ void TypeChar(Session& s, uint8_t ch) {
 void DeleteChar(Session& s) {
   EditorState& e = s.state;
   ShiftCellsLeft(s.image, e.CursorX, e.CursorY);
-  s.image.At(kImageCols, e.CursorY) = s.BlankCell();
+  s.image.At(s.image.Width(), e.CursorY) = s.BlankCell();
   MarkChanged(s);
 }
 
@@ -49,13 +49,13 @@ void Backspace(Session& s) {
   } else if (e.CursorY > 1 && s.config.BackSpaceWrap) {
     CursorUp(s);
     MoveToTextEdge(s, scan::CtrlEnd);
-    if (e.CursorX == kImageCols) DeleteChar(s);
+    if (e.CursorX == s.image.Width()) DeleteChar(s);
   }
 }
 
 void TabKey(Session& s) {
   const EditorState& e = s.state;
-  if (e.CursorX < kImageCols) MoveCursorTo(s, (e.CursorX / 8 + 1) * 8, e.CursorY);
+  if (e.CursorX < s.image.Width()) MoveCursorTo(s, (e.CursorX / 8 + 1) * 8, e.CursorY);
 }
 
 void EnterKey(Session& s) {
@@ -66,20 +66,20 @@ void EnterKey(Session& s) {
 void InsertLine(Session& s) {
   ShiftRowsDown(s.image, s.state.CursorY);
   Cell* row = s.image.Row(s.state.CursorY);
-  std::fill(row, row + kImageCols, s.BlankCell());
+  std::fill(row, row + s.image.Width(), s.BlankCell());
   MarkChanged(s);
 }
 
 void DeleteLine(Session& s) {
   ShiftRowsUp(s.image, s.state.CursorY);
-  Cell* row = s.image.Row(kImageRows);
-  std::fill(row, row + kImageCols, s.BlankCell());
+  Cell* row = s.image.Row(s.image.Height());
+  std::fill(row, row + s.image.Width(), s.BlankCell());
   MarkChanged(s);
 }
 
 void InsertColumn(Session& s) {
   const int x = s.state.CursorX;
-  for (int y = 1; y <= kImageRows; ++y) {
+  for (int y = 1; y <= s.image.Height(); ++y) {
     ShiftCellsRight(s.image, x, y);
     s.image.At(x, y) = s.BlankCell();
   }
@@ -88,9 +88,9 @@ void InsertColumn(Session& s) {
 
 void DeleteColumn(Session& s) {
   const int x = s.state.CursorX;
-  for (int y = 1; y <= kImageRows; ++y) {
+  for (int y = 1; y <= s.image.Height(); ++y) {
     ShiftCellsLeft(s.image, x, y);
-    s.image.At(kImageCols, y) = s.BlankCell();
+    s.image.At(s.image.Width(), y) = s.BlankCell();
   }
   MarkChanged(s);
 }

@@ -8,9 +8,10 @@ namespace vantorel {
 
 // The cursor, view, modes, colour, character set and file name of the editor.
 // Invariants kept by the routines of editor/view_position.h, the only ones that move the
-// cursor and the view: CursorY == TopLine + ScreenRow - 1, 1 <= TopLine <= 178,
-// 1 <= ScreenRow <= 23, ScreenCol == CursorX. DrawnTop is the TopLine that screen rows
-// 1..23 show; 0 = stale.
+// cursor and the view: CursorY == TopLine + ScreenRow - 1, 1 <= TopLine <= the image's
+// height - 22, 1 <= ScreenRow <= 23, CursorX == LeftColumn + ScreenCol - 1,
+// 1 <= ScreenCol <= 80. DrawnTop and DrawnLeft are the TopLine and LeftColumn that
+// screen rows 1..23 show; DrawnTop 0 = stale.
 struct EditorState {
   int CursorY = 1;
   int DrawnTop = 0;
@@ -25,6 +26,8 @@ struct EditorState {
   int CursorX = 1;
   int ScreenCol = 1;
   int ScreenRow = 1;
+  int LeftColumn = 1;  // the image column in screen column 1
+  int DrawnLeft = 1;
   std::string CurrentFileName;
   Direction LastDirection = Direction::None;  // of the last cursor step
 };

@@ -1,15 +1,21 @@
 #pragma once
-#include <array>
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "platform/attribute.h"
 
 namespace vantorel {
 
-inline constexpr int kImageCols = 80;
-inline constexpr int kImageRows = 200;
-inline constexpr int kImageCells = kImageCols * kImageRows;
-inline constexpr int kImageBytes = kImageCells * 2;  // 32000
+// A new image (start-up, Alt-C) is 80 x 200; loading and Image Size change the size up to
+// 160 x 10,000. The view shows 80 columns and 23 rows of it at a time.
+inline constexpr int kNewImageCols = 80;
+inline constexpr int kNewImageRows = 200;
+inline constexpr int kMaxImageCols = 160;
+inline constexpr int kMaxImageRows = 10000;
+inline constexpr int kViewCols = 80;
 inline constexpr int kViewRows = 23;
 
 // One image cell, laid out like a cell of the PC text screen: character, then attribute.
@@ -23,20 +29,45 @@ static_assert(sizeof(Cell) == 2);
 // A space on black without blink: no text, and nothing a saved row needs to end with.
 constexpr bool IsBlankCell(const Cell& cell) { return cell.Char == ' ' && cell.Attr <= 0x0F; }
 
-// Byte offset of cell (x, y), both 1-based, in the 32000-byte image.
-constexpr int CellOffset(int x, int y) { return (y - 1) * 160 + (x - 1) * 2; }
+// Height rows of Width cells in one contiguous block, row after row, so row and column
+// shifts are memmoves and the Binary format is the buffer's own bytes. Coordinates are
+// 1-based.
+class ImageBuffer {
+ public:
+  ImageBuffer() : ImageBuffer(kNewImageCols, kNewImageRows) {}
+  ImageBuffer(int width, int height, Cell fill = Cell{})
+      : width_(width), height_(height), cells_(static_cast<size_t>(width) * height, fill) {}
 
-// 200 rows x 80 columns of cells in one contiguous block, so row and column shifts are
-// memmoves and the Binary format is the buffer's own bytes.
-struct ImageBuffer {
-  std::array<Cell, kImageCells> Cells{};
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  size_t Bytes() const { return cells_.size() * sizeof(Cell); }
+  // The memory an image of that size takes.
+  static size_t BytesFor(int width, int height) {
+    return static_cast<size_t>(width) * height * sizeof(Cell);
+  }
 
-  Cell& At(int x, int y) { return Cells[(y - 1) * kImageCols + (x - 1)]; }
-  const Cell& At(int x, int y) const { return Cells[(y - 1) * kImageCols + (x - 1)]; }
-  Cell* Row(int y) { return &Cells[(y - 1) * kImageCols]; }
-  const Cell* Row(int y) const { return &Cells[(y - 1) * kImageCols]; }
+  Cell& At(int x, int y) { return cells_[Index(x, y)]; }
+  const Cell& At(int x, int y) const { return cells_[Index(x, y)]; }
+  Cell* Row(int y) { return &cells_[Index(1, y)]; }
+  const Cell* Row(int y) const { return &cells_[Index(1, y)]; }
+  std::span<Cell> Cells() { return cells_; }
+  std::span<const Cell> Cells() const { return cells_; }
+  bool Contains(int x, int y) const { return x >= 1 && x <= width_ && y >= 1 && y <= height_; }
+
+  void Fill(Cell cell) { std::fill(cells_.begin(), cells_.end(), cell); }
+  // The image cropped or padded with `blank` to width x height, from its top left corner.
+  void Resize(int width, int height, Cell blank);
+
   bool operator==(const ImageBuffer&) const = default;
+
+ private:
+  size_t Index(int x, int y) const {
+    return static_cast<size_t>(y - 1) * width_ + static_cast<size_t>(x - 1);
+  }
+
+  int width_;
+  int height_;
+  std::vector<Cell> cells_;
 };
-static_assert(sizeof(ImageBuffer) == kImageBytes);
 
 }  // namespace vantorel

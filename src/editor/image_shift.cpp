@@ -13,19 +13,23 @@ void MoveCells(Cell* to, const Cell* from, int count) {
 }  // namespace
 
 void ShiftCellsRight(ImageBuffer& image, int x, int y) {
-  if (x < kImageCols) MoveCells(&image.At(x + 1, y), &image.At(x, y), kImageCols - x);
+  const int w = image.Width();
+  if (x < w) MoveCells(&image.At(x + 1, y), &image.At(x, y), w - x);
 }
 
 void ShiftCellsLeft(ImageBuffer& image, int x, int y) {
-  if (x < kImageCols) MoveCells(&image.At(x, y), &image.At(x + 1, y), kImageCols - x);
+  const int w = image.Width();
+  if (x < w) MoveCells(&image.At(x, y), &image.At(x + 1, y), w - x);
 }
 
 void ShiftRowsDown(ImageBuffer& image, int y) {
-  if (y < kImageRows) MoveCells(image.Row(y + 1), image.Row(y), (kImageRows - y) * kImageCols);
+  const int h = image.Height();
+  if (y < h) MoveCells(image.Row(y + 1), image.Row(y), (h - y) * image.Width());
 }
 
 void ShiftRowsUp(ImageBuffer& image, int y) {
-  if (y < kImageRows) MoveCells(image.Row(y), image.Row(y + 1), (kImageRows - y) * kImageCols);
+  const int h = image.Height();
+  if (y < h) MoveCells(image.Row(y), image.Row(y + 1), (h - y) * image.Width());
 }
 
 }  // namespace vantorel

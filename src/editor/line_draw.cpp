@@ -64,8 +64,6 @@ constexpr uint8_t Opposite(uint8_t bit) {
 
 constexpr bool IsHorizontal(uint8_t bit) { return bit & (kLeft | kRight); }
 
-bool InsideImage(int x, int y) { return x >= 1 && x <= kImageCols && y >= 1 && y <= kImageRows; }
-
 // The corner key a straight centre piece turns into before it is extended toward
 // `direction`, or 0 when it stays straight. A piece joined on both sides along its axis
 // stays straight (and becomes a tee); a piece that joins nothing turns according to the
@@ -153,7 +151,7 @@ void LineDrawStep(Session& s, uint8_t scanCode) {
   std::array<BoxClass, 5> around;  // the neighbours, by Direction
   for (Direction d : kDirections) {
     const int nx = x + DeltaX(d), ny = y + DeltaY(d);
-    around[Index(d)] = ClassifyBoxChar(InsideImage(nx, ny) ? s.image.At(nx, ny).Char : 0);
+    around[Index(d)] = ClassifyBoxChar(s.image.Contains(nx, ny) ? s.image.At(nx, ny).Char : 0);
   }
   Cell& centreCell = s.image.At(x, y);
   BoxClass centre = ClassifyBoxChar(centreCell.Char);
@@ -167,7 +165,7 @@ void LineDrawStep(Session& s, uint8_t scanCode) {
   const Direction direction = DirectionOfArrow(scanCode);
   if (direction == Direction::None) return;
   const int tx = x + DeltaX(direction), ty = y + DeltaY(direction);
-  if (!InsideImage(tx, ty)) return;
+  if (!s.image.Contains(tx, ty)) return;
   const int style = LineStyle(s);
 
   // A straight piece turned into a corner of its own set keeps the style of its stroke.

@@ -1,21 +1,37 @@
 #include "editor/status_line.h"
 
+#include <algorithm>
+
 #include "console/pipe_writer.h"
 #include "console/strings.h"
 #include "editor/char_sets.h"
 
 namespace vantorel {
 
-std::string PositionText(const EditorState& e) {
-  return "|16|08(|11" + PadRight(IntToStr(e.CursorX), 2) + "|03,|11" +
-         PadRight(IntToStr(e.CursorY), 3) + "|08)";
+namespace {
+
+// The column takes three digits once the image is wider than 99 columns, the row as many as
+// the image's height needs (at least three).
+int ColumnDigits(const ImageBuffer& image) { return image.Width() > 99 ? 3 : 2; }
+int RowDigits(const ImageBuffer& image) {
+  return std::max(3, static_cast<int>(IntToStr(image.Height()).size()));
+}
+
+}  // namespace
+
+std::string PositionText(const Session& s) {
+  const EditorState& e = s.state;
+  return "|16|08(|11" + PadRight(IntToStr(e.CursorX), ColumnDigits(s.image)) + "|03,|11" +
+         PadRight(IntToStr(e.CursorY), RowDigits(s.image)) + "|08)";
 }
 
 void WriteStatusLine(Session& s) {
   Console& con = s.console;
   const EditorState& e = s.state;
+  // A wider position takes its place from the gap before the character set.
+  const int wider = ColumnDigits(s.image) - 2 + RowDigits(s.image) - 3;
   con.GotoXY(1, 25);
-  WritePipe(con, PositionText(e) + "  ");
+  WritePipe(con, PositionText(s) + "  ");
   con.TextAttr = e.CurrentAttr;
   WritePipe(con, "Color|16  ");
   if (e.LineDrawMode)
@@ -28,7 +44,7 @@ void WriteStatusLine(Session& s) {
     WritePipe(con, "|15Ins");
   else
     con.Write("   ");
-  WritePipe(con, "      |14Set:" + PadRight(IntToStr(e.CharSet), 2));
+  WritePipe(con, std::string(6 - wider, ' ') + "|14Set:" + PadRight(IntToStr(e.CharSet), 2));
   for (int k = 1; k <= 10; ++k) {
     WritePipe(con, " |11|17" + IntToStr(k) + "=|14" +
                        std::string(1, static_cast<char>(CurrentSetChar(s, k))));

@@ -1,25 +1,43 @@
 #include "editor/view.h"
 
+#include <algorithm>
+
+#include "editor/view_position.h"
+
 namespace vantorel {
 
-void DrawImageRows(Console& console, const ImageBuffer& image, int topLine, int firstRow,
+namespace {
+
+// What the screen shows past the image's last row or column.
+constexpr ScreenCell kOutside{' ', 0x07};
+
+}  // namespace
+
+void DrawImageRows(Console& console, const ImageBuffer& image, ViewOrigin origin, int firstRow,
                    int lastRow, const CellLook& look) {
+  const int columns = std::clamp(image.Width() - origin.LeftColumn + 1, 0, kViewCols);
   for (int row = firstRow; row <= lastRow; ++row) {
-    const int y = topLine + row - 1;
-    const Cell* cells = image.Row(y);
-    for (int x = 1; x <= kImageCols; ++x) {
-      const Cell cell = look ? look(x, y, cells[x - 1]) : cells[x - 1];
-      console.At(x, row) = ScreenCell{cell.Char, cell.Attr};
+    const int y = origin.TopLine + row - 1;
+    int col = 1;
+    if (y <= image.Height()) {
+      const Cell* cells = image.Row(y) + (origin.LeftColumn - 1);
+      for (; col <= columns; ++col) {
+        const int x = origin.LeftColumn + col - 1;
+        const Cell cell = look ? look(x, y, cells[col - 1]) : cells[col - 1];
+        console.At(col, row) = ScreenCell{cell.Char, cell.Attr};
+      }
     }
+    for (; col <= kViewCols; ++col) console.At(col, row) = kOutside;
   }
 }
 
-void Redraw(Session& s) { DrawImageRows(s.console, s.image, s.state.TopLine, 1, kViewRows); }
+void Redraw(Session& s) { DrawImageRows(s.console, s.image, ViewOf(s.state), 1, kViewRows); }
 
 void ClearImage(Session& s) {
   s.state.CurrentFileName.clear();
   s.state.Modified = false;
-  s.image.Cells.fill(s.BlankCell());
+  s.image = ImageBuffer(kNewImageCols, kNewImageRows, s.BlankCell());
+  MoveCursorTo(s, s.state.CursorX, s.state.CursorY);
 }
 
 }  // namespace vantorel

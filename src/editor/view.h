@@ -8,16 +8,23 @@ namespace vantorel {
 // How an image cell shows on screen, given its place (x, y) in the image and the cell.
 using CellLook = std::function<Cell(int x, int y, Cell cell)>;
 
-// Screen rows firstRow..lastRow show image rows from topLine + firstRow - 1 on, each cell
-// as `look` makes it (as it is without one). The only routine that copies the image to
-// the screen.
-void DrawImageRows(Console& console, const ImageBuffer& image, int topLine, int firstRow,
+// The part of the image a view shows: its top row and its first column.
+struct ViewOrigin {
+  int TopLine = 1;
+  int LeftColumn = 1;
+};
+inline ViewOrigin ViewOf(const EditorState& e) { return {e.TopLine, e.LeftColumn}; }
+
+// Screen rows firstRow..lastRow show 80 columns of image rows from the origin's top line +
+// firstRow - 1 on, each cell as `look` makes it (as it is without one); places past the
+// image's last row or column show blank. The only routine that copies the image to the
+// screen.
+void DrawImageRows(Console& console, const ImageBuffer& image, ViewOrigin origin, int firstRow,
                    int lastRow, const CellLook& look = nullptr);
-// Copies image rows TopLine..TopLine+22 to screen rows 1..23.
+// Copies the view of the edited image to screen rows 1..23.
 void Redraw(Session& s);
-// Copies rows top..top+22 of `image` to screen rows 1..23.
-void DrawImageRows(Console& con, const ImageBuffer& image, int top);
-// Every cell blank (space, DefaultAttr), CurrentFileName emptied, Modified cleared.
+// A new image: 80 x 200 blank cells (space, DefaultAttr), CurrentFileName emptied,
+// Modified cleared, the cursor kept inside it.
 void ClearImage(Session& s);
 
 }  // namespace vantorel

@@ -6,7 +6,11 @@ namespace vantorel {
 
 namespace {
 
-constexpr int kMaxTopLine = kImageRows - kViewRows + 1;
+// When the cursor leaves the view's columns, the view moves by this many at a time.
+constexpr int kColumnStep = 20;
+
+int MaxTopLine(const ImageBuffer& image) { return std::max(1, image.Height() - kViewRows + 1); }
+int MaxLeftColumn(const ImageBuffer& image) { return std::max(1, image.Width() - kViewCols + 1); }
 
 }  // namespace
 
@@ -14,16 +18,20 @@ void MoveCursorTo(Session& s, int x, int y) { MoveCursorAndView(s, x, y, s.state
 
 void MoveCursorAndView(Session& s, int x, int y, int topLine) {
   EditorState& e = s.state;
-  e.CursorX = e.ScreenCol = std::clamp(x, 1, kImageCols);
-  e.CursorY = std::clamp(y, 1, kImageRows);
+  e.CursorX = std::clamp(x, 1, s.image.Width());
+  e.CursorY = std::clamp(y, 1, s.image.Height());
   topLine = std::clamp(topLine, e.CursorY - kViewRows + 1, e.CursorY);
-  e.TopLine = std::clamp(topLine, 1, kMaxTopLine);
+  e.TopLine = std::clamp(topLine, 1, MaxTopLine(s.image));
   e.ScreenRow = e.CursorY - e.TopLine + 1;
+  while (e.CursorX < e.LeftColumn) e.LeftColumn -= kColumnStep;
+  while (e.CursorX >= e.LeftColumn + kViewCols) e.LeftColumn += kColumnStep;
+  e.LeftColumn = std::clamp(e.LeftColumn, 1, MaxLeftColumn(s.image));
+  e.ScreenCol = e.CursorX - e.LeftColumn + 1;
 }
 
 void StepRectDown(Session& s, int height) {
   const EditorState& e = s.state;
-  if (e.CursorY + height - 1 >= kImageRows) return;
+  if (e.CursorY + height - 1 >= s.image.Height()) return;
   const bool follow = e.ScreenRow + height - 1 >= kViewRows;
   MoveCursorAndView(s, e.CursorX, e.CursorY + 1, e.TopLine + (follow ? 1 : 0));
 }

@@ -4,7 +4,8 @@
 namespace vantorel {
 
 // The only routines that move the cursor and the view. Each keeps
-// CursorY == TopLine + ScreenRow - 1, the view inside the image, and ScreenCol == CursorX.
+// CursorY == TopLine + ScreenRow - 1, CursorX == LeftColumn + ScreenCol - 1 and the view
+// inside the image. The view's columns move by 20 when the cursor leaves them.
 
 // The cursor to (x, y), both kept inside the image. The view stays where it is when row y
 // shows and otherwise scrolls the fewest rows that bring it on screen.

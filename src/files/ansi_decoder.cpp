@@ -77,7 +77,7 @@ void AnsiDecoder::Feed(std::string_view bytes) {
 
 void AnsiDecoder::Finish() {
   state_ = State::Done;
-  for (Cell& cell : image_.Cells) cell.Attr = WithBlink(cell.Attr, false);
+  for (Cell& cell : image_.Cells()) cell.Attr = WithBlink(cell.Attr, false);
 }
 
 void AnsiDecoder::Step(uint8_t byte) {
@@ -137,8 +137,8 @@ size_t AnsiDecoder::FastStep(std::string_view bytes) {
 // The plain characters at the start of bytes that fit on the current row, placed at once
 // (the common case); the rest, and every unusual position, go through Place.
 size_t AnsiDecoder::PlaceRun(std::string_view bytes) {
-  if (col_ > kImageCols || row_ > kImageRows) return 0;
-  const size_t limit = std::min(bytes.size(), static_cast<size_t>(kImageCols + 1 - col_));
+  if (col_ > image_.Width() || row_ > image_.Height()) return 0;
+  const size_t limit = std::min(bytes.size(), static_cast<size_t>(image_.Width() + 1 - col_));
   Cell* cells = &image_.At(col_, row_);
   const uint8_t attr = attr_;  // a local: the cell stores may alias the members
   size_t n = 0;
@@ -150,7 +150,7 @@ size_t AnsiDecoder::PlaceRun(std::string_view bytes) {
   if (n == 0) return 0;
   ends_.TookChars();
   col_ += static_cast<int>(n);
-  if (col_ > kImageCols) {
+  if (col_ > image_.Width()) {
     col_ = 1;
     NextRow();
   }
@@ -166,16 +166,16 @@ size_t AnsiDecoder::ParameterRun(std::string_view bytes) {
 }
 
 void AnsiDecoder::Place(uint8_t ch) {
-  if (col_ > kImageCols) {
+  if (col_ > image_.Width()) {
     col_ = 1;
     NextRow();
   }
-  if (row_ > kImageRows) {
+  if (row_ > image_.Height()) {
     state_ = State::Done;
     return;
   }
   image_.At(col_, row_) = Cell{ch, attr_};
-  if (++col_ > kImageCols) {
+  if (++col_ > image_.Width()) {
     col_ = 1;
     NextRow();
   }
@@ -192,12 +192,12 @@ void AnsiDecoder::LineEnd() {
 }
 
 void AnsiDecoder::BlankRows(int first, int last) {
-  for (int y = first; y <= last; ++y) std::fill_n(image_.Row(y), kImageCols, blank_);
+  for (int y = first; y <= last; ++y) std::fill_n(image_.Row(y), image_.Width(), blank_);
 }
 
 void AnsiDecoder::CursorPosition() {
   const int r = Count(0), c = Count(1);  // 0 counts as 1 here too
-  if (r > kWindowRows || c > kImageCols) return;
+  if (r > kWindowRows || c > image_.Width()) return;
   col_ = c;
   row_ = bottom_ - kWindowRows + r;
 }
@@ -215,39 +215,39 @@ void AnsiDecoder::CursorDown() {
   row_ = n > bottom_ - row_ ? bottom_ : row_ + n;
 }
 
-void AnsiDecoder::CursorRight() { col_ = std::min(kImageCols, col_ + Count(0)); }
+void AnsiDecoder::CursorRight() { col_ = std::min(image_.Width(), col_ + Count(0)); }
 
 void AnsiDecoder::CursorLeft() { col_ = std::max(1, col_ - Count(0)); }
 
 void AnsiDecoder::ClearScreen() {
-  BlankRows(1, kImageRows);
+  BlankRows(1, image_.Height());
   col_ = 1;
   row_ = 1;
 }
 
 void AnsiDecoder::ClearToEndOfLine() {
-  if (row_ > kImageRows) return;
-  for (int x = col_; x <= kImageCols; ++x) image_.At(x, row_) = blank_;
+  if (row_ > image_.Height()) return;
+  for (int x = col_; x <= image_.Width(); ++x) image_.At(x, row_) = blank_;
 }
 
 // Rows row..200-n move down n rows (the last n are lost) and rows row..row+n-1 become blank.
 void AnsiDecoder::InsertLines() {
-  if (row_ > kImageRows) return;
-  const int n = std::min(Count(0), kImageRows + 1 - row_);
-  const int moved = kImageRows + 1 - row_ - n;
+  if (row_ > image_.Height()) return;
+  const int n = std::min(Count(0), image_.Height() + 1 - row_);
+  const int moved = image_.Height() + 1 - row_ - n;
   if (moved > 0)
-    std::memmove(image_.Row(row_ + n), image_.Row(row_), moved * kImageCols * sizeof(Cell));
+    std::memmove(image_.Row(row_ + n), image_.Row(row_), moved * image_.Width() * sizeof(Cell));
   BlankRows(row_, row_ + n - 1);
 }
 
 // Rows row+n..200 move up n rows over the deleted ones and the last n rows become blank.
 void AnsiDecoder::DeleteLines() {
-  if (row_ > kImageRows) return;
-  const int n = std::min(Count(0), kImageRows + 1 - row_);
-  const int moved = kImageRows + 1 - row_ - n;
+  if (row_ > image_.Height()) return;
+  const int n = std::min(Count(0), image_.Height() + 1 - row_);
+  const int moved = image_.Height() + 1 - row_ - n;
   if (moved > 0)
-    std::memmove(image_.Row(row_), image_.Row(row_ + n), moved * kImageCols * sizeof(Cell));
-  BlankRows(kImageRows + 1 - n, kImageRows);
+    std::memmove(image_.Row(row_), image_.Row(row_ + n), moved * image_.Width() * sizeof(Cell));
+  BlankRows(image_.Height() + 1 - n, image_.Height());
 }
 
 void AnsiDecoder::SetAttributes() {

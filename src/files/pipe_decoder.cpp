@@ -44,7 +44,7 @@ void PipeDecoder::Feed(std::string_view bytes) {
 }
 
 void PipeDecoder::Finish() {
-  if (!line_.empty() && row_ <= kImageRows) DecodeLine();
+  if (!line_.empty() && row_ <= image_.Height()) DecodeLine();
   line_.clear();
 }
 
@@ -84,7 +84,7 @@ void PipeDecoder::DecodeLine() {
 }
 
 void PipeDecoder::Put(uint8_t ch) {
-  if (col_ > kImageCols) return;
+  if (col_ > image_.Width()) return;
   image_.At(col_, row_) = Cell{ch, attr_};
   ++col_;
 }

@@ -19,7 +19,7 @@ class PipeDecoder {
   PipeDecoder(ImageBuffer& image, uint8_t defaultAttr);
   void Feed(std::string_view bytes);
   void Finish();
-  bool Done() const { return row_ > kImageRows || ends_.Ended(); }
+  bool Done() const { return row_ > image_.Height() || ends_.Ended(); }
 
  private:
   static constexpr size_t kMaxLine = 1000;  // the rest of a longer line is dropped

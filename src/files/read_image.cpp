@@ -21,7 +21,7 @@ int AskBlockWidth(Console& con) {
   WritePipe(con, "|14Enter Block Size (Default is 80) : ");
   const int width = StrToInt(InputMask(con, "00", ""));
   HideCursor(con);
-  return width >= 1 && width <= kImageCols ? width : kImageCols;
+  return width >= 1 && width <= kNewImageCols ? width : kNewImageCols;
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ ReadImageResult ReadImageFile(Session& s, const std::string& path) {
 
   ReadImageResult result{LoadedImage{}, {}};
   ImageBuffer& image = result.loaded->image;
-  image.Cells.fill(s.BlankCell());
+  image.Fill(s.BlankCell());
   switch (DecoderFor(path)) {
     case Decoder::Binary: DecodeBinaryFile(image, *bytes, AskBlockWidth(s.console)); break;
     case Decoder::Ansi: DecodeAnsiFile(image, *bytes, s.BlankAttr()); break;

@@ -181,13 +181,13 @@ void SaveImage(Session& s, int x1, int y1, int x2, int y2) {
   ClearPromptLine(con);
   WritePipe(con, "|15");
   // The name gives way, so that the report stays on its row, block size included.
-  con.Write(ShownName(BaseName(name), std::min(kShownNameWidth, kImageCols - ShownLength(report))));
+  con.Write(ShownName(BaseName(name), std::min(kShownNameWidth, kViewCols - ShownLength(report))));
   WritePipe(con, report);
   e.Modified = false;
   e.CurrentFileName = name;
 }
 
-void SaveWholeImage(Session& s) { SaveImage(s, 1, 1, kImageCols, kImageRows); }
+void SaveWholeImage(Session& s) { SaveImage(s, 1, 1, s.image.Width(), s.image.Height()); }
 
 void OfferToSaveChanges(Session& s) {
   if (s.state.Modified && s.config.AskSaveChange &&

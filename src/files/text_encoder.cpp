@@ -157,8 +157,9 @@ void TextEncoder::ColorStep(std::string& out, int x, const Cell& cell) {
 }
 
 void TextEncoder::AnsiLineBreak(std::string& out, int y, int lastCol) {
-  // An 80-character row reaches the last screen column, where a terminal wraps by itself.
-  const bool wrapped = request_.X1 == 1 && lastCol == kImageCols;
+  // An 80-character row of an 80-column image reaches the last screen column, where a
+  // terminal wraps by itself.
+  const bool wrapped = request_.X1 == 1 && lastCol == kViewCols && image_->Width() == kViewCols;
   cursorPlaced_ = false;
   int endRow = 0;
   if (y == request_.LastRow && request_.MoveCursor) {

@@ -12,7 +12,7 @@ namespace vantorel {
 
 void ViewFile(Session& s) {
   Console& con = s.console;
-  if (!s.memory.CanAllocate(sizeof(ImageBuffer))) {
+  if (!s.memory.CanAllocate(s.image.Bytes())) {
     ClearPromptLine(con);
     WritePipeLn(con, "|14Not Enough Memory to Use 'View File' Feature, Aborting.");
     return;
@@ -23,7 +23,7 @@ void ViewFile(Session& s) {
   if (chosen) {
     ClearPromptLine(con);
     WritePipe(con, "Hit Enter to Continue");
-    DrawImageRows(con, chosen->loaded.image, 1, 1, kViewRows);
+    DrawImageRows(con, chosen->loaded.image, ViewOrigin{}, 1, kViewRows);
     for (;;) {
       const KeyCode key = con.ReadKeyCode();
       if (!IsExtended(key) && CharOfKey(key) == chr::Enter) break;

@@ -42,7 +42,7 @@ void DrawEntries(Console& con, const Menu& menu, int selected) {
 
 // Puts image rows TopLine+1 .. TopLine+22 back on screen rows 2..23, removing the box.
 void RestoreRowsUnderMenu(Session& s) {
-  DrawImageRows(s.console, s.image, s.state.TopLine, 2, kViewRows);
+  DrawImageRows(s.console, s.image, ViewOf(s.state), 2, kViewRows);
 }
 
 // An extended key in the open menu, which has `count` entries. True when the menu closes:

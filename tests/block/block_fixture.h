@@ -26,14 +26,14 @@ class BlockTest : public ::testing::Test {
   // foreground and background bits, so that every highlighted cell looks different.
   void FillPattern(int rows) {
     for (int y = 1; y <= rows; ++y) {
-      for (int x = 1; x <= kImageCols; ++x) {
+      for (int x = 1; x <= kNewImageCols; ++x) {
         const int back = y % 8;
         t.s.image.At(x, y) = Cell{static_cast<uint8_t>('0' + x % 10),
                                   static_cast<uint8_t>(back << 4 | 8 | (back + 1 + x % 7) % 8)};
       }
     }
   }
-  std::string Text(int y, int x1 = 1, int x2 = kImageCols) const {
+  std::string Text(int y, int x1 = 1, int x2 = kNewImageCols) const {
     std::string row;
     for (int x = x1; x <= x2; ++x) row += static_cast<char>(t.s.image.At(x, y).Char);
     return row;
@@ -78,7 +78,7 @@ class BlockTest : public ::testing::Test {
     Highlight h;
     for (int row = 1; row <= kViewRows; ++row) {
       const int y = t.s.state.TopLine + row - 1;
-      for (int x = 1; x <= kImageCols; ++x) {
+      for (int x = 1; x <= kNewImageCols; ++x) {
         if (t.console.At(x, row).Attr == shown.At(x, y).Attr) continue;
         ++h.Count;
         h.Bounds = BlockRect{std::min(h.Bounds.X1, x), std::min(h.Bounds.Y1, y),

@@ -11,8 +11,8 @@ namespace {
 struct ImageRowsTest : ::testing::Test {
   ScriptedSession t;
   ImageRowsTest() {
-    for (int y = 1; y <= kImageRows; ++y) {
-      for (int x = 1; x <= kImageCols; ++x) {
+    for (int y = 1; y <= kNewImageRows; ++y) {
+      for (int x = 1; x <= kNewImageCols; ++x) {
         t.s.image.At(x, y) = Cell{static_cast<uint8_t>('0' + y % 64), static_cast<uint8_t>(y)};
       }
     }
@@ -30,7 +30,7 @@ TEST_F(ImageRowsTest, DrawImageRowsFillsOnlyTheGivenScreenRowsAndLooksUpImagePla
   const CellLook look = [](int x, int y, Cell cell) {
     return x == 7 && y == 12 ? Cell{'*', 0x4F} : cell;
   };
-  DrawImageRows(t.console, t.s.image, 10, 2, 4, look);
+  DrawImageRows(t.console, t.s.image, ViewOrigin{10, 1}, 2, 4, look);
   EXPECT_EQ(t.console.At(1, 1), (ScreenCell{'#', 0x07}));
   EXPECT_EQ(t.console.At(80, 2), Shown(11));
   EXPECT_EQ(t.console.At(1, 4), Shown(13));

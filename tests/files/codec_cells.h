@@ -21,7 +21,7 @@ struct Run {
 
 inline ImageBuffer BlankImage(uint8_t blankAttr) {
   ImageBuffer image;
-  image.Cells.fill(Cell{' ', blankAttr});
+  image.Fill(Cell{' ', blankAttr});
   return image;
 }
 
@@ -35,8 +35,8 @@ inline ImageBuffer ImageOf(uint8_t blankAttr, const std::vector<Run>& runs) {
 
 inline ::testing::AssertionResult SameImage(const ImageBuffer& actual,
                                             const ImageBuffer& expected) {
-  for (int y = 1; y <= kImageRows; ++y)
-    for (int x = 1; x <= kImageCols; ++x) {
+  for (int y = 1; y <= kNewImageRows; ++y)
+    for (int x = 1; x <= kNewImageCols; ++x) {
       const Cell a = actual.At(x, y), e = expected.At(x, y);
       if (a == e) continue;
       std::ostringstream message;

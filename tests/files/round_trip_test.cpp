@@ -30,8 +30,8 @@ bool Representable(uint8_t ch, FileFormat format) {
 // Pipe text has no escape: a "|" or "^" must not be followed by what reads as a code, nor
 // may the file start with "%CL".
 void AvoidPipeCodes(ImageBuffer& image) {
-  for (int y = 1; y <= kImageRows; ++y)
-    for (int x = 1; x < kImageCols; ++x) {
+  for (int y = 1; y <= kNewImageRows; ++y)
+    for (int x = 1; x < kNewImageCols; ++x) {
       const uint8_t ch = image.At(x, y).Char;
       uint8_t& next = image.At(x + 1, y).Char;
       const bool number =
@@ -62,13 +62,13 @@ std::vector<Sample> Samples(FileFormat format) {
 
   // Every row full to column 80 in random colours, 200 rows, every character.
   ImageBuffer full = BlankImage(0x07);
-  for (Cell& cell : full.Cells) cell = Cell{NextChar(counter, format), attr()};
+  for (Cell& cell : full.Cells()) cell = Cell{NextChar(counter, format), attr()};
   samples.push_back({"full coloured rows", full});
 
   // Runs of one colour, so that codes are rare and characters meet each other.
   ImageBuffer runs = BlankImage(0x07);
   uint8_t runAttr = 0x07;
-  for (Cell& cell : runs.Cells) {
+  for (Cell& cell : runs.Cells()) {
     if (random() % 9 == 0) runAttr = attr();
     cell = Cell{NextChar(counter, format), runAttr};
   }
@@ -152,7 +152,7 @@ ImageBuffer Reloaded(const ImageBuffer& image, FileFormat format, uint8_t blank,
 // A space's foreground is not in the pipe and ANSI formats.
 ImageBuffer WithoutSpaceForegrounds(ImageBuffer image, FileFormat format) {
   if (format == kPipe || format == kAnsi)
-    for (Cell& cell : image.Cells)
+    for (Cell& cell : image.Cells())
       if (cell.Char == ' ') cell.Attr &= 0x70;
   return image;
 }

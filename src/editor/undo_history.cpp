@@ -1,0 +1,225 @@
+#include "editor/undo_history.h"
+
+#include <algorithm>
+
+#include "editor/image_shift.h"
+
+namespace vantorel {
+
+struct UndoHistory::Step {
+  struct Row {
+    int Y;
+    std::vector<Cell> Before, After;
+  };
+  std::vector<Row> Rows;
+  std::vector<size_t> Touched;  // the rows of Rows the open command changes
+
+  std::optional<ImageShift> Shift;
+  int At = 0;
+  std::vector<Cell> Lost, Gained;  // the row or column the shift pushed out and brought in
+
+  std::unique_ptr<ImageBuffer> WholeBefore, WholeAfter;
+
+  UndoPlace Before, After;
+
+  size_t Bytes() const {
+    size_t bytes = sizeof(Step) + (Lost.size() + Gained.size()) * sizeof(Cell);
+    for (const Row& row : Rows)
+      bytes += sizeof(Row) + (row.Before.size() + row.After.size()) * sizeof(Cell);
+    if (WholeBefore) bytes += WholeBefore->Bytes() + WholeAfter->Bytes();
+    return bytes;
+  }
+};
+
+namespace {
+
+std::vector<Cell> RowOf(const ImageBuffer& image, int y) {
+  return {image.Row(y), image.Row(y) + image.Width()};
+}
+
+std::vector<Cell> ColumnOf(const ImageBuffer& image, int x) {
+  std::vector<Cell> column;
+  column.reserve(static_cast<size_t>(image.Height()));
+  for (int y = 1; y <= image.Height(); ++y) column.push_back(image.At(x, y));
+  return column;
+}
+
+void PutRow(ImageBuffer& image, int y, const std::vector<Cell>& cells) {
+  std::copy(cells.begin(), cells.end(), image.Row(y));
+}
+
+// Moves the cells as the shift did (forward) or back (not forward), and puts back the row
+// or column that the move loses or brings in.
+void ApplyShift(ImageBuffer& image, ImageShift shift, int at, const std::vector<Cell>& lost,
+                const std::vector<Cell>& gained, bool forward) {
+  const int lastRow = image.Height(), lastCol = image.Width();
+  const bool insert = shift == ImageShift::InsertRow || shift == ImageShift::InsertColumn;
+  // Redoing an insert or undoing a delete moves toward the end; the other two back.
+  const bool toEnd = insert == forward;
+  if (shift == ImageShift::InsertRow || shift == ImageShift::DeleteRow) {
+    if (toEnd) {
+      ShiftRowsDown(image, at);
+      PutRow(image, at, insert ? gained : lost);
+    } else {
+      ShiftRowsUp(image, at);
+      PutRow(image, lastRow, insert ? lost : gained);
+    }
+  } else {
+    for (int y = 1; y <= lastRow; ++y) {
+      const size_t i = static_cast<size_t>(y - 1);
+      if (toEnd) {
+        ShiftCellsRight(image, at, y);
+        image.At(at, y) = insert ? gained[i] : lost[i];
+      } else {
+        ShiftCellsLeft(image, at, y);
+        image.At(lastCol, y) = insert ? lost[i] : gained[i];
+      }
+    }
+  }
+}
+
+}  // namespace
+
+UndoHistory::UndoHistory() = default;
+UndoHistory::~UndoHistory() = default;
+UndoHistory::UndoHistory(UndoHistory&&) noexcept = default;
+UndoHistory& UndoHistory::operator=(UndoHistory&&) noexcept = default;
+
+void UndoHistory::BeginRows(const ImageBuffer& image, const UndoPlace& place, int first, int last,
+                            bool continueRun) {
+  merging_ = continueRun && position_ == steps_.size() && !steps_.empty() &&
+             saved_ != static_cast<long>(position_) && !steps_.back()->Shift &&
+             !steps_.back()->WholeBefore;
+  if (merging_) {
+    open_ = std::move(steps_.back());
+    steps_.pop_back();
+    --position_;
+    bytes_ -= open_->Bytes();
+  } else {
+    open_ = std::make_unique<Step>();
+    open_->Before = place;
+  }
+  for (int y = std::max(first, 1); y <= std::min(last, image.Height()); ++y) {
+    auto found = std::find_if(open_->Rows.rbegin(), open_->Rows.rend(),
+                              [y](const Step::Row& row) { return row.Y == y; });
+    if (found == open_->Rows.rend()) {
+      open_->Rows.push_back({y, RowOf(image, y), {}});
+      open_->Touched.push_back(open_->Rows.size() - 1);
+    } else {
+      open_->Touched.push_back(static_cast<size_t>(open_->Rows.rend() - found - 1));
+    }
+  }
+}
+
+void UndoHistory::BeginShift(const ImageBuffer& image, const UndoPlace& place, ImageShift shift,
+                             int at) {
+  merging_ = false;
+  open_ = std::make_unique<Step>();
+  open_->Before = place;
+  open_->Shift = shift;
+  open_->At = at;
+  switch (shift) {
+    case ImageShift::InsertRow: open_->Lost = RowOf(image, image.Height()); break;
+    case ImageShift::DeleteRow: open_->Lost = RowOf(image, at); break;
+    case ImageShift::InsertColumn: open_->Lost = ColumnOf(image, image.Width()); break;
+    case ImageShift::DeleteColumn: open_->Lost = ColumnOf(image, at); break;
+  }
+}
+
+void UndoHistory::BeginWhole(const ImageBuffer& image, const UndoPlace& place) {
+  merging_ = false;
+  open_ = std::make_unique<Step>();
+  open_->Before = place;
+  open_->WholeBefore = std::make_unique<ImageBuffer>(image);
+}
+
+void UndoHistory::End(const ImageBuffer& image, const UndoPlace& place) {
+  if (!open_) return;
+  std::unique_ptr<Step> step = std::move(open_);
+  step->After = place;
+  if (step->Shift) {
+    switch (*step->Shift) {
+      case ImageShift::InsertRow: step->Gained = RowOf(image, step->At); break;
+      case ImageShift::DeleteRow: step->Gained = RowOf(image, image.Height()); break;
+      case ImageShift::InsertColumn: step->Gained = ColumnOf(image, step->At); break;
+      case ImageShift::DeleteColumn: step->Gained = ColumnOf(image, image.Width()); break;
+    }
+  } else if (step->WholeBefore) {
+    const ImageBuffer& before = *step->WholeBefore;
+    if (before.Width() == image.Width() && before.Height() == image.Height()) {
+      // The same size: only the rows that differ are kept.
+      for (int y = 1; y <= image.Height(); ++y) {
+        if (!std::equal(image.Row(y), image.Row(y) + image.Width(), before.Row(y)))
+          step->Rows.push_back({y, RowOf(before, y), RowOf(image, y)});
+      }
+      step->WholeBefore.reset();
+      if (step->Rows.empty()) return;
+    } else {
+      step->WholeAfter = std::make_unique<ImageBuffer>(image);
+    }
+  } else {
+    for (size_t i : step->Touched) step->Rows[i].After = RowOf(image, step->Rows[i].Y);
+    step->Touched.clear();
+    const bool changed = std::any_of(step->Rows.begin(), step->Rows.end(),
+                                     [](const Step::Row& row) { return row.Before != row.After; });
+    if (!changed && !merging_) return;
+  }
+  Push(std::move(step));
+}
+
+void UndoHistory::Push(std::unique_ptr<Step> step) {
+  while (steps_.size() > position_) {
+    bytes_ -= steps_.back()->Bytes();
+    steps_.pop_back();
+  }
+  if (saved_ > static_cast<long>(position_)) saved_ = -1;
+  bytes_ += step->Bytes();
+  steps_.push_back(std::move(step));
+  ++position_;
+  while (bytes_ > kMaxBytes && steps_.size() > 1) DropOldest();
+}
+
+void UndoHistory::DropOldest() {
+  bytes_ -= steps_.front()->Bytes();
+  steps_.erase(steps_.begin());
+  --position_;
+  saved_ = saved_ > 0 ? saved_ - 1 : -1;
+}
+
+std::optional<UndoPlace> UndoHistory::Undo(ImageBuffer& image) {
+  if (position_ == 0) return std::nullopt;
+  const Step& step = *steps_[--position_];
+  if (step.Shift) {
+    ApplyShift(image, *step.Shift, step.At, step.Lost, step.Gained, false);
+  } else if (step.WholeBefore) {
+    image = *step.WholeBefore;
+  } else {
+    for (const Step::Row& row : step.Rows) PutRow(image, row.Y, row.Before);
+  }
+  return step.Before;
+}
+
+std::optional<UndoPlace> UndoHistory::Redo(ImageBuffer& image) {
+  if (position_ == steps_.size()) return std::nullopt;
+  const Step& step = *steps_[position_++];
+  if (step.Shift) {
+    ApplyShift(image, *step.Shift, step.At, step.Lost, step.Gained, true);
+  } else if (step.WholeAfter) {
+    image = *step.WholeAfter;
+  } else {
+    for (const Step::Row& row : step.Rows) PutRow(image, row.Y, row.After);
+  }
+  return step.After;
+}
+
+void UndoHistory::Reset() {
+  steps_.clear();
+  open_.reset();
+  position_ = 0;
+  saved_ = 0;
+  bytes_ = 0;
+}
+
+void UndoHistory::MarkSaved() { saved_ = static_cast<long>(position_); }
+
+}  // namespace vantorel

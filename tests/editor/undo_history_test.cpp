@@ -1,0 +1,135 @@
+#include "editor/undo_history.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/image_shift.h"
+
+namespace vantorel::testing {
+namespace {
+
+ImageBuffer Numbered(int width, int height) {
+  ImageBuffer image(width, height);
+  uint8_t n = 0;
+  for (Cell& cell : image.Cells()) cell = Cell{n++, static_cast<uint8_t>(n * 7)};
+  return image;
+}
+
+UndoPlace At(int x, int y) { return UndoPlace{x, y, 1, 1, ""}; }
+
+// Each shift, undone and redone, at a middle place and at the last row or column.
+TEST(UndoHistory, ShiftsComeBackBothWays) {
+  struct Case {
+    ImageShift shift;
+    int at;
+  };
+  const Case cases[] = {
+      {ImageShift::InsertRow, 3},    {ImageShift::InsertRow, 6},    {ImageShift::DeleteRow, 1},
+      {ImageShift::DeleteRow, 6},    {ImageShift::InsertColumn, 2}, {ImageShift::InsertColumn, 5},
+      {ImageShift::DeleteColumn, 1}, {ImageShift::DeleteColumn, 5},
+  };
+  for (const Case& c : cases) {
+    ImageBuffer image = Numbered(5, 6);
+    const ImageBuffer before = image;
+    UndoHistory history;
+    history.BeginShift(image, At(1, 1), c.shift, c.at);
+    const Cell blank{' ', 0x07};
+    switch (c.shift) {
+      case ImageShift::InsertRow:
+        ShiftRowsDown(image, c.at);
+        for (int x = 1; x <= 5; ++x) image.At(x, c.at) = blank;
+        break;
+      case ImageShift::DeleteRow:
+        ShiftRowsUp(image, c.at);
+        for (int x = 1; x <= 5; ++x) image.At(x, 6) = blank;
+        break;
+      case ImageShift::InsertColumn:
+        for (int y = 1; y <= 6; ++y) ShiftCellsRight(image, c.at, y), image.At(c.at, y) = blank;
+        break;
+      case ImageShift::DeleteColumn:
+        for (int y = 1; y <= 6; ++y) ShiftCellsLeft(image, c.at, y), image.At(5, y) = blank;
+        break;
+    }
+    const ImageBuffer after = image;
+    history.End(image, At(1, 1));
+    ASSERT_TRUE(history.Undo(image));
+    EXPECT_EQ(image, before) << static_cast<int>(c.shift) << " at " << c.at;
+    ASSERT_TRUE(history.Redo(image));
+    EXPECT_EQ(image, after) << static_cast<int>(c.shift) << " at " << c.at;
+    EXPECT_LT(history.Bytes(), 1024u);  // one row or column, not the image
+  }
+}
+
+TEST(UndoHistory, RunsMergeUntilSavedAndNewChangesDropRedo) {
+  ImageBuffer image(80, 10000);
+  UndoHistory history;
+  for (int x = 1; x <= 3; ++x) {
+    history.BeginRows(image, At(x, 5), 5, 5, x > 1);
+    image.At(x, 5).Char = 'A';
+    history.End(image, At(x + 1, 5));
+  }
+  EXPECT_EQ(history.Steps(), 1u);
+  EXPECT_LT(history.Bytes(), 1024u);  // one row of a 10,000-row image
+  history.MarkSaved();
+  history.BeginRows(image, At(4, 5), 5, 5, true);  // a save ends the run
+  image.At(4, 5).Char = 'B';
+  history.End(image, At(5, 5));
+  EXPECT_EQ(history.Steps(), 2u);
+  EXPECT_FALSE(history.AtSaved());
+
+  EXPECT_EQ(history.Undo(image), At(4, 5));
+  EXPECT_TRUE(history.AtSaved());
+  EXPECT_EQ(history.Undo(image), At(1, 5));
+  EXPECT_EQ(image.At(1, 5).Char, ' ');
+  EXPECT_FALSE(history.Undo(image));
+
+  history.BeginRows(image, At(1, 7), 7, 7, false);
+  image.At(1, 7).Char = 'C';
+  history.End(image, At(2, 7));
+  EXPECT_FALSE(history.Redo(image));  // the new change dropped both redo steps
+  EXPECT_FALSE(history.AtSaved());    // the saved image can no longer be reached
+  EXPECT_EQ(history.Steps(), 1u);
+}
+
+TEST(UndoHistory, WholeImageStepsKeepOnlyChangedRowsUnlessTheSizeChanges) {
+  ImageBuffer image = Numbered(80, 200);
+  UndoHistory history;
+  history.BeginWhole(image, At(1, 1));
+  history.End(image, At(1, 1));
+  EXPECT_EQ(history.Steps(), 0u);  // nothing changed
+
+  const ImageBuffer before = image;
+  history.BeginWhole(image, At(1, 1));
+  image.At(3, 40).Char = 'x';
+  history.End(image, At(1, 1));
+  EXPECT_LT(history.Bytes(), 1024u);
+
+  history.BeginWhole(image, At(1, 1));
+  image.Resize(160, 300, Cell{});
+  const ImageBuffer resized = image;
+  history.End(image, At(1, 1));
+  history.Undo(image);
+  history.Undo(image);
+  EXPECT_EQ(image, before);
+  history.Redo(image);
+  history.Redo(image);
+  EXPECT_EQ(image, resized);
+}
+
+TEST(UndoHistory, TheOldestStepsGoFirstPastTheMemoryLimit) {
+  ImageBuffer image(160, 10000);
+  UndoHistory history;
+  for (int i = 0; i < 12; ++i) {  // each step holds two 3.2 MB images
+    history.BeginWhole(image, At(1, 1));
+    image.Resize(image.Width() == 160 ? 159 : 160, 10000, Cell{});
+    history.End(image, At(1, 1));
+  }
+  EXPECT_LE(history.Bytes(), UndoHistory::kMaxBytes);
+  EXPECT_LT(history.Steps(), 12u);
+  EXPECT_FALSE(history.AtSaved());
+  while (history.Undo(image)) {
+  }
+  EXPECT_FALSE(history.AtSaved());  // the loaded image went with the oldest step
+}
+
+}  // namespace
+}  // namespace vantorel::testing

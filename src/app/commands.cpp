@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/menu_table.h"
+#include "app/undo_steps.h"
 #include "block/block_mode.h"
 #include "config/config_menu.h"
 #include "editor/char_sets.h"
@@ -60,19 +61,19 @@ constexpr std::array<Command, static_cast<size_t>(Id::Count)> kCommands = {{
     {Id::TextEnd, "text-end", [](Session& s, int) { MoveToTextEdge(s, scan::CtrlEnd); }},
     {Id::ImageTop, "image-top", Plain<TopOfImage>},
     {Id::ImageBottom, "image-bottom", Plain<BottomOfImage>},
-    {Id::TypeChar, "type", [](Session& s, int ch) { TypeChar(s, static_cast<uint8_t>(ch)); }},
-    {Id::TypeSetChar, "type-set-char", [](Session& s, int key) { TypeChar(s, CurrentSetChar(s, key)); }},
+    {Id::TypeChar, "type", [](Session& s, int ch) { TypeChar(s, static_cast<uint8_t>(ch)); }, Change::Row, Merge::Typing},
+    {Id::TypeSetChar, "type-set-char", [](Session& s, int key) { TypeChar(s, CurrentSetChar(s, key)); }, Change::Row, Merge::Typing},
     {Id::ChooseCharSet, "char-set", [](Session& s, int set) { s.state.CharSet = set; }},
-    {Id::DeleteChar, "delete", Plain<DeleteChar>},
-    {Id::Backspace, "backspace", Plain<Backspace>},
+    {Id::DeleteChar, "delete", Plain<DeleteChar>, Change::Row, Merge::Delete},
+    {Id::Backspace, "backspace", Plain<Backspace>, Change::RowAndAbove, Merge::Backspace},
     {Id::Tab, "tab", Plain<TabKey>},
     {Id::Enter, "enter", Plain<EnterKey>},
     {Id::ToggleInsert, "toggle-insert", [](Session& s, int) { s.state.InsertMode = !s.state.InsertMode; }},
-    {Id::InsertLine, "insert-line", Plain<InsertLine>},
-    {Id::DeleteLine, "delete-line", Plain<DeleteLine>},
-    {Id::InsertColumn, "insert-column", Plain<InsertColumn>},
-    {Id::DeleteColumn, "delete-column", Plain<DeleteColumn>},
-    {Id::ClearImage, "clear", Plain<ConfirmClearImage>},
+    {Id::InsertLine, "insert-line", Plain<InsertLine>, Change::InsertRow},
+    {Id::DeleteLine, "delete-line", Plain<DeleteLine>, Change::DeleteRow},
+    {Id::InsertColumn, "insert-column", Plain<InsertColumn>, Change::InsertColumn},
+    {Id::DeleteColumn, "delete-column", Plain<DeleteColumn>, Change::DeleteColumn},
+    {Id::ClearImage, "clear", Plain<ConfirmClearImage>, Change::Whole},
     {Id::NextForeground, "next-foreground", ChangeAttr<NextForeground>},
     {Id::PreviousForeground, "previous-foreground", ChangeAttr<PreviousForeground>},
     {Id::NextBackground, "next-background", ChangeAttr<NextBackground>},
@@ -81,16 +82,18 @@ constexpr std::array<Command, static_cast<size_t>(Id::Count)> kCommands = {{
     {Id::GrabColour, "grab-colour", Plain<GrabColor>},
     {Id::ToggleLineDraw, "toggle-line-draw", [](Session& s, int) { s.state.LineDrawMode = !s.state.LineDrawMode; }},
     {Id::ToggleColourDraw, "toggle-colour-draw", [](Session& s, int) { s.state.ColorDrawMode = !s.state.ColorDrawMode; }},
-    {Id::Block, "block", Plain<BlockCommand>},
-    {Id::Load, "load", Plain<LoadImage>},
+    {Id::Block, "block", Plain<BlockCommand>, Change::Whole},
+    {Id::Load, "load", Plain<LoadImage>, Change::Load},
     {Id::View, "view", Plain<ViewFile>},
     {Id::Save, "save", Plain<SaveWholeImage>},
     {Id::Quit, "quit", [](Session& s, int) { s.state.QuitRequested = true; }},
     {Id::Menus, "menus", ChooseFromMenus},
     {Id::Configure, "configure", Plain<ConfigMenu>},
-    {Id::McIListing, "mci-listing", TypeMciCode},
+    {Id::McIListing, "mci-listing", TypeMciCode, Change::Row},
     {Id::Shell, "shell", Plain<ShellToDos>},
     {Id::Help, "help", Plain<HelpPages>},
+    {Id::Undo, "undo", Plain<UndoStep>},
+    {Id::Redo, "redo", Plain<RedoStep>},
 }};
 // clang-format on
 
@@ -108,6 +111,8 @@ std::span<const Command> Commands() { return kCommands; }
 
 const Command& CommandFor(CommandId id) { return kCommands[static_cast<size_t>(id)]; }
 
-void Perform(Session& s, CommandId id, int argument) { CommandFor(id).Run(s, argument); }
+void Perform(Session& s, CommandId id, int argument) {
+  PerformRecorded(s, CommandFor(id), argument);
+}
 
 }  // namespace vantorel

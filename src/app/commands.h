@@ -24,17 +24,37 @@ enum class CommandId {
   // files
   Load, View, Save, Quit,
   // the rest
-  Menus, Configure, McIListing, Shell, Help,
+  Menus, Configure, McIListing, Shell, Help, Undo, Redo,
   Count
 };
 // clang-format on
 
-// A command: its id, a short name, and what it does with the argument its key or menu
-// entry gives (the character to type, the number of a set; 0 where none is needed).
+// What a command may change of the image, recorded for undo before it runs.
+enum class Change {
+  None,
+  Row,          // the cursor's row
+  RowAndAbove,  // the cursor's row and the one above it (Backspace wraps)
+  InsertRow,
+  DeleteRow,
+  InsertColumn,
+  DeleteColumn,
+  Whole,  // anything, the size included
+  Load,   // the image is replaced: a new history
+};
+
+// Keys whose changes merge into one undo step while they follow each other (typing also
+// only on one row).
+enum class Merge { None, Typing, Backspace, Delete, Draw };
+
+// A command: its id, a short name, what it does with the argument its key or menu entry
+// gives (the character to type, the number of a set; 0 where none is needed), and what it
+// may change for undo.
 struct Command {
   CommandId Id;
   const char* Name;
   void (*Run)(Session& s, int argument);
+  Change Changes = Change::None;
+  Merge Merges = Merge::None;
 };
 
 // The registry in id order.

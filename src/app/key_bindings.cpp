@@ -58,6 +58,8 @@ std::vector<KeyBinding> MakeBindings() {
       {Typed(chr::Backspace), Id::Backspace},
       {Typed(chr::Enter), Id::Enter},
       {Typed(chr::Esc), Id::Menus},
+      {Typed(chr::CtrlZ), Id::Undo},
+      {Typed(chr::CtrlY), Id::Redo},
   };
   for (int n = 1; n <= 10; ++n) {
     table.push_back({key::F(n), Id::TypeSetChar, n});

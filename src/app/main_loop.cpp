@@ -5,6 +5,7 @@
 #include "app/commands.h"
 #include "app/key_bindings.h"
 #include "app/start_up.h"
+#include "app/undo_steps.h"
 #include "console/prompts.h"
 #include "editor/direction.h"
 #include "editor/line_draw.h"
@@ -27,14 +28,20 @@ bool IsArrow(KeyCode key) {
 void DispatchKey(Session& s, KeyCode key) {
   EditorState& e = s.state;
   const bool arrow = IsArrow(key);
-  if (e.LineDrawMode && arrow) LineDrawStep(s, ScanOf(key));
   const KeyBinding binding = BindingFor(key);
-  Perform(s, binding.Command, binding.Argument);
-  if (e.ColorDrawMode && arrow) {
-    s.image.At(e.CursorX, e.CursorY).Attr = e.CurrentAttr;
-    e.Modified = true;
-    e.DrawnTop = 0;
+  if (!arrow || !(e.LineDrawMode || e.ColorDrawMode)) {
+    Perform(s, binding.Command, binding.Argument);
+    return;
   }
+  PerformDrawStep(s, [&] {
+    if (e.LineDrawMode) LineDrawStep(s, ScanOf(key));
+    Perform(s, binding.Command, binding.Argument);
+    if (e.ColorDrawMode) {
+      s.image.At(e.CursorX, e.CursorY).Attr = e.CurrentAttr;
+      e.Modified = true;
+      e.DrawnTop = 0;
+    }
+  });
 }
 
 void ExitDialogue(Session& s) {

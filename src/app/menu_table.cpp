@@ -34,6 +34,8 @@ const std::array<Menu, 5> kMenus = {{
          {"|11D|14elete Line    |03Alt", 'Y', 'D', Do(Id::DeleteLine)},
          {"|14I|11n|14sert Column  |03Alt", '\x1A', 'N', Do(Id::InsertColumn)},  // right arrow
          {"|14D|11e|14lete Column  |03Alt", '\x1B', 'E', Do(Id::DeleteColumn)},  // left arrow
+         {"|11U|14ndo          |03Ctrl", 'Z', 'U', Do(Id::Undo)},
+         {"|11R|14edo          |03Ctrl", 'Y', 'R', Do(Id::Redo)},
      }},
     {"Color", 34, 19, 'C',
      {

@@ -35,6 +35,8 @@ void StartUp(Session& s) {
   ClearImage(s);
   s.lastBlock = BlockRect{};
   if (!s.firstArgument.empty()) LoadImageFile(s, s.firstArgument);
+  s.undo.Reset(s.image);
+  s.undoRun = {};
 }
 
 void Farewell(Session& s) {

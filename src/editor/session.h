@@ -6,6 +6,7 @@
 #include "editor/config.h"
 #include "editor/editor_state.h"
 #include "editor/image_buffer.h"
+#include "editor/undo_history.h"
 #include "platform/memory.h"
 
 namespace vantorel {
@@ -30,6 +31,8 @@ struct Session {
   std::string programDir;     // where VANTOREL.INI and the listings live, with trailing "/"
   std::string firstArgument;  // the command-line file, empty when none
   BlockRect lastBlock;
+  UndoHistory undo;  // the steps of the edited image since it was loaded
+  UndoRun undoRun;   // the run the last key belonged to
 
   uint8_t BlankAttr() const { return static_cast<uint8_t>(config.DefaultAttr); }
   Cell BlankCell() const { return Cell{' ', BlankAttr()}; }

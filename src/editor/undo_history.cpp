@@ -133,8 +133,8 @@ void UndoHistory::BeginWhole(const ImageBuffer& image, const UndoPlace& place) {
   open_->WholeBefore = std::make_unique<ImageBuffer>(image);
 }
 
-void UndoHistory::End(const ImageBuffer& image, const UndoPlace& place) {
-  if (!open_) return;
+bool UndoHistory::End(const ImageBuffer& image, const UndoPlace& place) {
+  if (!open_) return false;
   std::unique_ptr<Step> step = std::move(open_);
   step->After = place;
   if (step->Shift) {
@@ -153,7 +153,7 @@ void UndoHistory::End(const ImageBuffer& image, const UndoPlace& place) {
           step->Rows.push_back({y, RowOf(before, y), RowOf(image, y)});
       }
       step->WholeBefore.reset();
-      if (step->Rows.empty()) return;
+      if (step->Rows.empty()) return false;
     } else {
       step->WholeAfter = std::make_unique<ImageBuffer>(image);
     }
@@ -162,9 +162,10 @@ void UndoHistory::End(const ImageBuffer& image, const UndoPlace& place) {
     step->Touched.clear();
     const bool changed = std::any_of(step->Rows.begin(), step->Rows.end(),
                                      [](const Step::Row& row) { return row.Before != row.After; });
-    if (!changed && !merging_) return;
+    if (!changed && !merging_) return false;
   }
   Push(std::move(step));
+  return true;
 }
 
 void UndoHistory::Push(std::unique_ptr<Step> step) {
@@ -212,14 +213,19 @@ std::optional<UndoPlace> UndoHistory::Redo(ImageBuffer& image) {
   return step.After;
 }
 
-void UndoHistory::Reset() {
+void UndoHistory::Reset(const ImageBuffer& image) {
   steps_.clear();
   open_.reset();
   position_ = 0;
-  saved_ = 0;
+  saved_ = -1;
   bytes_ = 0;
+  MarkSaved(image);
 }
 
-void UndoHistory::MarkSaved() { saved_ = static_cast<long>(position_); }
+void UndoHistory::MarkSaved(const ImageBuffer& image) {
+  if (saved_ == static_cast<long>(position_) && savedImage_) return;
+  saved_ = static_cast<long>(position_);
+  savedImage_ = std::make_unique<ImageBuffer>(image);
+}
 
 }  // namespace vantorel

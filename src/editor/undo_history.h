@@ -16,6 +16,14 @@ struct UndoPlace {
   bool operator==(const UndoPlace&) const = default;
 };
 
+// The run of keys whose changes merge into one step: the kind of key (0: none) and, for
+// typing, the row it types on. The caller keeps it between keys.
+struct UndoRun {
+  int Kind = 0;
+  int Row = 0;
+  bool operator==(const UndoRun&) const = default;
+};
+
 // A row or a column that a command moves the image's cells by.
 enum class ImageShift { InsertRow, DeleteRow, InsertColumn, DeleteColumn };
 
@@ -41,8 +49,8 @@ class UndoHistory {
   void BeginShift(const ImageBuffer& image, const UndoPlace& place, ImageShift shift, int at);
   // Anything in the image may change, its size included.
   void BeginWhole(const ImageBuffer& image, const UndoPlace& place);
-  // The change is done; a step that changed nothing is dropped.
-  void End(const ImageBuffer& image, const UndoPlace& place);
+  // The change is done; a step that changed nothing is dropped. True when a step was kept.
+  bool End(const ImageBuffer& image, const UndoPlace& place);
 
   // The image as it was before the last step (after the next one), and where to put the
   // editor; nothing when there is no step to undo (redo).
@@ -50,12 +58,15 @@ class UndoHistory {
   std::optional<UndoPlace> Redo(ImageBuffer& image);
 
   // A new history (after a load): no steps, the image as it is counts as saved.
-  void Reset();
+  void Reset(const ImageBuffer& image);
   // The image as it is now is the saved one.
-  void MarkSaved();
-  // The image is the one last saved or loaded.
-  bool AtSaved() const { return saved_ == static_cast<long>(position_); }
+  void MarkSaved(const ImageBuffer& image);
+  // The image is the one last saved or loaded (compared cell by cell, so that any way
+  // back to it counts).
+  bool IsSaved(const ImageBuffer& image) const { return savedImage_ && image == *savedImage_; }
 
+  bool CanUndo() const { return position_ > 0; }
+  bool CanRedo() const { return position_ < steps_.size(); }
   size_t Steps() const { return steps_.size(); }
   size_t Bytes() const { return bytes_; }
 
@@ -67,6 +78,7 @@ class UndoHistory {
   std::vector<std::unique_ptr<Step>> steps_;
   size_t position_ = 0;  // steps before it are done, from it on undone
   long saved_ = 0;       // the position of the saved image; -1 when no longer reachable
+  std::unique_ptr<ImageBuffer> savedImage_;
   size_t bytes_ = 0;
   std::unique_ptr<Step> open_;  // the step between Begin and End
   bool merging_ = false;        // open_ is the last step, reopened by a run

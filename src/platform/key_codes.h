@@ -25,7 +25,8 @@ inline constexpr uint8_t Alt0 = 0x81, AltMinus = 0x82, AltEquals = 0x83;
 
 // The character bytes of the keys that type a control character.
 namespace chr {
-inline constexpr uint8_t Backspace = 0x08, Tab = 0x09, Enter = 0x0D, Esc = 0x1B;
+inline constexpr uint8_t Backspace = 0x08, Tab = 0x09, Enter = 0x0D, Esc = 0x1B, CtrlY = 0x19,
+                         CtrlZ = 0x1A;
 }  // namespace chr
 
 constexpr KeyCode MakeKey(uint8_t scanCode, uint8_t ch) {

@@ -65,6 +65,8 @@ std::string HelpLabel(KeyCode bound) {
   }
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     if (k == Normal(AltKey(letter))) return std::string("ALT-") + letter + " ";
+    if (k == Normal(static_cast<KeyCode>(letter - 'A' + 1)))
+      return std::string("CTRL-") + letter + " ";
   }
   return "";
 }

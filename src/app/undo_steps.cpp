@@ -1,0 +1,76 @@
+#include "app/undo_steps.h"
+
+#include "console/pipe_writer.h"
+#include "console/prompts.h"
+#include "editor/view_position.h"
+
+namespace vantorel {
+
+namespace {
+
+UndoPlace PlaceOf(const Session& s) {
+  const EditorState& e = s.state;
+  return {e.CursorX, e.CursorY, e.TopLine, e.LeftColumn, e.CurrentFileName};
+}
+
+void Restore(Session& s, const std::optional<UndoPlace>& place, const char* nothing) {
+  EditorState& e = s.state;
+  if (!place) {
+    ClearPromptLine(s.console);
+    WritePipe(s.console, nothing);
+    return;
+  }
+  e.LeftColumn = place->LeftColumn;
+  MoveCursorAndView(s, place->X, place->Y, place->TopLine);
+  e.CurrentFileName = place->FileName;
+  e.Modified = !s.undo.IsSaved(s.image);
+  e.DrawnTop = 0;
+}
+
+}  // namespace
+
+void PerformRecorded(Session& s, const Command& command, int argument) {
+  EditorState& e = s.state;
+  UndoHistory& history = s.undo;
+  const int x = e.CursorX, y = e.CursorY;
+  const UndoRun run{static_cast<int>(command.Merges), command.Merges == Merge::Typing ? y : 0};
+  const bool continueRun = run.Kind != 0 && run == s.undoRun;
+  const UndoPlace before = PlaceOf(s);
+  switch (command.Changes) {
+    case Change::None: break;
+    case Change::Row: history.BeginRows(s.image, before, y, y, continueRun); break;
+    case Change::RowAndAbove: history.BeginRows(s.image, before, y - 1, y, continueRun); break;
+    case Change::InsertRow: history.BeginShift(s.image, before, ImageShift::InsertRow, y); break;
+    case Change::DeleteRow: history.BeginShift(s.image, before, ImageShift::DeleteRow, y); break;
+    case Change::InsertColumn:
+      history.BeginShift(s.image, before, ImageShift::InsertColumn, x);
+      break;
+    case Change::DeleteColumn:
+      history.BeginShift(s.image, before, ImageShift::DeleteColumn, x);
+      break;
+    case Change::Whole:
+    case Change::Load: history.BeginWhole(s.image, before); break;
+  }
+  command.Run(s, argument);
+  if (command.Changes != Change::None) {
+    const bool kept = history.End(s.image, PlaceOf(s));
+    if (command.Changes == Change::Load && (kept || e.CurrentFileName != before.FileName))
+      history.Reset(s.image);
+  }
+  if (!e.Modified) history.MarkSaved(s.image);
+  s.undoRun = run;
+}
+
+void PerformDrawStep(Session& s, const std::function<void()>& draw) {
+  const UndoRun run{static_cast<int>(Merge::Draw), 0};
+  const int y = s.state.CursorY;
+  s.undo.BeginRows(s.image, PlaceOf(s), y - 1, y + 1, run == s.undoRun);
+  draw();
+  s.undo.End(s.image, PlaceOf(s));
+  s.undoRun = run;
+}
+
+void UndoStep(Session& s) { Restore(s, s.undo.Undo(s.image), "|14Nothing to Undo"); }
+void RedoStep(Session& s) { Restore(s, s.undo.Redo(s.image), "|14Nothing to Redo"); }
+
+}  // namespace vantorel

@@ -8,7 +8,7 @@
 
 namespace vantorel {
 
-// The save command for the rectangle (x1, y1)-(x2, y2); the whole image is (1, 1, 80, 200).
+// The save command for the rectangle (x1, y1)-(x2, y2) of the image.
 // Modified and CurrentFileName change only after the whole file was written.
 void SaveImage(Session& s, int x1, int y1, int x2, int y2);
 // The save command for the whole image.

@@ -1,5 +1,6 @@
 #include "files/text_encoder.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "console/strings.h"
@@ -157,9 +158,10 @@ void TextEncoder::ColorStep(std::string& out, int x, const Cell& cell) {
 }
 
 void TextEncoder::AnsiLineBreak(std::string& out, int y, int lastCol) {
-  // An 80-character row of an 80-column image reaches the last screen column, where a
-  // terminal wraps by itself.
-  const bool wrapped = request_.X1 == 1 && lastCol == kViewCols && image_->Width() == kViewCols;
+  // A reader wraps by itself after its last column: column 80, or the last column of a wider
+  // file. A row that reaches it needs no line break of its own.
+  const int fileWidth = request_.X2 - request_.X1 + 1;
+  const bool wrapped = lastCol - request_.X1 + 1 == std::max(kViewCols, fileWidth);
   cursorPlaced_ = false;
   int endRow = 0;
   if (y == request_.LastRow && request_.MoveCursor) {
@@ -170,7 +172,7 @@ void TextEncoder::AnsiLineBreak(std::string& out, int y, int lastCol) {
   // Down a line and back up: a terminal that wrapped stays put, a line reader sees a line end.
   if (wrapped) out += "\r\n\x1b[A";
   if (cursorPlaced_) {
-    const int endCol = wrapped ? 1 : lastCol + 1;
+    const int endCol = wrapped ? request_.X1 : lastCol + 1;
     const int cursorX = request_.CursorX;
     if (endRow - request_.CursorY > 0) AppendCursorMove(out, endRow - request_.CursorY, 'A');
     if (cursorX < endCol) AppendCursorMove(out, endCol - cursorX, 'D');

@@ -35,8 +35,12 @@ inline ImageBuffer ImageOf(uint8_t blankAttr, const std::vector<Run>& runs) {
 
 inline ::testing::AssertionResult SameImage(const ImageBuffer& actual,
                                             const ImageBuffer& expected) {
-  for (int y = 1; y <= kNewImageRows; ++y)
-    for (int x = 1; x <= kNewImageCols; ++x) {
+  if (actual.Width() != expected.Width() || actual.Height() != expected.Height())
+    return ::testing::AssertionFailure()
+           << "the image is " << actual.Width() << " x " << actual.Height() << ", expected "
+           << expected.Width() << " x " << expected.Height();
+  for (int y = 1; y <= expected.Height(); ++y)
+    for (int x = 1; x <= expected.Width(); ++x) {
       const Cell a = actual.At(x, y), e = expected.At(x, y);
       if (a == e) continue;
       std::ostringstream message;

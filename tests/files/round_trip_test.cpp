@@ -3,6 +3,10 @@
 // only the characters; cells after a row's last non-blank one come back as the loader's blank.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +16,7 @@
 #include "files/codec_cells.h"
 #include "files/pipe_decoder.h"
 #include "files/text_encoder.h"
+#include "platform/files.h"
 
 namespace vantorel::testing {
 namespace {
@@ -30,8 +35,8 @@ bool Representable(uint8_t ch, FileFormat format) {
 // Pipe text has no escape: a "|" or "^" must not be followed by what reads as a code, nor
 // may the file start with "%CL".
 void AvoidPipeCodes(ImageBuffer& image) {
-  for (int y = 1; y <= kNewImageRows; ++y)
-    for (int x = 1; x < kNewImageCols; ++x) {
+  for (int y = 1; y <= image.Height(); ++y)
+    for (int x = 1; x < image.Width(); ++x) {
       const uint8_t ch = image.At(x, y).Char;
       uint8_t& next = image.At(x + 1, y).Char;
       const bool number =
@@ -39,6 +44,14 @@ void AvoidPipeCodes(ImageBuffer& image) {
       if ((ch == '|' && number) || (ch == '^' && next >= '0' && next <= '9')) next = 'x';
     }
   if (image.At(1, 1).Char == '%') image.At(1, 1).Char = 'x';
+}
+
+// The pipe decoder keeps the first 1000 characters of a line, and a row of 160 cells that all
+// change both colours takes about 1130: in a wider image every second cell takes the colours
+// of the one before, which keeps its rows within 650.
+void KeepPipeLinesShort(ImageBuffer& image) {
+  for (int y = 1; y <= image.Height(); ++y)
+    for (int x = 2; x <= image.Width(); x += 2) image.At(x, y).Attr = image.At(x - 1, y).Attr;
 }
 
 uint8_t NextChar(int& counter, FileFormat format) {
@@ -53,20 +66,21 @@ struct Sample {
   ImageBuffer image;
 };
 
-std::vector<Sample> Samples(FileFormat format) {
+std::vector<Sample> Samples(FileFormat format, int width, int height) {
   std::vector<Sample> samples;
   std::mt19937 random(7);
   const bool blink = format == kBinary;
   auto attr = [&] { return static_cast<uint8_t>(random() % (blink ? 256 : 128)); };
   int counter = 0;
+  const ImageBuffer grey(width, height, Cell{' ', 0x07});
 
-  // Every row full to column 80 in random colours, 200 rows, every character.
-  ImageBuffer full = BlankImage(0x07);
+  // Every row full to the last column in random colours, every character.
+  ImageBuffer full = grey;
   for (Cell& cell : full.Cells()) cell = Cell{NextChar(counter, format), attr()};
   samples.push_back({"full coloured rows", full});
 
   // Runs of one colour, so that codes are rare and characters meet each other.
-  ImageBuffer runs = BlankImage(0x07);
+  ImageBuffer runs = grey;
   uint8_t runAttr = 0x07;
   for (Cell& cell : runs.Cells()) {
     if (random() % 9 == 0) runAttr = attr();
@@ -75,73 +89,85 @@ std::vector<Sample> Samples(FileFormat format) {
   samples.push_back({"runs of colour", runs});
 
   // Spaces on backgrounds, blank rows, trailing blanks in any foreground, a grey text after a
-  // first space, and full rows 199 and 200.
-  ImageBuffer spaces = BlankImage(0x07);
+  // first space, and the last two rows full.
+  ImageBuffer spaces = grey;
   spaces.At(2, 1) = Cell{'g', 0x07};
-  for (int y = 3; y <= 60; y += 3) {
-    const int length = static_cast<int>(random() % 80) + 1;
+  for (int y = 3; y <= std::min(60, height - 1); y += 3) {
+    const int length = static_cast<int>(random() % static_cast<unsigned>(width)) + 1;
     for (int x = 1; x <= length; ++x)
       spaces.At(x, y) = Cell{' ', static_cast<uint8_t>(attr() & 0xF0)};
-    if (length < 80) spaces.At(length + 1, y) = Cell{' ', static_cast<uint8_t>(attr() & 0x0F)};
+    if (length < width) spaces.At(length + 1, y) = Cell{' ', static_cast<uint8_t>(attr() & 0x0F)};
     spaces.At(1, y + 1) = Cell{'a', 0x1E};
     spaces.At(2, y + 1) = Cell{' ', 0x0E};
     spaces.At(3, y + 1) = Cell{'b', attr()};
   }
-  for (int x = 1; x <= 80; ++x) {
-    spaces.At(x, 199) = Cell{NextChar(counter, format), 0x4E};
-    spaces.At(x, 200) = Cell{NextChar(counter, format), attr()};
+  for (int x = 1; x <= width; ++x) {
+    spaces.At(x, height - 1) = Cell{NextChar(counter, format), 0x4E};
+    spaces.At(x, height) = Cell{NextChar(counter, format), attr()};
   }
   samples.push_back({"spaces, blanks and the last rows", spaces});
 
   if (format == kPipe || format == kAscii)
     for (Sample& s : samples) AvoidPipeCodes(s.image);
+  if (format == kPipe && width > kNewImageCols)
+    for (Sample& s : samples) KeepPipeLinesShort(s.image);
   return samples;
 }
 
-int LastRow(const ImageBuffer& image, int x1, int y1, int x2, int y2) {
-  for (int y = y2; y >= y1; --y)
-    for (int x = x2; x >= x1; --x)
+struct Rect {
+  int x1, y1, x2, y2;
+};
+
+int LastRow(const ImageBuffer& image, const Rect& r) {
+  for (int y = r.y2; y >= r.y1; --y)
+    for (int x = r.x2; x >= r.x1; --x)
       if (!IsBlankCell(image.At(x, y))) return y;
   return 0;
 }
 
-// The rectangle (x1, y1)..(x2, y2) of `image` as the file would hold it, moved to (1, 1).
-ImageBuffer Expected(const ImageBuffer& image, FileFormat format, uint8_t blank, int x1, int y1,
-                     int x2, int y2) {
-  ImageBuffer expected = BlankImage(blank);
-  const int lastRow = LastRow(image, x1, y1, x2, y2);
-  for (int y = y1; y <= lastRow; ++y) {
-    int lastCol = x2;
+// The blank image a loader reads the file of rectangle r into: 80 x 200, or wider and taller
+// when the file is.
+ImageBuffer ReaderImage(const Rect& r, uint8_t blank) {
+  return ImageBuffer(std::max(kNewImageCols, r.x2 - r.x1 + 1),
+                     std::max(kNewImageRows, r.y2 - r.y1 + 1), Cell{' ', blank});
+}
+
+// The rectangle r of `image` as the file would hold it, moved to (1, 1).
+ImageBuffer Expected(const ImageBuffer& image, FileFormat format, uint8_t blank, const Rect& r) {
+  ImageBuffer expected = ReaderImage(r, blank);
+  const int lastRow = LastRow(image, r);
+  for (int y = r.y1; y <= lastRow; ++y) {
+    int lastCol = r.x2;
     if (format != kBinary)
-      while (lastCol >= x1 && IsBlankCell(image.At(lastCol, y))) --lastCol;
-    for (int x = x1; x <= lastCol; ++x) {
+      while (lastCol >= r.x1 && IsBlankCell(image.At(lastCol, y))) --lastCol;
+    for (int x = r.x1; x <= lastCol; ++x) {
       Cell cell = image.At(x, y);
       if (format == kAscii)
         cell.Attr = blank;
       else if (format != kBinary)
         cell.Attr &= 0x7F;
-      expected.At(x - x1 + 1, y - y1 + 1) = cell;
+      expected.At(x - r.x1 + 1, y - r.y1 + 1) = cell;
     }
   }
   return expected;
 }
 
-ImageBuffer Reloaded(const ImageBuffer& image, FileFormat format, uint8_t blank, int x1, int y1,
-                     int x2, int y2) {
-  const int lastRow = LastRow(image, x1, y1, x2, y2);
+ImageBuffer Reloaded(const ImageBuffer& image, FileFormat format, uint8_t blank, const Rect& r) {
+  const int lastRow = LastRow(image, r);
+  const int width = r.x2 - r.x1 + 1;
   std::string file;
   if (format == kBinary) {
-    for (int y = y1; y <= lastRow; ++y)
-      file.append(reinterpret_cast<const char*>(&image.At(x1, y)), (x2 - x1 + 1) * sizeof(Cell));
+    for (int y = r.y1; y <= lastRow; ++y)
+      file.append(reinterpret_cast<const char*>(&image.At(r.x1, y)), width * sizeof(Cell));
   } else {
-    EncodeRequest request{format, x1, y1, x2, lastRow, true, false, 1, 1};
+    EncodeRequest request{format, r.x1, r.y1, r.x2, lastRow, true, false, 1, 1};
     TextEncoder encoder;
     file = encoder.Start(image, request);
-    for (int y = y1; y <= lastRow; ++y) file += encoder.EncodeRow(y);
+    for (int y = r.y1; y <= lastRow; ++y) file += encoder.EncodeRow(y);
   }
-  ImageBuffer loaded = BlankImage(blank);
+  ImageBuffer loaded = ReaderImage(r, blank);
   if (format == kBinary)
-    DecodeBinaryFile(loaded, file, x2 - x1 + 1);
+    DecodeBinaryFile(loaded, file, width);
   else if (format == kAnsi)
     DecodeAnsiFile(loaded, file, blank);
   else
@@ -157,23 +183,58 @@ ImageBuffer WithoutSpaceForegrounds(ImageBuffer image, FileFormat format) {
   return image;
 }
 
-TEST(RoundTrip, EveryFormatReloadsWhatItCanHold) {
-  struct Rect {
-    int x1, y1, x2, y2;
-  };
-  const Rect rects[] = {{1, 1, 80, 200}, {41, 3, 80, 120}, {5, 2, 60, 200}};
+// Every sample of an image of the given size, saved from each rectangle in each format.
+void ExpectRoundTrips(int width, int height, const std::vector<Rect>& rects,
+                      const std::vector<uint8_t>& blanks) {
   for (FileFormat format : {kPipe, kAnsi, kBinary, kAscii})
-    for (const Sample& sample : Samples(format))
-      for (uint8_t blank : {uint8_t{0x0F}, uint8_t{0x1E}})
+    for (const Sample& sample : Samples(format, width, height))
+      for (uint8_t blank : blanks)
         for (const Rect& r : rects)
           EXPECT_TRUE(
-              SameImage(WithoutSpaceForegrounds(
-                            Reloaded(sample.image, format, blank, r.x1, r.y1, r.x2, r.y2), format),
-                        WithoutSpaceForegrounds(
-                            Expected(sample.image, format, blank, r.x1, r.y1, r.x2, r.y2), format)))
-              << InfoOf(format).Name << ", " << sample.name << ", blank 0x" << std::hex
-              << int(blank) << std::dec << ", rectangle " << r.x1 << "," << r.y1 << ".." << r.x2
-              << "," << r.y2;
+              SameImage(WithoutSpaceForegrounds(Reloaded(sample.image, format, blank, r), format),
+                        WithoutSpaceForegrounds(Expected(sample.image, format, blank, r), format)))
+              << InfoOf(format).Name << ", " << width << " x " << height << ", " << sample.name
+              << ", blank 0x" << std::hex << int(blank) << std::dec << ", rectangle " << r.x1 << ","
+              << r.y1 << ".." << r.x2 << "," << r.y2;
+}
+
+TEST(RoundTrip, EveryFormatReloadsWhatItCanHold) {
+  ExpectRoundTrips(80, 200, {{1, 1, 80, 200}, {41, 3, 80, 120}, {5, 2, 60, 200}}, {0x0F, 0x1E});
+}
+
+// The whole image, 80-column blocks that end at its last column or in its middle, and a block
+// wider than the screen.
+TEST(RoundTrip, WideImages) {
+  ExpectRoundTrips(160, 300,
+                   {{1, 1, 160, 300}, {81, 1, 160, 300}, {1, 101, 80, 300}, {41, 250, 150, 300}},
+                   {0x0F, 0x1E});
+}
+
+TEST(RoundTrip, TallImage) {
+  ExpectRoundTrips(120, kMaxImageRows, {{1, 1, 120, kMaxImageRows}, {20, 9800, 100, kMaxImageRows}},
+                   {0x1E});
+}
+
+TEST(RoundTrip, ImageSmallerThanTheScreen) {
+  ExpectRoundTrips(40, 5, {{1, 1, 40, 5}, {3, 2, 38, 4}}, {0x0F, 0x1E});
+}
+
+// A real picture of about 4960 rows, 230 of them reaching column 80, saved as ANSI.
+TEST(RoundTrip, TallPictureFromTheCorpus) {
+  if (!std::filesystem::is_directory(VANTOREL_CORPUS_DIR)) {
+    // CI always has the corpus beside the clone: its absence there is a fault, not a skip.
+    if (std::getenv("CI")) FAIL() << "no corpus at " << VANTOREL_CORPUS_DIR << " under CI";
+    GTEST_SKIP() << "no corpus at " << VANTOREL_CORPUS_DIR;
+  }
+  const std::optional<std::string> bytes =
+      ReadFile(std::string(VANTOREL_CORPUS_DIR) + "/ans/we-the409-67.ans");
+  ASSERT_TRUE(bytes.has_value());
+  const Rect whole{1, 1, kNewImageCols, kMaxImageRows};
+  ImageBuffer picture = ReaderImage(whole, 0x0F);
+  DecodeAnsiFile(picture, *bytes, 0x0F);
+  ASSERT_GT(LastRow(picture, whole), 4900);
+  EXPECT_TRUE(SameImage(WithoutSpaceForegrounds(Reloaded(picture, kAnsi, 0x0F, whole), kAnsi),
+                        WithoutSpaceForegrounds(Expected(picture, kAnsi, 0x0F, whole), kAnsi)));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 
 #include "app/main_loop.h"
 #include "support/script.h"
@@ -114,6 +115,52 @@ TEST(SaveImage, ABlockSavesItsColumnsAndReportsItsWidth) {
   EXPECT_EQ(t.dir.Read("blk.bin"), CellBytes(t.s.image, 11, 2, 30, 3));
   EXPECT_EQ(t.RowTrimmed(24), "blk.bin saved using 2 line<s> and a Block Size of 20");
   EXPECT_EQ(t.s.state.CurrentFileName, t.dir.File("blk.bin"));
+}
+
+TEST(SaveImage, ABlockAnywhereInALargeImageSavesItsCells) {
+  SaveSession t;
+  t.s.image = ImageBuffer(160, 5000);
+  for (int y = 4000; y <= 4050; ++y)
+    for (int x = 100; x <= 160; ++x) t.Put(x, y, static_cast<char>('A' + (x + y) % 26), 0x1E);
+  t.Put(99, 4020, 'L', 0x1E);   // left of the block
+  t.Put(120, 4101, 'Z', 0x1E);  // below it
+  t.keys.Type(Char('B'));
+  t.keys.Type(Text("BLK\r"));
+  SaveImage(t.s, 100, 4000, 160, 4100);
+  EXPECT_EQ(t.dir.Read("BLK.BIN"), CellBytes(t.s.image, 100, 4000, 160, 4050));
+  EXPECT_EQ(t.RowTrimmed(24), "BLK.BIN saved using 51 line<s> and a Block Size of 61");
+}
+
+// Alt-S, the menus and the exit dialogue save every column and row of the image.
+TEST(SaveImage, TheWholeImageIsItsWholeWidthAndHeight) {
+  {
+    SaveSession t;
+    t.s.image = ImageBuffer(160, 300);
+    for (int y = 1; y <= 300; ++y)
+      for (int x = 1; x <= 160; ++x)
+        t.Put(x, y, static_cast<char>(x + y), static_cast<uint8_t>(x * y));
+    t.keys.Type(Char('B'));
+    t.keys.Type(Text("WIDE\r"));
+    SaveWholeImage(t.s);
+    const std::span<const Cell> cells = t.s.image.Cells();
+    EXPECT_EQ(t.dir.Read("WIDE.BIN"),
+              std::string(reinterpret_cast<const char*>(cells.data()), t.s.image.Bytes()));
+    EXPECT_EQ(t.RowTrimmed(24), "WIDE.BIN saved using 300 line<s> and a Block Size of 160");
+  }
+  {
+    SaveSession t;
+    t.s.image = ImageBuffer(120, 5000);
+    t.Put(120, 10, 'Z', 0x07);
+    t.Put(1, 4961, 'A', 0x07);
+    t.keys.Type(Char('C'));
+    t.keys.Type(Text("TALL\r"));
+    SaveWholeImage(t.s);
+    std::string lines;
+    for (int y = 1; y <= 4961; ++y)
+      lines += (y == 10 ? std::string(119, ' ') + "Z" : y == 4961 ? "A" : "") + "\r\n";
+    EXPECT_EQ(t.dir.Read("TALL.TXT"), lines);
+    EXPECT_EQ(t.RowTrimmed(24), "TALL.TXT saved using 4961 line<s>");
+  }
 }
 
 TEST(SaveImage, FormatQuestionTakesTheDefaultAndIgnoresOtherKeys) {
@@ -345,24 +392,34 @@ TEST(SaveImage, ReportsACursorPositionTheAnsiFileCannotReach) {
 
 TEST(SaveImage, ALongNameGivesWayToTheRestOfTheReport) {
   struct Case {
+    int width, height;
     std::vector<KeyCode> keys;
     const char* extension;
     const char* rest;
   };
   const Case cases[] = {
-      {{Char('B')}, ".BIN", " saved using 200 line<s> and a Block Size of 80"},
-      {{Char('A'), Char('N'), Char('Y')},
+      {80, 200, {Char('B')}, ".BIN", " saved using 200 line<s> and a Block Size of 80"},
+      {80,
+       200,
+       {Char('A'), Char('N'), Char('Y')},
        ".ANS",
        " saved using 200 line<s> -- Unable to Save Cursor Position"},
+      {160, 10000, {Char('B')}, ".BIN", " saved using 10000 line<s> and a Block Size of 160"},
+      {160,
+       10000,
+       {Char('A'), Char('N'), Char('Y')},
+       ".ANS",
+       " saved using 10000 line<s> -- Unable to Save Cursor Position"},
   };
   for (const Case& c : cases) {
     SaveSession t;
-    for (int y = 1; y <= 200; ++y) t.Put(1, y, 'A', 0x0E);
+    t.s.image = ImageBuffer(c.width, c.height);
+    for (int y = 1; y <= c.height; ++y) t.Put(1, y, 'A', 0x0E);
     t.s.state.CursorY = 1;  // too far above the end of the file for the ANSI cursor
     const std::string name = std::string(40, 'N') + c.extension;
     t.keys.Type(c.keys);
     t.keys.Type(Text(name + "\r"));
-    t.Save();
+    SaveWholeImage(t.s);
     EXPECT_TRUE(fs::exists(t.dir.File(name)));
     EXPECT_TRUE(t.RowTrimmed(24).ends_with(std::string(1, kCutMark) + c.rest)) << t.Row(24);
     EXPECT_EQ(t.RowTrimmed(25), "");

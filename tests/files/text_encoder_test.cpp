@@ -23,8 +23,9 @@ struct Put {
   uint8_t attr;
 };
 
-ImageBuffer ImageWith(const std::vector<Put>& cells) {
-  ImageBuffer image;
+ImageBuffer ImageWith(const std::vector<Put>& cells, int width = kNewImageCols,
+                      int height = kNewImageRows) {
+  ImageBuffer image(width, height);
   for (const Put& p : cells) image.At(p.x, p.y) = Cell{static_cast<uint8_t>(p.ch), p.attr};
   return image;
 }
@@ -232,6 +233,79 @@ TEST(TextEncoder, FullAnsiRowEndsWithTheWrapSequence) {
       Encode(ImageWith(FullRow(1, 0x07)), WithCursor(Rect(kAnsi, 1), 5, 1), &last1);
   EXPECT_TRUE(last1.CursorPlaced());
   EXPECT_TRUE(last.ends_with(Bytes("^[[0m\r\n^[[A^[[1A^[[4C"))) << last;
+}
+
+// A reader wraps by itself after column 80, or after the last column of a wider file: a row
+// that reaches it there ends with the wrap sequence, any other with a line end.
+TEST(TextEncoder, WrapSequenceWhereTheReaderWraps) {
+  struct Case {
+    int width, x1, x2, lastCol;
+    bool wrapped;
+  };
+  const Case cases[] = {
+      {80, 1, 80, 80, true},      {80, 1, 80, 79, false},    {80, 41, 80, 80, false},
+      {160, 1, 160, 80, false},   {160, 1, 160, 160, true},  {160, 1, 80, 80, true},
+      {160, 81, 160, 160, true},  {160, 41, 120, 120, true}, {160, 41, 150, 150, true},
+      {160, 41, 150, 120, false}, {120, 1, 120, 120, true},  {40, 1, 40, 40, false},
+  };
+  for (const Case& c : cases) {
+    const ImageBuffer image = ImageWith(
+        {{c.x1, 1, 'A', 0x07}, {c.lastCol, 1, 'B', 0x07}, {c.x1, 2, 'Z', 0x07}}, c.width, 2);
+    TextEncoder encoder;
+    encoder.Start(image, Rect(kAnsi, 2, c.x1, c.x2));
+    const std::string row = encoder.EncodeRow(1);
+    EXPECT_TRUE(row.ends_with(c.wrapped ? Bytes("B\r\n^[[A") : "B\r\n"))
+        << c.width << " wide, columns " << c.x1 << ".." << c.x2 << ", row to " << c.lastCol;
+  }
+}
+
+// The movements are relative: they hold below row 200 and in a block anywhere in the image.
+TEST(TextEncoder, CursorMovementsInALargeImage) {
+  struct Case {
+    const char* name;
+    int width, height;
+    std::vector<Put> cells;
+    EncodeRequest request;
+    const char* ending;
+    bool placed;
+  };
+  const Case cases[] = {
+      {"24 rows up",
+       80,
+       5000,
+       {{20, 4961, 'A', 0x07}},
+       WithCursor(Rect(kAnsi, 4961), 3, 4937),
+       "A^[[0m^[[24A^[[18D\r\n",
+       true},
+      {"25 rows up",
+       80,
+       5000,
+       {{20, 4961, 'A', 0x07}},
+       WithCursor(Rect(kAnsi, 4961), 3, 4936),
+       "A^[[0m\r\n",
+       false},
+      {"right of a wide row",
+       160,
+       300,
+       {{150, 300, 'A', 0x07}},
+       WithCursor(Rect(kAnsi, 300, 1, 160), 160, 300),
+       "A^[[0m^[[9C\r\n",
+       true},
+      // The end of a wrapped row is the block's first column on the row below.
+      {"wrapped row of a block",
+       160,
+       300,
+       {{81, 300, 'A', 0x07}, {160, 300, 'B', 0x07}},
+       WithCursor(Rect(kAnsi, 300, 81, 160), 85, 299),
+       "B^[[0m\r\n^[[A^[[2A^[[4C",
+       true},
+  };
+  for (const Case& c : cases) {
+    TextEncoder encoder;
+    const std::string file = Encode(ImageWith(c.cells, c.width, c.height), c.request, &encoder);
+    EXPECT_TRUE(file.ends_with(Bytes(c.ending))) << c.name << ": " << file.substr(file.size() - 30);
+    EXPECT_EQ(encoder.CursorPlaced(), c.placed) << c.name;
+  }
 }
 
 // Every row is written whole with its line end, however long its codes make it: here about

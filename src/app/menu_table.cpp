@@ -34,6 +34,7 @@ const std::array<Menu, 5> kMenus = {{
          {"|11D|14elete Line    |03Alt", 'Y', 'D', Do(Id::DeleteLine)},
          {"|14I|11n|14sert Column  |03Alt", '\x1A', 'N', Do(Id::InsertColumn)},  // right arrow
          {"|14D|11e|14lete Column  |03Alt", '\x1B', 'E', Do(Id::DeleteColumn)},  // left arrow
+         {"|14Image |11S|14ize     |03Alt", 'Z', 'S', Do(Id::ImageSize)},
      }},
     {"Color", 34, 19, 'C',
      {

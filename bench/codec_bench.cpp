@@ -29,8 +29,8 @@ const ImageBuffer& Colourful(Colours colours) {
   }();
   static const auto runs = [] {
     auto made = std::make_unique<ImageBuffer>(*random);
-    for (size_t i = 0; i < made->Cells.size(); ++i)
-      made->Cells[i].Attr = made->Cells[i - i % 8].Attr;
+    for (size_t i = 0; i < made->Cells().size(); ++i)
+      made->Cells()[i].Attr = made->Cells()[i - i % 8].Attr;
     return made;
   }();
   return colours == kRandom ? *random : *runs;
@@ -72,7 +72,7 @@ void Decode(benchmark::State& state, FileFormat format, Colours colours) {
   auto image = std::make_unique<ImageBuffer>();
   for (auto _ : state) {
     DecodeFile(*image, file, format);
-    benchmark::DoNotOptimize(image->Cells.data());
+    benchmark::DoNotOptimize(image->Cells().data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
   state.counters["file_bytes"] = static_cast<double>(file.size());

@@ -3,24 +3,34 @@
 // (F11), so what it sends is what the change before it made necessary.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/main_loop.h"
 #include "bench_terminal.h"
+#include "editor/view_position.h"
+#include "platform/key_codes.h"
 
 namespace vantorel::bench {
 namespace {
 
 constexpr std::string_view kIdleKey = "\x1b[23~";  // F11: bound to nothing
 
-// Runs `change` and then a main-loop pass per iteration, and reports the bytes sent.
+// Runs `change` and then a main-loop pass per iteration, and reports the bytes sent. The
+// image is `rows` high, its colourful 200 rows repeated so that rows 200 apart look the
+// same; the cursor in column 40 of row `cursorY`, on screen row 10.
 template <typename Change>
-void MeasurePasses(benchmark::State& state, Change change) {
+void MeasurePasses(benchmark::State& state, Change change, int rows = kNewImageRows,
+                   int cursorY = 10) {
   auto editor = std::make_unique<BenchEditor>();
   Session& s = editor->s;
-  FillColourful(s.image, 1);
-  s.state.CursorX = s.state.ScreenCol = 40;
-  s.state.CursorY = s.state.ScreenRow = 10;
+  ImageBuffer colourful;
+  FillColourful(colourful, 1);
+  s.image = ImageBuffer(kNewImageCols, rows);
+  for (int y = 1; y <= rows; ++y) {
+    std::copy_n(colourful.Row((y - 1) % kNewImageRows + 1), kNewImageCols, s.image.Row(y));
+  }
+  MoveCursorAndView(s, 40, cursorY, cursorY - 9);
   editor->pty.Type(kIdleKey);
   MainLoopPass(s);  // the first full screen
   editor->pty.TakeSentBytes();
@@ -71,10 +81,28 @@ void BM_PassFullRedraw(benchmark::State& state) {
   });
 }
 
+// (e) PgDn in the middle of an image `state.range(0)` rows high, the cursor on the view's
+// last row so that the view moves a whole page, and every other pass the view a page back
+// up: each pass redraws the whole view. The middles of 200 and 5,000 rows look the same, so
+// the two heights send the same bytes.
+void BM_PassPageDown(benchmark::State& state) {
+  const int middle = static_cast<int>(state.range(0)) / 2;
+  MeasurePasses(
+      state,
+      [middle](Session& s, long pass) {
+        if (pass % 2 == 0)
+          DispatchKey(s, key::PgDn);
+        else
+          MoveCursorAndView(s, 40, middle, middle - kViewRows + 1);
+      },
+      static_cast<int>(state.range(0)), middle);
+}
+
 BENCHMARK(BM_PassOneCellChanged)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PassCursorMove)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PassScrollOneRow)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PassFullRedraw)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PassPageDown)->Arg(200)->Arg(5000)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace vantorel::bench

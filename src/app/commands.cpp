@@ -10,6 +10,7 @@
 #include "editor/color_picker.h"
 #include "editor/cursor.h"
 #include "editor/editing.h"
+#include "editor/image_size.h"
 #include "editor/view.h"
 #include "files/load_image.h"
 #include "files/save_image.h"
@@ -74,6 +75,7 @@ constexpr std::array<Command, static_cast<size_t>(Id::Count)> kCommands = {{
     {Id::InsertColumn, "insert-column", Plain<InsertColumn>, Change::InsertColumn},
     {Id::DeleteColumn, "delete-column", Plain<DeleteColumn>, Change::DeleteColumn},
     {Id::ClearImage, "clear", Plain<ConfirmClearImage>, Change::Whole},
+    {Id::ImageSize, "image-size", Plain<ImageSizeCommand>, Change::Whole},
     {Id::NextForeground, "next-foreground", ChangeAttr<NextForeground>},
     {Id::PreviousForeground, "previous-foreground", ChangeAttr<PreviousForeground>},
     {Id::NextBackground, "next-background", ChangeAttr<NextBackground>},

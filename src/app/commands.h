@@ -15,7 +15,7 @@ enum class CommandId {
   TextStart, TextEnd, ImageTop, ImageBottom,
   // typing and editing
   TypeChar, TypeSetChar, ChooseCharSet, DeleteChar, Backspace, Tab, Enter, ToggleInsert,
-  InsertLine, DeleteLine, InsertColumn, DeleteColumn, ClearImage,
+  InsertLine, DeleteLine, InsertColumn, DeleteColumn, ClearImage, ImageSize,
   // colour
   NextForeground, PreviousForeground, NextBackground, PreviousBackground, ChooseColour,
   GrabColour,

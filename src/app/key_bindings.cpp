@@ -49,6 +49,7 @@ std::vector<KeyBinding> MakeBindings() {
       {AltKey('L'), Id::Load},
       {AltKey('B'), Id::Block},
       {AltKey('C'), Id::ClearImage},
+      {AltKey('Z'), Id::ImageSize},
       {AltKey('V'), Id::View},
       {AltKey('F'), Id::Configure},
       {AltKey('Q'), Id::McIListing},

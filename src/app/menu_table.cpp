@@ -36,6 +36,7 @@ const std::array<Menu, 5> kMenus = {{
          {"|14D|11e|14lete Column  |03Alt", '\x1B', 'E', Do(Id::DeleteColumn)},  // left arrow
          {"|11U|14ndo          |03Ctrl", 'Z', 'U', Do(Id::Undo)},
          {"|11R|14edo          |03Ctrl", 'Y', 'R', Do(Id::Redo)},
+         {"|14Image |11S|14ize     |03Alt", 'Z', 'S', Do(Id::ImageSize)},
      }},
     {"Color", 34, 19, 'C',
      {

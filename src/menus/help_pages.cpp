@@ -51,6 +51,7 @@ const std::array<std::vector<std::string>, 2> kPages = {{
         "   |15ALT|07-|15RIGHT |08/ |02I|10nsert Column",
         "   |15ALT|07-|15UP or ALT|07-|15Y |08/ |02D|10elete Line",
         "   |15ALT|07-|15DOWN or ALT|07-|15I |08/ |02I|10nsert Line",
+        "   |15ALT|07-|15Z |08/ |02I|10mage Size",
         "   |15CTRL|07-|15Z |08/ |02U|10ndo |08- |15CTRL|07-|15Y |08/ |02R|10edo",
         "\r\n\r\n   |15Cursor Movement",
         "   |08" + std::string(15, '\xC4'),

@@ -113,6 +113,7 @@ TEST(KeyBindings, KeysFindTheirCommands) {
       {key::F(3), CommandId::TypeSetChar, 3},        {key::CtrlF(5), CommandId::ChooseCharSet, 15},
       {MakeKey(0, 0xE0), CommandId::TypeChar, 0xE0},  // a typed alpha
       {Char('k'), CommandId::TypeChar, 'k'},         {key::F(12), CommandId::None, 0},
+      {Alt('Z'), CommandId::ImageSize, 0},
   };
   for (const Case& c : cases) {
     const KeyBinding binding = BindingFor(c.key);

@@ -47,6 +47,13 @@ TEST(MenuCommands, ScreenInsertLineShiftsTheImage) {
   EXPECT_EQ(t.s.image.At(1, 1).Char, ' ');
 }
 
+TEST(MenuCommands, ScreenImageSizeAsksForTheWidth) {
+  ScriptedSession t;
+  t.keys.Type({Right, Right, Char('s')});
+  EXPECT_THROW(DispatchKey(t.s, Esc), ScriptExhausted);
+  EXPECT_EQ(t.RowTrimmed(24), "Image Width (1-160, Default is 80) :");
+}
+
 TEST(MenuCommands, HelpEntryOpensTheHelpPages) {
   ScriptedSession t;
   t.keys.Type({Left, Enter, Esc});

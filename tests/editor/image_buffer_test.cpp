@@ -13,5 +13,12 @@ TEST(IsBlankCell, OnlyASpaceOnBlackWithoutBlinkIsBlank) {
   EXPECT_FALSE(IsBlankCell(Cell{0x00, 0x00}));
 }
 
+// Two bytes a cell and nothing more: the largest image stays under 4 MB.
+TEST(ImageBuffer, TheLargestImageTakesUnderFourMegabytes) {
+  const ImageBuffer largest(kMaxImageCols, kMaxImageRows);
+  EXPECT_EQ(largest.Bytes(), 3'200'000u);
+  EXPECT_LT(largest.Bytes(), 4u << 20);
+}
+
 }  // namespace
 }  // namespace vantorel::testing

@@ -31,15 +31,16 @@ TEST(HelpPages, SecondPageLayout) {
   EXPECT_EQ(t.RowTrimmed(1), "Vantorel v1.121 - Command Listing   (Page 2 of 2)");
   EXPECT_EQ(t.RowTrimmed(4), "   CTRL-UP / CTRL-DOWN - Rotate Through Foreground Colors");
   EXPECT_EQ(t.RowTrimmed(9), "   ALT-DOWN or ALT-I / Insert Line");
-  EXPECT_EQ(t.RowTrimmed(10), "   CTRL-Z / Undo - CTRL-Y / Redo");
-  EXPECT_EQ(t.RowTrimmed(11), "");
+  EXPECT_EQ(t.RowTrimmed(10), "   ALT-Z / Image Size");
+  EXPECT_EQ(t.RowTrimmed(11), "   CTRL-Z / Undo - CTRL-Y / Redo");
   EXPECT_EQ(t.RowTrimmed(12), "");
-  EXPECT_EQ(t.RowTrimmed(13), "   Cursor Movement");
-  EXPECT_EQ(t.RowTrimmed(14), "   " + std::string(15, '\xC4'));
-  EXPECT_EQ(t.RowTrimmed(15),
+  EXPECT_EQ(t.RowTrimmed(13), "");
+  EXPECT_EQ(t.RowTrimmed(14), "   Cursor Movement");
+  EXPECT_EQ(t.RowTrimmed(15), "   " + std::string(15, '\xC4'));
+  EXPECT_EQ(t.RowTrimmed(16),
             "      Up/Down/Left/Right : Move Cursor in those Respective Directions");
-  EXPECT_EQ(t.RowTrimmed(23), "      Ctrl-PgUp : Move to Top of Document");
-  EXPECT_EQ(t.RowTrimmed(24), "");
+  EXPECT_EQ(t.RowTrimmed(24), "      Ctrl-PgUp : Move to Top of Document");
+  EXPECT_EQ(t.RowTrimmed(25), "");
 }
 
 TEST(HelpPages, KeysThatLeave) {

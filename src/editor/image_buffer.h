@@ -54,6 +54,10 @@ class ImageBuffer {
   std::span<const Cell> Cells() const { return cells_; }
   bool Contains(int x, int y) const { return x >= 1 && x <= width_ && y >= 1 && y <= height_; }
 
+  // iCE colours: bit 7 of every attribute is a bright background (colours 8-15), not blink.
+  bool Ice() const { return ice_; }
+  void SetIce(bool ice) { ice_ = ice; }
+
   void Fill(Cell cell) { std::fill(cells_.begin(), cells_.end(), cell); }
   // The image cropped or padded with `blank` to width x height, from its top left corner.
   void Resize(int width, int height, Cell blank);
@@ -68,6 +72,7 @@ class ImageBuffer {
   int width_;
   int height_;
   std::vector<Cell> cells_;
+  bool ice_ = false;
 };
 
 }  // namespace vantorel

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes = fuzz::Bytes(data, size);
   auto whole = std::make_unique<ImageBuffer>();
   DecodeAnsiFile(*whole, bytes, 0x1F);
-  for (const Cell& cell : whole->Cells) fuzz::Check(!Blink(cell.Attr), "blink cleared");
+  for (const Cell& cell : whole->Cells()) fuzz::Check(!Blink(cell.Attr), "blink cleared");
 
   const size_t cut = size ? data[0] * size / 256 : 0;
   auto pieces = std::make_unique<ImageBuffer>();

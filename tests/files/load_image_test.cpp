@@ -219,7 +219,7 @@ TEST(LoadImage, BinaryFilesAskForTheBlockSize) {
     const char* typed;
     int width;
   };
-  const Case cases[] = {{"", 80}, {"00", 80}, {"40", 40}, {"81", 80}, {"1", 1}};
+  const Case cases[] = {{"", 80}, {"00", 80}, {"40", 40}, {"161", 80}, {"1", 1}};
   for (const Case& c : cases) {
     LoadSession t;
     t.dir.Write("LOGO.BIN", bytes);

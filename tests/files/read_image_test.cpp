@@ -172,6 +172,33 @@ TEST_F(Corpus, AVeryTallAnsiFileLoadsWhole) {
   EXPECT_EQ(text, "ook ?  he was a wise man of worlds and minds.");
 }
 
+TEST_F(Corpus, EveryTallAnsiFileLoadsToItsLastRow) {
+  struct Case {
+    const char* file;
+    int height;
+  };
+  const Case cases[] = {
+      {"ans/ungenannt_cowboy.ans", 974},
+      {"ans/005-B7-INFORMATION.ans", 711},
+      {"ans/zzz_b7_Highlights_RETRIBUTION.ans", 649},
+      {"ans/LDA-ANSIACADEMY.ANS", 404},
+      {"ans/fil-ping.ans", 336},
+      {"ans/zO-eyeTutorial.ans", 270},
+      {"ans/mt-block1.ans", 256},
+      {"ans/changelog.ans", 252},
+      {"ans/MISC-005.ANS", 243},
+      {"ans/avg-alove.ans", 200},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession t;
+    const ReadImageResult result = ReadImageFile(t.s, Path(c.file));
+    ASSERT_TRUE(result.loaded) << c.file;
+    EXPECT_EQ(result.loaded->image.Width(), 80) << c.file;
+    EXPECT_EQ(result.loaded->image.Height(), c.height) << c.file;
+    EXPECT_FALSE(result.loaded->rowsCut || result.loaded->columnsCut) << c.file;
+  }
+}
+
 TEST_F(Corpus, A160ColumnBinaryFileLoadsAtItsSauceWidth) {
   ScriptedSession t;
   t.keys.Type(Enter);  // the default width, from the SAUCE record

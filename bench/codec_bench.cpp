@@ -1,9 +1,14 @@
 // Encode and decode throughput of a full 200 x 80 image in each file format: "random", a new
 // random colour in every cell (a code before nearly every cell, the worst case), and "runs",
-// the same characters with the colour changing every 8 cells, closer to drawn art.
+// the same characters with the colour changing every 8 cells, closer to drawn art. Then
+// whole files decoded as a load decodes them, into a blank image of the most rows: the
+// tallest file of the shared corpus (when it is beside the repository) and a file of form
+// feeds.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "bench_terminal.h"
@@ -11,6 +16,7 @@
 #include "files/binary_decoder.h"
 #include "files/pipe_decoder.h"
 #include "files/text_encoder.h"
+#include "platform/files.h"
 
 namespace vantorel::bench {
 namespace {
@@ -29,8 +35,8 @@ const ImageBuffer& Colourful(Colours colours) {
   }();
   static const auto runs = [] {
     auto made = std::make_unique<ImageBuffer>(*random);
-    for (size_t i = 0; i < made->Cells().size(); ++i)
-      made->Cells()[i].Attr = made->Cells()[i - i % 8].Attr;
+    const std::span<Cell> cells = made->Cells();
+    for (size_t i = 0; i < cells.size(); ++i) cells[i].Attr = cells[i - i % 8].Attr;
     return made;
   }();
   return colours == kRandom ? *random : *runs;
@@ -90,6 +96,33 @@ BENCHMARK_CAPTURE(Decode, binary_random, kBinary, kRandom);
 BENCHMARK_CAPTURE(Decode, ascii_random, kAscii, kRandom);
 BENCHMARK_CAPTURE(Decode, pipe_runs, kPipe, kRuns);
 BENCHMARK_CAPTURE(Decode, ansi_runs, kAnsi, kRuns);
+
+void DecodeWhole(benchmark::State& state, const std::string& file) {
+  auto image = std::make_unique<ImageBuffer>(kNewImageCols, kMaxImageRows);
+  int rows = 0;
+  for (auto _ : state) {
+    image->Fill(Cell{' ', kBlank});
+    rows = DecodeAnsiFile(*image, file, kBlank).last;
+    benchmark::DoNotOptimize(image->Cells().data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+  state.counters["file_bytes"] = static_cast<double>(file.size());
+  state.counters["rows"] = rows;
+}
+
+// A form feed clears the rows written since the last one, not all 10,000.
+BENCHMARK_CAPTURE(DecodeWhole, ansi_form_feeds, [] {
+  std::string file;
+  for (int i = 0; i < 20000; ++i) file += "A\r\nB\x0c";
+  return file;
+}());
+
+const bool kTallFileRegistered = [] {
+  const std::optional<std::string> file =
+      ReadFile(std::string(VANTOREL_CORPUS_DIR) + "/ans/we-the409-67.ans");
+  if (file) benchmark::RegisterBenchmark("DecodeWhole/ansi_4961_rows", DecodeWhole, *file);
+  return file.has_value();
+}();
 
 }  // namespace
 }  // namespace vantorel::bench

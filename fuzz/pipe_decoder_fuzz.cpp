@@ -12,13 +12,13 @@ using namespace vantorel;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes = fuzz::Bytes(data, size);
   auto whole = std::make_unique<ImageBuffer>();
-  whole->Cells.fill(Cell{' ', 0x1F});
+  whole->Fill(Cell{' ', 0x1F});
   DecodePipeFile(*whole, bytes, 0x1F);
-  for (const Cell& cell : whole->Cells) fuzz::Check(!Blink(cell.Attr), "no blink");
+  for (const Cell& cell : whole->Cells()) fuzz::Check(!Blink(cell.Attr), "no blink");
 
   const size_t cut = size ? data[0] * size / 256 : 0;
   auto pieces = std::make_unique<ImageBuffer>();
-  pieces->Cells.fill(Cell{' ', 0x1F});
+  pieces->Fill(Cell{' ', 0x1F});
   PipeDecoder decoder(*pieces, 0x1F);
   decoder.Feed(bytes.substr(0, cut));
   decoder.Feed(bytes.substr(cut));

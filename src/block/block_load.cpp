@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "block/block_float.h"
 #include "block/block_keys.h"
@@ -15,12 +16,25 @@ namespace vantorel {
 
 namespace {
 
-// The selection loop over the loaded image; true when Enter chose an area.
-bool SelectArea(Session& s, const ImageBuffer& loaded, int width, int height) {
+// Two images trade places for the object's lifetime.
+class SwappedImages {
+ public:
+  SwappedImages(ImageBuffer& a, ImageBuffer& b) : a_(a), b_(b) { std::swap(a_, b_); }
+  ~SwappedImages() { std::swap(a_, b_); }
+  SwappedImages(const SwappedImages&) = delete;
+  SwappedImages& operator=(const SwappedImages&) = delete;
+
+ private:
+  ImageBuffer& a_;
+  ImageBuffer& b_;
+};
+
+// The selection loop over the session's image; true when Enter chose an area.
+bool SelectArea(Session& s, int width, int height) {
   Console& con = s.console;
   EditorState& e = s.state;
   for (;;) {
-    DrawViewHighlighted(s, loaded, e.CursorX, e.CursorX + width - 1, e.CursorY,
+    DrawViewHighlighted(s, s.image, e.CursorX, e.CursorX + width - 1, e.CursorY,
                         e.CursorY + height - 1);
     WriteCoordinates(s);
     con.GotoXY(e.ScreenCol, e.ScreenRow);
@@ -42,29 +56,42 @@ PromptAfter BlockLoad(Session& s, const BlockRect& block, ImageBuffer& snapshot)
     WritePipeLn(con, "|14Not Enough Memory to Use 'Block-Load' Feature, Aborting.");
     return PromptAfter::Keep;
   }
-  const std::optional<ChosenImage> chosen = AskAndReadImage(s, LoadMode::Load);
+  std::optional<ChosenImage> chosen = AskAndReadImage(s, LoadMode::Load);
   ClearPromptLine(con);
   if (!chosen) return PromptAfter::Keep;
 
-  snapshot = chosen->loaded.image;
+  snapshot = std::move(chosen->loaded.image);
   ClearPromptLine(con);
   WritePipe(con,
             "|14Use Arrow Keys to select which area you want loaded [|11ENTER|14] [|11ESC|14]");
-  const int width = block.X2 - block.X1 + 1;
+  // The selection fits in the loaded image; what it holds fits in the block.
+  const int width = std::min(block.X2 - block.X1 + 1, snapshot.Width());
   const int height = block.Y2 - block.Y1 + 1;
-  const int selected = std::min(height, kViewRows);
+  const int selected = std::min({height, kViewRows, snapshot.Height()});
   const int topLine = e.TopLine - (height - selected);
+  const int leftColumn = e.LeftColumn;
 
-  MoveCursorAndView(s, 1, 1, 1);
-  con.GotoXY(1, 25);
-  con.ClrEol();
-  if (SelectArea(s, snapshot, width, selected)) {
+  bool paste = false;
+  int fromX = 1, fromY = 1;
+  {
+    // Meanwhile the loaded image stands in for the edited one, so that it bounds the
+    // cursor and the view.
+    const SwappedImages standIn(s.image, snapshot);
+    MoveCursorAndView(s, 1, 1, 1);
+    con.GotoXY(1, 25);
+    con.ClrEol();
+    paste = SelectArea(s, width, selected);
+    fromX = e.CursorX;
+    fromY = e.CursorY;
+  }
+  if (paste) {
     for (int r = 0; r < selected; ++r) {
-      const Cell* from = &snapshot.At(e.CursorX, e.CursorY + r);
+      const Cell* from = &snapshot.At(fromX, fromY + r);
       std::copy(from, from + width, &s.image.At(block.X1, block.Y1 + r));
     }
     e.Modified = true;
   }
+  e.LeftColumn = leftColumn;
   MoveCursorAndView(s, block.X1, block.Y1, topLine);
   return PromptAfter::Clear;
 }

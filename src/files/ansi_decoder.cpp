@@ -54,8 +54,11 @@ const AnsiDecoder::Command AnsiDecoder::kCommands[] = {
     {'u', &AnsiDecoder::RestoreCursor},
 };
 
-AnsiDecoder::AnsiDecoder(ImageBuffer& image, uint8_t defaultAttr)
-    : image_(image), blank_{' ', defaultAttr}, attr_(defaultAttr) {}
+AnsiDecoder::AnsiDecoder(ImageBuffer& image, uint8_t defaultAttr, int columns)
+    : image_(image),
+      blank_{' ', defaultAttr},
+      columns_(columns > 0 ? columns : image.Width()),
+      attr_(defaultAttr) {}
 
 void AnsiDecoder::Feed(std::string_view bytes) {
   while (!bytes.empty()) {
@@ -137,8 +140,9 @@ size_t AnsiDecoder::FastStep(std::string_view bytes) {
 // The plain characters at the start of bytes that fit on the current row, placed at once
 // (the common case); the rest, and every unusual position, go through Place.
 size_t AnsiDecoder::PlaceRun(std::string_view bytes) {
-  if (col_ > image_.Width() || row_ > image_.Height()) return 0;
-  const size_t limit = std::min(bytes.size(), static_cast<size_t>(image_.Width() + 1 - col_));
+  const int rowEnd = std::min(columns_, image_.Width());
+  if (col_ > rowEnd || row_ > image_.Height()) return 0;
+  const size_t limit = std::min(bytes.size(), static_cast<size_t>(rowEnd + 1 - col_));
   Cell* cells = &image_.At(col_, row_);
   const uint8_t attr = attr_;  // a local: the cell stores may alias the members
   size_t n = 0;
@@ -149,8 +153,9 @@ size_t AnsiDecoder::PlaceRun(std::string_view bytes) {
   }
   if (n == 0) return 0;
   ends_.TookChars();
+  Placed();
   col_ += static_cast<int>(n);
-  if (col_ > image_.Width()) {
+  if (col_ > columns_) {
     col_ = 1;
     NextRow();
   }
@@ -166,19 +171,28 @@ size_t AnsiDecoder::ParameterRun(std::string_view bytes) {
 }
 
 void AnsiDecoder::Place(uint8_t ch) {
-  if (col_ > image_.Width()) {
+  if (col_ > columns_) {
     col_ = 1;
     NextRow();
   }
   if (row_ > image_.Height()) {
     state_ = State::Done;
+    cut_ = true;
     return;
   }
-  image_.At(col_, row_) = Cell{ch, attr_};
-  if (++col_ > image_.Width()) {
+  if (col_ <= image_.Width()) {
+    image_.At(col_, row_) = Cell{ch, attr_};
+    Placed();
+  }
+  if (++col_ > columns_) {
     col_ = 1;
     NextRow();
   }
+}
+
+void AnsiDecoder::Placed() {
+  used_ = std::max(used_, row_);
+  lastPlaced_ = std::max(lastPlaced_, row_);
 }
 
 void AnsiDecoder::NextRow() {
@@ -195,9 +209,15 @@ void AnsiDecoder::BlankRows(int first, int last) {
   for (int y = first; y <= last; ++y) std::fill_n(image_.Row(y), image_.Width(), blank_);
 }
 
+// Rows first..last to rows to..
+void AnsiDecoder::MoveRows(int first, int last, int to) {
+  std::memmove(image_.Row(to), image_.Row(first),
+               static_cast<size_t>(last - first + 1) * image_.Width() * sizeof(Cell));
+}
+
 void AnsiDecoder::CursorPosition() {
   const int r = Count(0), c = Count(1);  // 0 counts as 1 here too
-  if (r > kWindowRows || c > image_.Width()) return;
+  if (r > kWindowRows || c > columns_) return;
   col_ = c;
   row_ = bottom_ - kWindowRows + r;
 }
@@ -215,12 +235,13 @@ void AnsiDecoder::CursorDown() {
   row_ = n > bottom_ - row_ ? bottom_ : row_ + n;
 }
 
-void AnsiDecoder::CursorRight() { col_ = std::min(image_.Width(), col_ + Count(0)); }
+void AnsiDecoder::CursorRight() { col_ = std::min(columns_, col_ + Count(0)); }
 
 void AnsiDecoder::CursorLeft() { col_ = std::max(1, col_ - Count(0)); }
 
 void AnsiDecoder::ClearScreen() {
-  BlankRows(1, image_.Height());
+  BlankRows(1, used_);
+  used_ = 0;
   col_ = 1;
   row_ = 1;
 }
@@ -230,24 +251,24 @@ void AnsiDecoder::ClearToEndOfLine() {
   for (int x = col_; x <= image_.Width(); ++x) image_.At(x, row_) = blank_;
 }
 
-// Rows row..200-n move down n rows (the last n are lost) and rows row..row+n-1 become blank.
+// Rows row.. move down n rows (what passes the last row is lost) and rows row..row+n-1
+// become blank. Below the used rows there is nothing to move or blank.
 void AnsiDecoder::InsertLines() {
-  if (row_ > image_.Height()) return;
+  if (row_ > used_) return;
   const int n = std::min(Count(0), image_.Height() + 1 - row_);
-  const int moved = image_.Height() + 1 - row_ - n;
-  if (moved > 0)
-    std::memmove(image_.Row(row_ + n), image_.Row(row_), moved * image_.Width() * sizeof(Cell));
-  BlankRows(row_, row_ + n - 1);
+  const int lastMoved = std::min(used_, image_.Height() - n);
+  if (lastMoved >= row_) MoveRows(row_, lastMoved, row_ + n);
+  BlankRows(row_, std::min(row_ + n - 1, used_));
+  used_ = lastMoved >= row_ ? lastMoved + n : row_ - 1;
 }
 
-// Rows row+n..200 move up n rows over the deleted ones and the last n rows become blank.
+// Rows row+n.. move up n rows over the deleted ones and the n rows after them become blank.
 void AnsiDecoder::DeleteLines() {
-  if (row_ > image_.Height()) return;
+  if (row_ > used_) return;
   const int n = std::min(Count(0), image_.Height() + 1 - row_);
-  const int moved = image_.Height() + 1 - row_ - n;
-  if (moved > 0)
-    std::memmove(image_.Row(row_), image_.Row(row_ + n), moved * image_.Width() * sizeof(Cell));
-  BlankRows(image_.Height() + 1 - n, image_.Height());
+  if (row_ + n <= used_) MoveRows(row_ + n, used_, row_);
+  BlankRows(std::max(row_, used_ - n + 1), used_);
+  used_ = std::max(row_ - 1, used_ - n);
 }
 
 void AnsiDecoder::SetAttributes() {
@@ -265,10 +286,12 @@ void AnsiDecoder::RestoreCursor() {
   row_ = savedRow_;
 }
 
-void DecodeAnsiFile(ImageBuffer& image, std::string_view bytes, uint8_t defaultAttr) {
-  AnsiDecoder decoder(image, defaultAttr);
+DecodedRows DecodeAnsiFile(ImageBuffer& image, std::string_view bytes, uint8_t defaultAttr,
+                           int columns) {
+  AnsiDecoder decoder(image, defaultAttr, columns);
   decoder.Feed(WithoutSauce(bytes));
   decoder.Finish();
+  return decoder.Rows();
 }
 
 }  // namespace vantorel

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "editor/image_buffer.h"
+#include "files/decoded_rows.h"
 #include "files/text_lines.h"
 
 namespace vantorel {
@@ -59,17 +60,23 @@ class AnsiParameters {
 };
 
 // ANSI text, shown as a terminal would show it. The cursor commands refer to a 25-row window
-// that ends at `Bottom`, the highest row reached so far. Reading stops only when a character
-// is to be placed below row 200. A push parser: Feed the bytes in any pieces, then Finish,
-// which clears the blink bit of every cell.
+// that ends at `Bottom`, the highest row reached so far. Rows are `columns` wide (the image's
+// width when 0; characters beyond the image's width are dropped). Reading stops only when a
+// character is to be placed below the image's last row. A push parser: Feed the bytes in any
+// pieces, then Finish, which clears the blink bit of every cell. The image must hold blank
+// cells of defaultAttr when decoding begins: the clears and line moves touch only the rows
+// that can hold anything else.
 class AnsiDecoder {
  public:
   static constexpr int kMaxValue = AnsiParameters::kMaxValue;  // rows and columns too
 
-  AnsiDecoder(ImageBuffer& image, uint8_t defaultAttr);
+  AnsiDecoder(ImageBuffer& image, uint8_t defaultAttr, int columns = 0);
   void Feed(std::string_view bytes);
   void Finish();
   bool Done() const { return state_ == State::Done; }
+  // The last row a character was placed in or inserted lines pushed content to, and whether
+  // a character fell below the image.
+  DecodedRows Rows() const { return {std::max(lastPlaced_, used_), cut_}; }
 
  private:
   enum class State { Text, Escape, Sequence, Done };
@@ -86,11 +93,13 @@ class AnsiDecoder {
   size_t ParameterRun(std::string_view bytes);
   void EndSequence(uint8_t final);
   void Place(uint8_t ch);
+  void Placed();
   void NextRow();
   void LineEnd();
   // A count: 1 for 0 or a missing parameter.
   int Count(int i) const { return params_[i] == 0 ? 1 : params_[i]; }
   void BlankRows(int first, int last);
+  void MoveRows(int first, int last, int to);
 
   void CursorPosition();
   void CursorUp();
@@ -107,17 +116,23 @@ class AnsiDecoder {
 
   ImageBuffer& image_;
   const Cell blank_;
+  const int columns_;
   LineEnds ends_;
   State state_ = State::Text;
-  int col_ = 1;  // a TAB can take it past 80; the next character then goes to the next row
-  int row_ = 1;  // can pass 200 by line ends and cursor commands; nothing is placed there
+  int col_ = 1;  // a TAB can take it past the row's end; the next character wraps
+  int row_ = 1;  // can pass the last row by line ends and cursor commands; nothing goes there
   int savedCol_ = 1, savedRow_ = 1;
   int bottom_ = 25;
+  int used_ = 0;  // rows below it hold blank cells only
+  int lastPlaced_ = 0;
+  bool cut_ = false;
   uint8_t attr_;
   AnsiParameters params_;
 };
 
-// Fills an image that the caller has cleared to blank cells from the bytes of a file.
-void DecodeAnsiFile(ImageBuffer& image, std::string_view bytes, uint8_t defaultAttr);
+// Fills an image that the caller has cleared to blank cells of defaultAttr from the bytes of
+// a file whose rows are `columns` wide (0: the image's width).
+DecodedRows DecodeAnsiFile(ImageBuffer& image, std::string_view bytes, uint8_t defaultAttr,
+                           int columns = 0);
 
 }  // namespace vantorel

@@ -3,12 +3,17 @@
 #include <string_view>
 
 #include "editor/image_buffer.h"
+#include "files/decoded_rows.h"
 
 namespace vantorel {
 
 // Fills an image that the caller has cleared to blank cells from the bytes of a file: rows
-// of `width` cells (1..80; others are taken as the nearest), character then attribute, up
-// to 200 rows; a final partial row and a SAUCE record are not read.
-void DecodeBinaryFile(ImageBuffer& image, std::string_view bytes, int width);
+// of `rowCells` cells (at least 1), character then attribute, each cut to the image's width,
+// up to the image's height; a final partial row and a SAUCE record are not read.
+DecodedRows DecodeBinaryRows(ImageBuffer& image, std::string_view bytes, int rowCells);
+
+// DecodeBinaryRows with rows of `width` cells, 1..the image's width (others are taken as the
+// nearest).
+DecodedRows DecodeBinaryFile(ImageBuffer& image, std::string_view bytes, int width);
 
 }  // namespace vantorel

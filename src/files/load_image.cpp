@@ -1,9 +1,12 @@
 #include "files/load_image.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "console/strings.h"
+#include "editor/view_position.h"
 #include "files/file_names.h"
 #include "files/file_picker.h"
 #include "files/formats.h"
@@ -34,6 +37,14 @@ std::optional<std::string> FindFile(Session& s, const std::string& name) {
   return std::nullopt;
 }
 
+// What the report adds when the file held more than an image can hold.
+std::string CutReport(const LoadedImage& loaded) {
+  std::string cut;
+  if (loaded.columnsCut) cut = IntToStr(kMaxImageCols) + " columns";
+  if (loaded.rowsCut) cut += (cut.empty() ? "" : " and ") + IntToStr(kMaxImageRows) + " rows";
+  return cut.empty() ? "" : "; only the first " + cut + " were loaded";
+}
+
 // Reads the file `name`, when there is one, and reports on row 24.
 std::optional<ChosenImage> ReadReported(Session& s, const std::optional<std::string>& name) {
   if (!name) return std::nullopt;
@@ -45,17 +56,24 @@ std::optional<ChosenImage> ReadReported(Session& s, const std::optional<std::str
     WritePipe(con, result.failure);
     return std::nullopt;
   }
+  const std::string report = "loaded" + CutReport(*result.loaded) + ".";
   WritePipe(con, "|15");
-  con.Write(ShownName(BaseName(*name), kShownNameWidth));
-  WritePipe(con, " |14loaded.");
+  // The name gives way, so that the report stays on its row.
+  con.Write(ShownName(BaseName(*name), std::min(kShownNameWidth, kViewCols - 1 - report.size())));
+  WritePipe(con, " |14" + report);
   return ChosenImage{*name, std::move(*result.loaded)};
 }
 
-void TakeImage(Session& s, const std::optional<ChosenImage>& chosen) {
+void TakeImage(Session& s, std::optional<ChosenImage> chosen) {
   if (!chosen) return;
-  s.image = chosen->loaded.image;
+  s.image = std::move(chosen->loaded.image);
   s.state.CurrentFileName = chosen->name;
   s.state.Modified = false;
+  // The cursor and the view stay where they are unless the new image does not hold them.
+  const EditorState& e = s.state;
+  if (!s.image.Contains(e.CursorX, e.CursorY) ||
+      !s.image.Contains(e.LeftColumn + kViewCols - 1, e.TopLine + kViewRows - 1))
+    MoveCursorTo(s, e.CursorX, e.CursorY);
 }
 
 }  // namespace

@@ -41,6 +41,13 @@ void PipeDecoder::Feed(std::string_view bytes) {
       case TextByte::Nothing: break;
     }
   }
+  // Past the last row, a character or a line end means the text goes on.
+  while (!cut_ && !bytes.empty() && row_ > image_.Height()) {
+    const TextByte next = ends_.Classify(static_cast<uint8_t>(bytes.front()));
+    bytes.remove_prefix(1);
+    if (next == TextByte::End) return;
+    cut_ = next != TextByte::Nothing;
+  }
 }
 
 void PipeDecoder::Finish() {
@@ -75,7 +82,7 @@ void PipeDecoder::DecodeLine() {
       i += 2;
       continue;
     }
-    // Codes after the 80th character still count, so that a row ending in column 80 on a
+    // Codes after the last column still count, so that a row ending in the last column on a
     // coloured background is followed by its "|16"; characters there are not placed.
     Put(static_cast<uint8_t>(c));
   }
@@ -89,10 +96,11 @@ void PipeDecoder::Put(uint8_t ch) {
   ++col_;
 }
 
-void DecodePipeFile(ImageBuffer& image, std::string_view bytes, uint8_t defaultAttr) {
+DecodedRows DecodePipeFile(ImageBuffer& image, std::string_view bytes, uint8_t defaultAttr) {
   PipeDecoder decoder(image, defaultAttr);
   decoder.Feed(WithoutSauce(bytes));
   decoder.Finish();
+  return decoder.Rows();
 }
 
 }  // namespace vantorel

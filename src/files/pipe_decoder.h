@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editor/image_buffer.h"
+#include "files/decoded_rows.h"
 #include "files/text_lines.h"
 
 namespace vantorel {
@@ -13,13 +14,16 @@ inline constexpr uint8_t kCaretColors[10] = {0x0F, 0x07, 0x0D, 0x0B, 0x09,
                                              0x0E, 0x1F, 0x04, 0x8C, 0x0A};
 
 // Pipe text (|NN and ^N colour codes, a leading %CL) and plain ASCII text, line k of the
-// file into image row k. A push parser: Feed the bytes in any pieces, then Finish.
+// file into image row k; characters beyond the image's width are dropped. A push parser:
+// Feed the bytes in any pieces, then Finish.
 class PipeDecoder {
  public:
   PipeDecoder(ImageBuffer& image, uint8_t defaultAttr);
   void Feed(std::string_view bytes);
   void Finish();
   bool Done() const { return row_ > image_.Height() || ends_.Ended(); }
+  // The last line read, and whether the text went on below the image's last row.
+  DecodedRows Rows() const { return {row_ - 1, cut_}; }
 
  private:
   static constexpr size_t kMaxLine = 1000;  // the rest of a longer line is dropped
@@ -32,9 +36,10 @@ class PipeDecoder {
   int row_ = 1;
   int col_ = 1;
   uint8_t attr_;
+  bool cut_ = false;
 };
 
 // Fills an image that the caller has cleared to blank cells from the bytes of a file.
-void DecodePipeFile(ImageBuffer& image, std::string_view bytes, uint8_t defaultAttr);
+DecodedRows DecodePipeFile(ImageBuffer& image, std::string_view bytes, uint8_t defaultAttr);
 
 }  // namespace vantorel

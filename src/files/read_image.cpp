@@ -1,5 +1,8 @@
 #include "files/read_image.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "console/input_mask.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
@@ -8,20 +11,28 @@
 #include "files/binary_decoder.h"
 #include "files/formats.h"
 #include "files/pipe_decoder.h"
+#include "files/sauce.h"
 #include "platform/files.h"
 
 namespace vantorel {
 
 namespace {
 
-// The row width of a Binary file, 1..80; anything else, an empty answer included, is 80.
-int AskBlockWidth(Console& con) {
+// The width the file's SAUCE record declares, 0 for none.
+int DeclaredWidth(std::string_view bytes) {
+  const std::optional<SauceRecord> record = ReadSauce(bytes);
+  return record ? SauceWidth(*record) : 0;
+}
+
+// The row width of a Binary file, 1..160; anything else, an empty answer included, is the
+// default.
+int AskBlockWidth(Console& con, int defaultWidth) {
   ClearPromptLine(con);
   ShowCursor(con);
-  WritePipe(con, "|14Enter Block Size (Default is 80) : ");
-  const int width = StrToInt(InputMask(con, "00", ""));
+  WritePipe(con, "|14Enter Block Size (Default is " + IntToStr(defaultWidth) + ") : ");
+  const int width = StrToInt(InputMask(con, "000", ""));
   HideCursor(con);
-  return width >= 1 && width <= kNewImageCols ? width : kNewImageCols;
+  return width >= 1 && width <= kMaxImageCols ? width : defaultWidth;
 }
 
 }  // namespace
@@ -32,15 +43,21 @@ ReadImageResult ReadImageFile(Session& s, const std::string& path) {
     return {std::nullopt, "|14Unable to Read from File.  It May Be Damaged or Being Used."};
   if (bytes->size() > kMaxImageFileBytes) return {std::nullopt, "|14File Too Large to Load."};
 
-  ReadImageResult result{LoadedImage{}, {}};
-  ImageBuffer& image = result.loaded->image;
-  image.Fill(s.BlankCell());
-  switch (DecoderFor(path)) {
-    case Decoder::Binary: DecodeBinaryFile(image, *bytes, AskBlockWidth(s.console)); break;
-    case Decoder::Ansi: DecodeAnsiFile(image, *bytes, s.BlankAttr()); break;
-    case Decoder::Pipe: DecodePipeFile(image, *bytes, s.BlankAttr()); break;
+  const Decoder decoder = DecoderFor(path);
+  const int declared = DeclaredWidth(*bytes);
+  const int columns = decoder == Decoder::Binary
+                          ? AskBlockWidth(s.console, declared > 0 ? declared : kNewImageCols)
+                          : std::max(declared, kNewImageCols);
+  const int width = std::clamp(columns, kNewImageCols, kMaxImageCols);
+  ImageBuffer image(width, kMaxImageRows, s.BlankCell());
+  DecodedRows rows;
+  switch (decoder) {
+    case Decoder::Binary: rows = DecodeBinaryRows(image, *bytes, columns); break;
+    case Decoder::Ansi: rows = DecodeAnsiFile(image, *bytes, s.BlankAttr(), columns); break;
+    case Decoder::Pipe: rows = DecodePipeFile(image, *bytes, s.BlankAttr()); break;
   }
-  return result;
+  image.Resize(width, std::max(rows.last, kNewImageRows), s.BlankCell());
+  return {LoadedImage{std::move(image), rows.cut, columns > kMaxImageCols}, {}};
 }
 
 }  // namespace vantorel

@@ -12,9 +12,11 @@ namespace vantorel {
 // Far above any art file; a larger file is refused rather than read into memory whole.
 inline constexpr size_t kMaxImageFileBytes = size_t{64} << 20;
 
-// What a file holds.
+// What a file holds, and what of it an image could not.
 struct LoadedImage {
   ImageBuffer image;
+  bool rowsCut = false;     // the file went on below row 10,000
+  bool columnsCut = false;  // its rows are wider than 160 columns
 };
 
 struct ReadImageResult {
@@ -23,8 +25,11 @@ struct ReadImageResult {
 };
 
 // The image in the file `path`, decoded by the decoder its name chooses over blank cells of
-// the default attribute. Asks nothing but the row width of a Binary file, and changes nothing
-// in the session.
+// the default attribute. It is as wide as the file's rows, 80 unless the file's SAUCE record
+// declares more, at most 160 (a Binary file's rows are as wide as the user says, the declared
+// width by default), and as tall as the last row that received content, at least 200 and at
+// most 10,000. Asks nothing but the row width of a Binary file, and changes nothing in the
+// session.
 ReadImageResult ReadImageFile(Session& s, const std::string& path);
 
 }  // namespace vantorel

@@ -1,6 +1,10 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vantorel {
 
@@ -16,5 +20,46 @@ size_t SauceStart(std::string_view bytes);
 inline std::string_view WithoutSauce(std::string_view bytes) {
   return bytes.substr(0, SauceStart(bytes));
 }
+
+// The DataType values whose width SauceWidth knows.
+inline constexpr uint8_t kSauceCharacter = 1;
+inline constexpr uint8_t kSauceBinaryText = 5;
+
+// The fields of a SAUCE record, numbers little-endian in the file. Text fields are code
+// page 437 bytes without their trailing spaces and NULs.
+struct SauceRecord {
+  std::string Id = "SAUCE";
+  std::string Version = "00";
+  std::string Title;   // 35 bytes in the record
+  std::string Author;  // 20
+  std::string Group;   // 20
+  std::string Date;    // 8, CCYYMMDD
+  uint32_t FileSize = 0;
+  uint8_t DataType = 0;
+  uint8_t FileType = 0;
+  uint16_t TInfo1 = 0;
+  uint16_t TInfo2 = 0;
+  uint16_t TInfo3 = 0;
+  uint16_t TInfo4 = 0;
+  uint8_t Comments = 0;  // the comment count as the record gives it
+  uint8_t TFlags = 0;
+  std::string TInfoS;  // 22, the font name
+  // The comment block's lines, or none when the count does not lead to a "COMNT" block
+  // that fits in the file: such a count is not trusted, and SauceStart agrees.
+  std::vector<std::string> CommentLines;
+
+  bool operator==(const SauceRecord&) const = default;
+};
+
+// The record at the end of the file, or nothing when it is shorter than a record or its
+// last 128 bytes do not begin with "SAUCE00".
+std::optional<SauceRecord> ReadSauce(std::string_view fileBytes);
+
+// The width in columns the record declares: TInfo1 of a character file (DataType 1; not of
+// RIPscrip, FileType 3, whose TInfo1 counts pixels), twice FileType of a BinaryText file
+// (DataType 5). 0 when it declares none, or one no art has: 0, or more than 510 (the widest
+// BinaryText can declare; a larger TInfo1, such as 65535, is an unset or corrupt field).
+// A width wider than an image can hold is given as it is, for the reader to cut and report.
+int SauceWidth(const SauceRecord& record);
 
 }  // namespace vantorel

@@ -2,6 +2,7 @@
 // file picker.
 #include "block/block_fixture.h"
 #include "files/load_image.h"
+#include "files/sauce_bytes.h"
 
 namespace vantorel::testing {
 namespace {
@@ -110,6 +111,53 @@ TEST_F(BlockLoadTest, NotEnoughMemoryForASecondImage) {
   Run();
   EXPECT_EQ(t.s.image, before);
   EXPECT_EQ(t.RowTrimmed(24), "Not Enough Memory to Use 'Block-Load' Feature, Aborting.");
+}
+
+// The selection moves over the whole of a loaded image larger than the edited one.
+TEST_F(BlockLoadTest, TheSelectionReachesEveryCornerOfALargerFile) {
+  std::string text;
+  for (int r = 1; r <= 300; ++r) {
+    for (int c = 1; c <= 160; ++c) text += static_cast<char>('A' + (r + c) % 26);
+    text += "\r\n";
+  }
+  t.dir.Write("WIDE.ASC", text + SauceBytes(1, 0, 160));
+  const ImageBuffer loaded = Loaded(t.dir.File("WIDE.ASC"));
+  ASSERT_EQ(loaded.Width(), 160);
+  ASSERT_EQ(loaded.Height(), 300);
+  FillPattern(20);
+  const ImageBuffer before = t.s.image;
+  StartWithLastBlock(BlockRect{3, 4, 12, 8}, t.dir.File("WIDE.ASC"));
+  t.keys.Type(End);
+  for (int i = 0; i < 13; ++i) t.keys.Type(PgDn);  // stops with the selection's last row on 300
+  t.keys.Type(Enter);
+  Run();
+  for (int y = 1; y <= 200; ++y)
+    for (int x = 1; x <= 80; ++x) {
+      const bool pasted = x >= 3 && x <= 12 && y >= 4 && y <= 8;
+      const Cell expected = pasted ? loaded.At(x + 148, y + 292) : before.At(x, y);
+      ASSERT_EQ(t.s.image.At(x, y), expected) << x << "," << y;
+    }
+  EXPECT_EQ(t.s.image.Width(), 80);
+  EXPECT_EQ(t.s.image.Height(), 200);
+  EXPECT_EQ(t.s.state.CursorX, 3);
+  EXPECT_EQ(t.s.state.LeftColumn, 1);
+}
+
+// A block wider than the loaded image takes as many columns as the file has.
+TEST_F(BlockLoadTest, ABlockWiderThanTheFileTakesItsWidth) {
+  const std::string path = WriteArt();
+  const ImageBuffer loaded = Loaded(path);
+  t.s.image = ImageBuffer(160, 200, Cell{'.', 0x07});
+  const ImageBuffer before = t.s.image;
+  StartWithLastBlock(BlockRect{41, 1, 140, 3}, path);
+  t.keys.Type(Enter);
+  Run();
+  for (int y = 1; y <= 4; ++y)
+    for (int x = 1; x <= 160; ++x) {
+      const bool pasted = x >= 41 && x <= 120 && y <= 3;
+      const Cell expected = pasted ? loaded.At(x - 40, y) : before.At(x, y);
+      ASSERT_EQ(t.s.image.At(x, y), expected) << x << "," << y;
+    }
 }
 
 }  // namespace

@@ -185,5 +185,109 @@ TEST(AnsiDecoder, PiecesAndMalformedInput) {
                                                 {16, 3, "C", 0x1C}})));
 }
 
+struct Decoded {
+  ImageBuffer image;
+  DecodedRows rows;
+};
+
+// Decoded into a blank image of that size, with rows `columns` wide.
+Decoded DecodeInto(const std::string& text, int width, int height, int columns = 0) {
+  Decoded d{BlankImage(kBlank, width, height), {}};
+  d.rows = DecodeAnsiFile(d.image, Bytes(text), kBlank, columns);
+  return d;
+}
+
+// The runs of Lines(250) after lines `at`.. moved by `shift` rows, down (the rows they
+// leave blank) or up (over the lines before them, which are lost).
+std::vector<Run> MovedLines(int at, int shift) {
+  std::vector<Run> runs;
+  for (int line = 1; line <= 250; ++line) {
+    const int y = line < at ? line : line + shift;
+    if (y >= at || line < at) runs.push_back({1, y, "L" + std::to_string(line), kBlank});
+  }
+  return runs;
+}
+
+struct TallCase {
+  const char* name;
+  std::string text;
+  DecodedRows rows;
+  std::vector<Run> expected;
+};
+
+// In a taller image the rows go on; the rows that clears and line moves touch are those
+// that can hold anything, wherever they are.
+TEST(AnsiDecoder, RowsGoAsFarAsTheImageAndTheLastOneWithContentIsKnown) {
+  // The cursor to the window's top row, 227, and 2 lines inserted or deleted there.
+  const TallCase cases[] = {
+      {"every line", Lines(250), {250, false}, MovedLines(1, 0)},
+      {"line ends and moves after it add no row",
+       Lines(250) + "\r\n^[[5B",
+       {250, false},
+       MovedLines(1, 0)},
+      {"rows pushed down by inserted lines count",
+       Lines(250) + "^[[1;1H^[[2L",
+       {252, false},
+       MovedLines(227, 2)},
+      {"deleted lines leave blank rows that count",
+       Lines(250) + "^[[1;1H^[[2M",
+       {250, false},
+       MovedLines(227, -2)},
+  };
+  for (const TallCase& c : cases) {
+    const Decoded d = DecodeInto(c.text, 80, 300);
+    EXPECT_EQ(d.rows, c.rows) << c.name;
+    EXPECT_TRUE(SameImage(d.image, ImageOf(kBlank, c.expected, 80, 300))) << c.name;
+  }
+  // A clear blanks every row reached, which still count.
+  const Decoded cleared = DecodeInto(Lines(250) +
+                                         "^[[2JA\x0c"
+                                         "B",
+                                     80, 300);
+  EXPECT_EQ(cleared.rows, (DecodedRows{250, false}));
+  EXPECT_TRUE(SameImage(cleared.image, ImageOf(kBlank, {{1, 1, "B", kBlank}}, 80, 300)));
+  // A character below the last row ends the reading and is reported; line ends are not.
+  EXPECT_EQ(DecodeInto(Lines(300) + "X", 80, 300).rows, (DecodedRows{300, true}));
+  EXPECT_EQ(DecodeInto(Lines(300) + "\r\n^[[B", 80, 300).rows, (DecodedRows{300, false}));
+  EXPECT_EQ(DecodeInto("", 80, 300).rows, (DecodedRows{0, false}));
+}
+
+struct WidthCase {
+  const char* name;
+  std::string text;
+  int columns;
+  std::vector<Run> expected;
+};
+
+// The file's rows can be wider than the image (what passes its width is dropped) or
+// narrower; the cursor commands take the file's width.
+TEST(AnsiDecoder, RowsOfTheFilesWidth) {
+  const std::string x80(80, 'x');
+  const WidthCase cases[] = {
+      {"wider rows wrap at their width",
+       std::string(100, 'x') + "AB",
+       100,
+       {{1, 1, x80, kBlank}, {1, 2, "AB", kBlank}}},
+      {"position and right reach it",
+       "^[[1;99HDEF^[[200CGH^[[1;101HI",
+       100,
+       {{1, 2, "F", kBlank}, {1, 3, "HI", kBlank}}},
+      {"narrower rows",
+       x80,
+       44,
+       {{1, 1, x80.substr(0, 44), kBlank}, {1, 2, x80.substr(44), kBlank}}},
+      {"the image's width by default", x80 + "y", 0, {{1, 1, x80, kBlank}, {1, 2, "y", kBlank}}},
+  };
+  for (const WidthCase& c : cases) {
+    const Decoded d = DecodeInto(c.text, 80, 200, c.columns);
+    EXPECT_TRUE(SameImage(d.image, ImageOf(kBlank, c.expected))) << c.name;
+  }
+  // An image wider than 80 columns takes them all.
+  const Decoded wide = DecodeInto(std::string(161, 'w') + "^[[1;150HV", 160, 200);
+  const std::string row = std::string(149, 'w') + "V" + std::string(10, 'w');
+  EXPECT_TRUE(
+      SameImage(wide.image, ImageOf(kBlank, {{1, 1, row, kBlank}, {1, 2, "w", kBlank}}, 160, 200)));
+}
+
 }  // namespace
 }  // namespace vantorel::testing

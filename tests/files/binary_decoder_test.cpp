@@ -70,5 +70,33 @@ TEST(BinaryDecoder, SauceIsNoRow) {
   EXPECT_TRUE(SameImage(Decode(cells + SauceRecord(0), 2), expected));
 }
 
+// Rows wider than the image keep the cells that fit; rows beyond its height are reported.
+TEST(BinaryDecoder, RowsWiderOrMoreThanTheImageHolds) {
+  ImageBuffer wide = BlankImage(kBlank);
+  EXPECT_EQ(DecodeBinaryRows(wide, CellBytes(202 * 3 + 5), 202), (DecodedRows{3, false}));
+  for (int y = 1; y <= 3; ++y)
+    for (int x = 1; x <= 80; ++x) {
+      const size_t i = static_cast<size_t>(y - 1) * 202 + static_cast<size_t>(x - 1);
+      ASSERT_EQ(wide.At(x, y),
+                (Cell{static_cast<uint8_t>(i % 256), static_cast<uint8_t>(i * 7 % 256)}))
+          << x << "," << y;
+    }
+  EXPECT_EQ(wide.At(1, 4), (Cell{' ', kBlank}));
+
+  struct RowsCase {
+    size_t cells;
+    DecodedRows rows;
+  };
+  for (const RowsCase& c : {RowsCase{0, {0, false}}, RowsCase{49, {4, false}},
+                            RowsCase{50, {5, false}}, RowsCase{60, {5, true}}}) {
+    ImageBuffer small = BlankImage(kBlank, 10, 5);
+    EXPECT_EQ(DecodeBinaryFile(small, CellBytes(c.cells), 10), c.rows) << c.cells;
+  }
+  // A 160-column image takes rows of 160.
+  ImageBuffer image160 = BlankImage(kBlank, 160, 200);
+  EXPECT_EQ(DecodeBinaryFile(image160, CellBytes(320), 160), (DecodedRows{2, false}));
+  EXPECT_EQ(image160.At(1, 2).Char, 160);
+}
+
 }  // namespace
 }  // namespace vantorel::testing

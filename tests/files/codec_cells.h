@@ -19,14 +19,14 @@ struct Run {
   uint8_t attr;
 };
 
-inline ImageBuffer BlankImage(uint8_t blankAttr) {
-  ImageBuffer image;
-  image.Fill(Cell{' ', blankAttr});
-  return image;
+inline ImageBuffer BlankImage(uint8_t blankAttr, int width = kNewImageCols,
+                              int height = kNewImageRows) {
+  return ImageBuffer(width, height, Cell{' ', blankAttr});
 }
 
-inline ImageBuffer ImageOf(uint8_t blankAttr, const std::vector<Run>& runs) {
-  ImageBuffer image = BlankImage(blankAttr);
+inline ImageBuffer ImageOf(uint8_t blankAttr, const std::vector<Run>& runs,
+                           int width = kNewImageCols, int height = kNewImageRows) {
+  ImageBuffer image = BlankImage(blankAttr, width, height);
   for (const Run& r : runs)
     for (size_t i = 0; i < r.text.size(); ++i)
       image.At(r.x + static_cast<int>(i), r.y) = Cell{static_cast<uint8_t>(r.text[i]), r.attr};

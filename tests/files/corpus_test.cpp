@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +12,7 @@
 #include "files/ansi_decoder.h"
 #include "files/binary_decoder.h"
 #include "files/codec_cells.h"
+#include "files/corpus_fixture.h"
 #include "files/pipe_decoder.h"
 #include "files/sauce.h"
 #include "platform/files.h"
@@ -57,12 +57,7 @@ ImageBuffer InPieces(std::string_view bytes, size_t piece) {
   return *image;
 }
 
-TEST(Corpus, EveryFileDecodesSafely) {
-  if (!fs::is_directory(VANTOREL_CORPUS_DIR)) {
-    // CI always has the corpus beside the clone: its absence there is a fault, not a skip.
-    if (std::getenv("CI")) FAIL() << "no corpus at " << VANTOREL_CORPUS_DIR << " under CI";
-    GTEST_SKIP() << "no corpus at " << VANTOREL_CORPUS_DIR;
-  }
+TEST_F(Corpus, EveryFileDecodesSafely) {
   const std::vector<fs::path> files = CorpusFiles();
   ASSERT_FALSE(files.empty());
   for (const fs::path& path : files) {

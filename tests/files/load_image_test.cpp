@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "app/main_loop.h"
+#include "editor/view_position.h"
+#include "files/sauce_bytes.h"
 #include "files/view_file.h"
 #include "support/script.h"
 
@@ -123,7 +125,7 @@ TEST(LoadImage, AFileFarTooLargeForAnImageIsRefusedAndCostsNothing) {
   t.ExpectImageKept();
 
   LoadSession u;
-  u.dir.Write("LARGE.ANS", "L");
+  u.dir.Write("LARGE.ANS", "L\x1a");  // the byte 26 ends the text before the NULs
   fs::resize_file(u.dir.File("LARGE.ANS"), kMaxImageFileBytes);
   u.Load("LARGE.ANS");
   EXPECT_EQ(u.RowTrimmed(24), "LARGE.ANS loaded.");
@@ -219,7 +221,7 @@ TEST(LoadImage, BinaryFilesAskForTheBlockSize) {
     const char* typed;
     int width;
   };
-  const Case cases[] = {{"", 80}, {"00", 80}, {"40", 40}, {"81", 80}, {"1", 1}};
+  const Case cases[] = {{"", 80}, {"00", 80}, {"40", 40}, {"161", 80}, {"1", 1}};
   for (const Case& c : cases) {
     LoadSession t;
     t.dir.Write("LOGO.BIN", bytes);
@@ -239,6 +241,68 @@ TEST(LoadImage, TheBlockSizeQuestion) {
   t.keys.Type(Text("LOGO.DAT\r"));
   EXPECT_THROW(LoadImage(t.s), ScriptExhausted);
   EXPECT_EQ(t.RowTrimmed(24), "Enter Block Size (Default is 80) :");
+}
+
+// What could not be loaded is said after the name, which gives way to keep the report on
+// row 24.
+TEST(LoadImage, TheReportSaysWhatWasCut) {
+  std::string lines;
+  for (int i = 1; i <= 10050; ++i) lines += "L" + std::to_string(i) + "\r\n";
+  const std::string wide = std::string(200, 'w') + SauceBytes(1, 0, 202);
+  struct Case {
+    const char* file;
+    std::string bytes;
+    const char* report;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"TALL.ASC", lines, "TALL.ASC loaded; only the first 10000 rows were loaded.", 80, 10000},
+      {"WIDE.ASC", wide, "WIDE.ASC loaded; only the first 160 columns were loaded.", 160, 200},
+      {"A-RATHER-LONG-NAME.ASC", lines + wide,
+       "A-RATHER-LONG-NA\xAF loaded; only the first 160 columns and 10000 rows were loaded.", 160,
+       10000},
+  };
+  for (const Case& c : cases) {
+    LoadSession t;
+    t.dir.Write(c.file, c.bytes);
+    t.Load(c.file);
+    EXPECT_EQ(t.RowTrimmed(24), c.report);
+    const int reportAt = static_cast<int>(std::string_view(c.report).find(" loaded")) + 2;
+    EXPECT_EQ(t.console.At(1, 24).Attr & 0x0F, 0x0F) << c.file;  // the name
+    EXPECT_EQ(t.console.At(reportAt, 24).Attr & 0x0F, 0x0E) << c.file;
+    EXPECT_EQ(t.s.image.Width(), c.width) << c.file;
+    EXPECT_EQ(t.s.image.Height(), c.height) << c.file;
+  }
+}
+
+// A load keeps the cursor and the view where the new image holds them, and brings them into
+// it where it does not.
+TEST(LoadImage, TheCursorAndTheViewStayInsideTheImage) {
+  LoadSession t;
+  t.dir.Write("SMALL.ASC", "S");
+  t.s.image = ImageBuffer(160, 5000);
+  MoveCursorTo(t.s, 150, 4990);
+  t.Load("SMALL.ASC");
+  EXPECT_EQ(t.s.image.Width(), 80);
+  EXPECT_EQ(t.s.image.Height(), 200);
+  const EditorState& e = t.s.state;
+  EXPECT_EQ(e.CursorX, 80);
+  EXPECT_EQ(e.CursorY, 200);
+  EXPECT_EQ(e.LeftColumn, 1);
+  EXPECT_EQ(e.ScreenCol, 80);
+  EXPECT_EQ(e.TopLine, 178);
+  EXPECT_EQ(e.ScreenRow, 23);
+
+  LoadSession u;
+  std::string lines;
+  for (int i = 1; i <= 300; ++i) lines += "L\r\n";
+  u.dir.Write("TALL.ASC", lines);
+  MoveCursorAndView(u.s, 7, 150, 140);
+  u.Load("TALL.ASC");
+  EXPECT_EQ(u.s.image.Height(), 300);
+  EXPECT_EQ(u.s.state.CursorY, 150);
+  EXPECT_EQ(u.s.state.TopLine, 140);
+  EXPECT_EQ(u.s.state.CursorX, 7);
 }
 
 }  // namespace

@@ -113,5 +113,44 @@ TEST(PipeDecoder, PiecesAndMalformedInput) {
                                                 {1, 4, "|", 0x0A}})));
 }
 
+// Lines go as far as the image's height; what the decoder says of the rows, and whether the
+// text went on below them, in a 5-row image.
+TEST(PipeDecoder, TheRowsRead) {
+  struct RowsCase {
+    const char* name;
+    std::string bytes;
+    DecodedRows rows;
+  };
+  const RowsCase cases[] = {
+      {"nothing", "", {0, false}},
+      {"a last line without its end", "A\r\nB", {2, false}},
+      {"empty lines count", "\r\n\r\n", {2, false}},
+      {"every row", Lines(5, "L"), {5, false}},
+      {"a sixth line", Lines(6, "L"), {5, true}},
+      {"an empty sixth line", Lines(5, "L") + "\n", {5, true}},
+      {"the byte 26 after the last row", Lines(5, "L") + "\x1a" + "more", {5, false}},
+  };
+  for (const RowsCase& c : cases) {
+    ImageBuffer image = BlankImage(kBlank, 80, 5);
+    EXPECT_EQ(DecodePipeFile(image, c.bytes, kBlank), c.rows) << c.name;
+    EXPECT_EQ(image.At(2, 5).Char, c.rows.last == 5 ? '5' : ' ') << c.name;
+  }
+  // A CR LF split between pieces after the last row is one line end.
+  ImageBuffer image = BlankImage(kBlank, 80, 5);
+  PipeDecoder decoder(image, kBlank);
+  const std::string text = Lines(5, "L");
+  decoder.Feed(text.substr(0, text.size() - 1));
+  decoder.Feed("\n");
+  decoder.Finish();
+  EXPECT_EQ(decoder.Rows(), (DecodedRows{5, false}));
+}
+
+TEST(PipeDecoder, AWiderImageTakesLongerLines) {
+  const std::string x160(160, 'x');
+  ImageBuffer image = BlankImage(kBlank, 160, 200);
+  DecodePipeFile(image, "|17" + x160 + "yz|16\r\nB", kBlank);
+  EXPECT_TRUE(SameImage(image, ImageOf(kBlank, {{1, 1, x160, 0x1F}, {1, 2, "B", 0x0F}}, 160, 200)));
+}
+
 }  // namespace
 }  // namespace vantorel::testing

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "files/corpus_fixture.h"
+#include "files/sauce_bytes.h"
 #include "support/script.h"
 
 namespace vantorel::testing {
@@ -32,6 +36,183 @@ TEST(ReadImageFile, AFileThatCannotBeReadSaysWhy) {
   const ReadImageResult gone = ReadImageFile(t.s, t.dir.File("GONE.ASC"));
   EXPECT_FALSE(gone.loaded);
   EXPECT_EQ(gone.failure, "|14Unable to Read from File.  It May Be Damaged or Being Used.");
+}
+
+// Lines "L1" .. "L<count>", each ended by CR LF.
+std::string Lines(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += "L" + std::to_string(i) + "\r\n";
+  return text;
+}
+
+// The file `name` with `bytes`, read with `typed` typed (a Binary file's row width).
+LoadedImage Read(ScriptedSession& t, const std::string& name, const std::string& bytes,
+                 const std::string& typed = "") {
+  t.dir.Write(name, bytes);
+  t.keys.Type(Text(typed));
+  ReadImageResult result = ReadImageFile(t.s, t.dir.File(name));
+  EXPECT_TRUE(t.keys.Empty()) << name;
+  return result.loaded.value();
+}
+
+// Down to the last row that received content, at least 200 and at most 10,000.
+TEST(ReadImageFile, TheImageIsAsTallAsTheFile) {
+  struct Case {
+    const char* name;
+    int lines;
+    int height;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"SMALL.ASC", 3, 200, false},      {"TALL.ASC", 250, 250, false},
+      {"FULL.ASC", 10000, 10000, false}, {"HUGE.ASC", 10050, 10000, true},
+      {"TALL.ANS", 250, 250, false},     {"HUGE.ANS", 10001, 10000, true},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession t;
+    const LoadedImage loaded = Read(t, c.name, Lines(c.lines));
+    EXPECT_EQ(loaded.image.Width(), 80) << c.name;
+    EXPECT_EQ(loaded.image.Height(), c.height) << c.name;
+    EXPECT_EQ(loaded.rowsCut, c.cut) << c.name;
+    EXPECT_FALSE(loaded.columnsCut) << c.name;
+    const int last = std::min(c.lines, c.height);
+    EXPECT_EQ(loaded.image.At(2, last).Char, std::to_string(last)[0]) << c.name;
+  }
+}
+
+// 80 columns unless the SAUCE record declares more, at most 160: ANSI rows wrap there, pipe
+// lines are cut there.
+TEST(ReadImageFile, TheWidthIsTheDeclaredOne) {
+  struct Case {
+    uint16_t declared;
+    int rowWidth;  // where ANSI rows wrap
+    int width;
+    bool cut;
+  };
+  const Case cases[] = {
+      {0, 80, 80, false},     {44, 80, 80, false},   {103, 103, 103, false},
+      {160, 160, 160, false}, {202, 202, 160, true}, {65535, 80, 80, false},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession t;
+    const std::string text = std::string(c.rowWidth, 'x') + "A" + SauceBytes(1, 1, c.declared);
+    const LoadedImage ansi = Read(t, "WIDE.ANS", text);
+    EXPECT_EQ(ansi.image.Width(), c.width) << c.declared;
+    EXPECT_EQ(ansi.columnsCut, c.cut) << c.declared;
+    EXPECT_EQ(ansi.image.At(c.width, 1).Char, 'x') << c.declared;
+    EXPECT_EQ(ansi.image.At(1, 2).Char, 'A') << c.declared;
+
+    const LoadedImage pipe = Read(t, "WIDE.ASC", text);
+    EXPECT_EQ(pipe.image.Width(), c.width) << c.declared;
+    EXPECT_EQ(pipe.columnsCut, c.cut) << c.declared;
+    EXPECT_EQ(pipe.image.At(c.width, 1).Char, 'x') << c.declared;
+    EXPECT_EQ(pipe.image.At(1, 2).Char, ' ') << c.declared;
+  }
+}
+
+// A Binary file's rows are as wide as the answer, the SAUCE width by default; only whole
+// rows are read.
+TEST(ReadImageFile, BinaryRowsAsWideAsTheAnswer) {
+  std::string cells;
+  for (int i = 0; i < 480; ++i) cells += std::string{static_cast<char>(i % 200), 0x1E};
+  const std::string partial = cells + "abc";
+  struct Case {
+    std::string sauce;
+    const char* typed;
+    const char* question;
+    int rowCells;
+    int width;
+  };
+  const Case cases[] = {
+      {"", "\r", "Enter Block Size (Default is 80) :", 80, 80},
+      {SauceBytes(5, 80), "\r", "Enter Block Size (Default is 160) :", 160, 160},
+      {SauceBytes(5, 80), "40\r", "Enter Block Size (Default is 160) :", 40, 80},
+      {SauceBytes(5, 80), "120\r", "Enter Block Size (Default is 160) :", 120, 120},
+      {SauceBytes(5, 80), "161\r", "Enter Block Size (Default is 160) :", 160, 160},
+      {SauceBytes(5, 5), "\r", "Enter Block Size (Default is 10) :", 10, 80},
+      {SauceBytes(5, 0), "\r", "Enter Block Size (Default is 80) :", 80, 80},
+      {SauceBytes(1, 1, 100), "\r", "Enter Block Size (Default is 100) :", 100, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question + std::string(" ") + c.typed);
+    ScriptedSession t;
+    const LoadedImage loaded = Read(t, "ART.BIN", partial + c.sauce, c.typed);
+    EXPECT_EQ(t.RowTrimmed(24).rfind(c.question, 0), 0u);
+    EXPECT_EQ(loaded.image.Width(), c.width);
+    EXPECT_EQ(loaded.image.Height(), 200);
+    const int rows = 480 / c.rowCells;
+    EXPECT_EQ(loaded.image.At(c.rowCells, rows).Char, (rows * c.rowCells - 1) % 200);
+    EXPECT_EQ(loaded.image.At(1, rows + 1), t.s.BlankCell());  // the partial row is dropped
+    EXPECT_FALSE(loaded.columnsCut);
+  }
+  // Rows wider than 160 keep their first 160 cells, and the cut is known.
+  ScriptedSession t;
+  const LoadedImage wide = Read(t, "WIDE.BIN", cells + SauceBytes(5, 101), "\r");
+  EXPECT_EQ(t.RowTrimmed(24), "Enter Block Size (Default is 202) :");
+  EXPECT_EQ(wide.image.Width(), 160);
+  EXPECT_TRUE(wide.columnsCut);
+  EXPECT_EQ(wide.image.At(160, 1).Char, 159);
+  EXPECT_EQ(wide.image.At(1, 2).Char, 202 % 200);
+  EXPECT_EQ(wide.image.At(1, 3), t.s.BlankCell());
+}
+
+TEST_F(Corpus, AVeryTallAnsiFileLoadsWhole) {
+  ScriptedSession t;
+  const ReadImageResult result = ReadImageFile(t.s, Path("ans/we-the409-67.ans"));
+  ASSERT_TRUE(result.loaded);
+  const ImageBuffer& image = result.loaded->image;
+  EXPECT_EQ(image.Width(), 80);
+  EXPECT_EQ(image.Height(), 4961);
+  EXPECT_FALSE(result.loaded->rowsCut);
+  // The file ends with "ESC[11C", a half block, CR LF, "ESC[13C", a half block, CR LF.
+  EXPECT_EQ(image.At(12, 4960).Char, 0xDF);
+  EXPECT_EQ(image.At(14, 4961).Char, 0xDF);
+  std::string text;
+  for (int x = 10; x <= 54; ++x) text += static_cast<char>(image.At(x, 4956).Char);
+  EXPECT_EQ(text, "ook ?  he was a wise man of worlds and minds.");
+}
+
+TEST_F(Corpus, EveryTallAnsiFileLoadsToItsLastRow) {
+  struct Case {
+    const char* file;
+    int height;
+  };
+  const Case cases[] = {
+      {"ans/ungenannt_cowboy.ans", 974},
+      {"ans/005-B7-INFORMATION.ans", 711},
+      {"ans/zzz_b7_Highlights_RETRIBUTION.ans", 649},
+      {"ans/LDA-ANSIACADEMY.ANS", 404},
+      {"ans/fil-ping.ans", 336},
+      {"ans/zO-eyeTutorial.ans", 270},
+      {"ans/mt-block1.ans", 256},
+      {"ans/changelog.ans", 252},
+      {"ans/MISC-005.ANS", 243},
+      {"ans/avg-alove.ans", 200},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession t;
+    const ReadImageResult result = ReadImageFile(t.s, Path(c.file));
+    ASSERT_TRUE(result.loaded) << c.file;
+    EXPECT_EQ(result.loaded->image.Width(), 80) << c.file;
+    EXPECT_EQ(result.loaded->image.Height(), c.height) << c.file;
+    EXPECT_FALSE(result.loaded->rowsCut || result.loaded->columnsCut) << c.file;
+  }
+}
+
+TEST_F(Corpus, A160ColumnBinaryFileLoadsAtItsSauceWidth) {
+  ScriptedSession t;
+  t.keys.Type(Enter);  // the default width, from the SAUCE record
+  const std::string path = Path("bin/goo-metroid.bin");
+  const ReadImageResult result = ReadImageFile(t.s, path);
+  EXPECT_EQ(t.RowTrimmed(24), "Enter Block Size (Default is 160) :");
+  ASSERT_TRUE(result.loaded);
+  const ImageBuffer& image = result.loaded->image;
+  EXPECT_EQ(image.Width(), 160);
+  EXPECT_EQ(image.Height(), 200);
+  const std::string bytes = Bytes("bin/goo-metroid.bin");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(image.Cells().data()), 160 * 168 * 2),
+            bytes.substr(0, 160 * 168 * 2));
+  EXPECT_EQ(image.At(1, 169), t.s.BlankCell());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/sauce_bytes.h"
 #include "support/script.h"
 
 namespace vantorel::testing {
@@ -72,6 +73,18 @@ TEST(ViewFile, NeedsMemoryForTheCopy) {
   t.keys.Type(Esc);
   ViewFile(t.s);
   EXPECT_TRUE(t.keys.Empty());
+}
+
+TEST(ViewFile, ShowsTheTopLeftOfALargerFile) {
+  ViewSession t;
+  std::string text;
+  for (int r = 1; r <= 300; ++r)
+    text += std::string(80, static_cast<char>('a' + r % 26)) + std::string(80, 'Z') + "\r\n";
+  t.dir.Write("BIG.ASC", text + SauceBytes(1, 0, 160));
+  t.keys.Type(Text("BIG.ASC\r"));
+  EXPECT_THROW(ViewFile(t.s), ScriptExhausted);
+  for (int y : {1, 23}) EXPECT_EQ(t.Row(y), std::string(80, static_cast<char>('a' + y % 26)));
+  EXPECT_EQ(t.s.image, t.edited);
 }
 
 }  // namespace

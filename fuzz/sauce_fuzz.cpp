@@ -1,0 +1,24 @@
+// The SAUCE reader on any bytes: no crash, a record only where SauceStart sees one, the
+// metadata it reads exactly the bytes SauceStart leaves out, and a width in its range.
+#include "files/sauce.h"
+#include "fuzz_check.h"
+
+using namespace vantorel;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes = fuzz::Bytes(data, size);
+  const std::optional<SauceRecord> record = ReadSauce(bytes);
+  const size_t start = SauceStart(bytes);
+  if (!record) {
+    fuzz::Check(start == size, "no record, no metadata");
+    return 0;
+  }
+  const size_t lines = record->CommentLines.size();
+  fuzz::Check(lines == 0 || lines == record->Comments, "all the comment lines or none");
+  const size_t metadata = 128 + (lines == 0 ? 0 : 5 + 64 * lines);
+  fuzz::Check(start + metadata == size, "the metadata is what SauceStart leaves out");
+  fuzz::Check(record->Title.size() <= 35 && record->TInfoS.size() <= 22, "fields in size");
+  const int width = SauceWidth(*record);
+  fuzz::Check(width >= 0 && width <= 510, "width in range");
+  return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Tests on the shared corpus of real-world art: skipped when the corpus is absent, failed
+// when it is absent under CI, which always has it beside the clone.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/files.h"
+
+namespace vantorel::testing {
+
+class Corpus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::filesystem::is_directory(VANTOREL_CORPUS_DIR)) return;
+    if (std::getenv("CI")) FAIL() << "no corpus at " << VANTOREL_CORPUS_DIR << " under CI";
+    GTEST_SKIP() << "no corpus at " << VANTOREL_CORPUS_DIR;
+  }
+  // The full name of a corpus file, such as "ans/changelog.ans".
+  static std::string Path(const std::string& name) {
+    return std::string(VANTOREL_CORPUS_DIR) + "/" + name;
+  }
+  // Its bytes; a missing file fails the test.
+  static std::string Bytes(const std::string& name) {
+    const std::optional<std::string> bytes = ReadFile(Path(name));
+    EXPECT_TRUE(bytes.has_value()) << name;
+    return bytes.value_or("");
+  }
+};
+
+}  // namespace vantorel::testing

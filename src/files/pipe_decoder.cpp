@@ -20,21 +20,23 @@ int32_t PipeCodeValue(char a, char b) {
 }  // namespace
 
 PipeDecoder::PipeDecoder(ImageBuffer& image, uint8_t defaultAttr)
-    : image_(image), attr_(defaultAttr) {
-  line_.reserve(kMaxLine);
+    : image_(image),
+      maxLine_(std::max<size_t>(1000, static_cast<size_t>(image.Width()) * 7)),
+      attr_(defaultAttr) {
+  line_.reserve(maxLine_);
 }
 
 void PipeDecoder::Feed(std::string_view bytes) {
   while (!bytes.empty() && !Done()) {
     const size_t run = ends_.CharRun(bytes);
-    line_.append(bytes.substr(0, std::min(run, kMaxLine - line_.size())));
+    line_.append(bytes.substr(0, std::min(run, maxLine_ - line_.size())));
     bytes.remove_prefix(run);
     if (bytes.empty()) return;
     const char c = bytes.front();
     bytes.remove_prefix(1);
     switch (ends_.Classify(static_cast<uint8_t>(c))) {
       case TextByte::Char:
-        if (line_.size() < kMaxLine) line_ += c;
+        if (line_.size() < maxLine_) line_ += c;
         break;
       case TextByte::LineEnd: DecodeLine(); break;
       case TextByte::End: Finish(); return;

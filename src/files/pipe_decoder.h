@@ -26,13 +26,15 @@ class PipeDecoder {
   DecodedRows Rows() const { return {row_ - 1, cut_}; }
 
  private:
-  static constexpr size_t kMaxLine = 1000;  // the rest of a longer line is dropped
   void DecodeLine();
   void Put(uint8_t ch);
 
   ImageBuffer& image_;
   LineEnds ends_;
   std::string line_;
+  // The rest of a longer line is dropped: 1000 bytes, or room for a colour change of both
+  // colours at every cell of a wider image (7 bytes a cell).
+  size_t maxLine_;
   int row_ = 1;
   int col_ = 1;
   uint8_t attr_;

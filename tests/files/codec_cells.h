@@ -33,6 +33,12 @@ inline ImageBuffer ImageOf(uint8_t blankAttr, const std::vector<Run>& runs,
   return image;
 }
 
+// A space's foreground, which the pipe and ANSI formats do not keep, made 0.
+inline void WithoutSpaceForegrounds(ImageBuffer& image) {
+  for (Cell& cell : image.Cells())
+    if (cell.Char == ' ') cell.Attr &= 0x70;
+}
+
 inline ::testing::AssertionResult SameImage(const ImageBuffer& actual,
                                             const ImageBuffer& expected) {
   if (actual.Width() != expected.Width() || actual.Height() != expected.Height())

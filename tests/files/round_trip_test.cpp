@@ -14,6 +14,7 @@
 #include "files/ansi_decoder.h"
 #include "files/binary_decoder.h"
 #include "files/codec_cells.h"
+#include "files/corpus_fixture.h"
 #include "files/pipe_decoder.h"
 #include "files/text_encoder.h"
 #include "platform/files.h"
@@ -44,14 +45,6 @@ void AvoidPipeCodes(ImageBuffer& image) {
       if ((ch == '|' && number) || (ch == '^' && next >= '0' && next <= '9')) next = 'x';
     }
   if (image.At(1, 1).Char == '%') image.At(1, 1).Char = 'x';
-}
-
-// The pipe decoder keeps the first 1000 characters of a line, and a row of 160 cells that all
-// change both colours takes about 1130: in a wider image every second cell takes the colours
-// of the one before, which keeps its rows within 650.
-void KeepPipeLinesShort(ImageBuffer& image) {
-  for (int y = 1; y <= image.Height(); ++y)
-    for (int x = 2; x <= image.Width(); x += 2) image.At(x, y).Attr = image.At(x - 1, y).Attr;
 }
 
 uint8_t NextChar(int& counter, FileFormat format) {
@@ -109,8 +102,6 @@ std::vector<Sample> Samples(FileFormat format, int width, int height) {
 
   if (format == kPipe || format == kAscii)
     for (Sample& s : samples) AvoidPipeCodes(s.image);
-  if (format == kPipe && width > kNewImageCols)
-    for (Sample& s : samples) KeepPipeLinesShort(s.image);
   return samples;
 }
 
@@ -175,11 +166,9 @@ ImageBuffer Reloaded(const ImageBuffer& image, FileFormat format, uint8_t blank,
   return loaded;
 }
 
-// A space's foreground is not in the pipe and ANSI formats.
-ImageBuffer WithoutSpaceForegrounds(ImageBuffer image, FileFormat format) {
-  if (format == kPipe || format == kAnsi)
-    for (Cell& cell : image.Cells())
-      if (cell.Char == ' ') cell.Attr &= 0x70;
+// The image as the format keeps it: pipe and ANSI drop a space's foreground.
+ImageBuffer AsKeptBy(ImageBuffer image, FileFormat format) {
+  if (format == kPipe || format == kAnsi) WithoutSpaceForegrounds(image);
   return image;
 }
 
@@ -190,9 +179,8 @@ void ExpectRoundTrips(int width, int height, const std::vector<Rect>& rects,
     for (const Sample& sample : Samples(format, width, height))
       for (uint8_t blank : blanks)
         for (const Rect& r : rects)
-          EXPECT_TRUE(
-              SameImage(WithoutSpaceForegrounds(Reloaded(sample.image, format, blank, r), format),
-                        WithoutSpaceForegrounds(Expected(sample.image, format, blank, r), format)))
+          EXPECT_TRUE(SameImage(AsKeptBy(Reloaded(sample.image, format, blank, r), format),
+                                AsKeptBy(Expected(sample.image, format, blank, r), format)))
               << InfoOf(format).Name << ", " << width << " x " << height << ", " << sample.name
               << ", blank 0x" << std::hex << int(blank) << std::dec << ", rectangle " << r.x1 << ","
               << r.y1 << ".." << r.x2 << "," << r.y2;
@@ -220,21 +208,16 @@ TEST(RoundTrip, ImageSmallerThanTheScreen) {
 }
 
 // A real picture of about 4960 rows, 230 of them reaching column 80, saved as ANSI.
-TEST(RoundTrip, TallPictureFromTheCorpus) {
-  if (!std::filesystem::is_directory(VANTOREL_CORPUS_DIR)) {
-    // CI always has the corpus beside the clone: its absence there is a fault, not a skip.
-    if (std::getenv("CI")) FAIL() << "no corpus at " << VANTOREL_CORPUS_DIR << " under CI";
-    GTEST_SKIP() << "no corpus at " << VANTOREL_CORPUS_DIR;
-  }
-  const std::optional<std::string> bytes =
-      ReadFile(std::string(VANTOREL_CORPUS_DIR) + "/ans/we-the409-67.ans");
-  ASSERT_TRUE(bytes.has_value());
+using RoundTripCorpus = Corpus;
+
+TEST_F(RoundTripCorpus, TallPictureFromTheCorpus) {
+  const std::optional<std::string> bytes = Bytes("ans/we-the409-67.ans");
   const Rect whole{1, 1, kNewImageCols, kMaxImageRows};
   ImageBuffer picture = ReaderImage(whole, 0x0F);
   DecodeAnsiFile(picture, *bytes, 0x0F);
   ASSERT_GT(LastRow(picture, whole), 4900);
-  EXPECT_TRUE(SameImage(WithoutSpaceForegrounds(Reloaded(picture, kAnsi, 0x0F, whole), kAnsi),
-                        WithoutSpaceForegrounds(Expected(picture, kAnsi, 0x0F, whole), kAnsi)));
+  EXPECT_TRUE(SameImage(AsKeptBy(Reloaded(picture, kAnsi, 0x0F, whole), kAnsi),
+                        AsKeptBy(Expected(picture, kAnsi, 0x0F, whole), kAnsi)));
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ constexpr uint8_t WithBackground(uint8_t attr, int background, bool ice = false)
   const int mask = BackgroundMask(ice);
   return static_cast<uint8_t>((attr & ~(mask << 4)) | (background & mask) << 4);
 }
+// The foreground on a newly chosen background: without blink, unless bit 7 is part of
+// the background (iCE).
+constexpr uint8_t OnBackground(uint8_t attr, int background, bool ice) {
+  return WithBackground(static_cast<uint8_t>(Foreground(attr)), background, ice);
+}
 constexpr uint8_t WithBlink(uint8_t attr, bool blink) {
   return static_cast<uint8_t>(blink ? attr | 0x80 : attr & 0x7F);
 }

@@ -72,6 +72,8 @@ TEST(Attribute, IceColoursReadBit7AsABrightBackground) {
   EXPECT_EQ(WithBackground(0xCF, 3, true), 0x3F);
   EXPECT_EQ(WithBackground(0x8F, 17, true), 0x1F);  // out of range keeps the low four bits
   EXPECT_EQ(WithBackground(0x0F, 12, false), 0x4F);
+  EXPECT_EQ(OnBackground(0x9E, 3, false), 0x3E);  // a new background clears blink
+  EXPECT_EQ(OnBackground(0x1E, 11, true), 0xBE);
   EXPECT_EQ(Backgrounds(true), 16);
   EXPECT_EQ(Backgrounds(false), 8);
 }

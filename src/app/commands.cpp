@@ -43,6 +43,13 @@ void ChangeBackground(Session& s, int) {
   s.state.CurrentAttr = Change(s.state.CurrentAttr, s.image.Ice());
 }
 
+// The cells stay; bit 7 becomes a bright background or blink again.
+void ToggleIce(Session& s, int) {
+  s.image.SetIce(!s.image.Ice());
+  s.state.Modified = true;
+  s.state.DrawnTop = 0;
+}
+
 void TypeMciCode(Session& s, int) {
   for (char c : MciListing(s)) TypeChar(s, static_cast<uint8_t>(c));
   Redraw(s);
@@ -89,6 +96,7 @@ constexpr std::array<Command, static_cast<size_t>(Id::Count)> kCommands = {{
     {Id::GrabColour, "grab-colour", Plain<GrabColor>},
     {Id::ToggleLineDraw, "toggle-line-draw", [](Session& s, int) { s.state.LineDrawMode = !s.state.LineDrawMode; }},
     {Id::ToggleColourDraw, "toggle-colour-draw", [](Session& s, int) { s.state.ColorDrawMode = !s.state.ColorDrawMode; }},
+    {Id::ToggleIce, "toggle-ice", ToggleIce, Change::Whole},
     {Id::Block, "block", Plain<BlockCommand>, Change::Whole},
     {Id::Load, "load", Plain<LoadImage>, Change::Load},
     {Id::View, "view", Plain<ViewFile>},

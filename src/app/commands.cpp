@@ -38,6 +38,18 @@ void ChangeAttr(Session& s, int) {
   s.state.CurrentAttr = Change(s.state.CurrentAttr);
 }
 
+template <uint8_t (*Change)(uint8_t, bool)>
+void ChangeBackground(Session& s, int) {
+  s.state.CurrentAttr = Change(s.state.CurrentAttr, s.image.Ice());
+}
+
+// The cells stay; bit 7 becomes a bright background or blink again.
+void ToggleIce(Session& s, int) {
+  s.image.SetIce(!s.image.Ice());
+  s.state.Modified = true;
+  s.state.DrawnTop = 0;
+}
+
 void TypeMciCode(Session& s, int) {
   for (char c : MciListing(s)) TypeChar(s, static_cast<uint8_t>(c));
   Redraw(s);
@@ -78,12 +90,13 @@ constexpr std::array<Command, static_cast<size_t>(Id::Count)> kCommands = {{
     {Id::ImageSize, "image-size", Plain<ImageSizeCommand>, Change::Whole},
     {Id::NextForeground, "next-foreground", ChangeAttr<NextForeground>},
     {Id::PreviousForeground, "previous-foreground", ChangeAttr<PreviousForeground>},
-    {Id::NextBackground, "next-background", ChangeAttr<NextBackground>},
-    {Id::PreviousBackground, "previous-background", ChangeAttr<PreviousBackground>},
-    {Id::ChooseColour, "colour", [](Session& s, int) { s.state.CurrentAttr = ColorPicker(s, s.state.CurrentAttr); }},
+    {Id::NextBackground, "next-background", ChangeBackground<NextBackground>},
+    {Id::PreviousBackground, "previous-background", ChangeBackground<PreviousBackground>},
+    {Id::ChooseColour, "colour", [](Session& s, int) { s.state.CurrentAttr = ColorPicker(s, s.state.CurrentAttr, s.image.Ice()); }},
     {Id::GrabColour, "grab-colour", Plain<GrabColor>},
     {Id::ToggleLineDraw, "toggle-line-draw", [](Session& s, int) { s.state.LineDrawMode = !s.state.LineDrawMode; }},
     {Id::ToggleColourDraw, "toggle-colour-draw", [](Session& s, int) { s.state.ColorDrawMode = !s.state.ColorDrawMode; }},
+    {Id::ToggleIce, "toggle-ice", ToggleIce, Change::Whole},
     {Id::Block, "block", Plain<BlockCommand>, Change::Whole},
     {Id::Load, "load", Plain<LoadImage>, Change::Load},
     {Id::View, "view", Plain<ViewFile>},

@@ -20,7 +20,7 @@ enum class CommandId {
   NextForeground, PreviousForeground, NextBackground, PreviousBackground, ChooseColour,
   GrabColour,
   // modes
-  ToggleLineDraw, ToggleColourDraw, Block,
+  ToggleLineDraw, ToggleColourDraw, ToggleIce, Block,
   // files
   Load, View, Save, Quit,
   // the rest

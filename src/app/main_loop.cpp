@@ -6,6 +6,7 @@
 #include "app/key_bindings.h"
 #include "app/start_up.h"
 #include "app/undo_steps.h"
+#include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "editor/direction.h"
 #include "editor/line_draw.h"
@@ -20,6 +21,19 @@ namespace {
 
 bool IsArrow(KeyCode key) {
   return IsExtended(key) && DirectionOfArrow(ScanOf(key)) != Direction::None;
+}
+
+// The screen shows bit 7 as the image means it. A terminal with too few colours for
+// bright backgrounds says so on row 24 when iCE colours come on.
+void ShowImageColours(Session& s) {
+  Console& con = s.console;
+  const bool ice = s.image.Ice();
+  if (ice == con.BrightBackgrounds()) return;
+  con.SetBrightBackgrounds(ice);
+  if (!ice || con.display().ShowsBrightBackgrounds()) return;
+  WritePipe(con, "|16");
+  ClearPromptLine(con);
+  WritePipe(con, "|14This terminal shows iCE backgrounds 8-15 dark.");
 }
 
 }  // namespace
@@ -61,6 +75,7 @@ void ExitDialogue(Session& s) {
 void MainLoopPass(Session& s) {
   Console& con = s.console;
   EditorState& e = s.state;
+  ShowImageColours(s);
   if (e.TopLine != e.DrawnTop || e.LeftColumn != e.DrawnLeft) {
     Redraw(s);
     e.DrawnTop = e.TopLine;

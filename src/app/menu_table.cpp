@@ -25,6 +25,7 @@ const std::array<Menu, 5> kMenus = {{
          {"|11J|14ump to DOS        |03Alt", 'J', 'J', Do(Id::Shell)},
          {"|14Toggle |11C|14olor Draw  |03Alt", '-', 'C', Do(Id::ToggleColourDraw)},
          {"|14Toggle |11L|14ineDraw    |03Alt", 'M', 'L', Do(Id::ToggleLineDraw)},
+         {"|14Toggle |11i|14CE Colors     ", ' ', 'I', Do(Id::ToggleIce)},  // no key
          {"|14Con|11f|14igure Vantorel |03Alt", 'F', 'F', Do(Id::Configure)},
      }},
     {"Screen", 24, 20, 'S',

@@ -97,7 +97,8 @@ void ConfigMenu(Session& s) {
     switch (key) {
       case '1': ChooseSaveType(s); break;
       case '2':
-        s.config.DefaultAttr = ColorPicker(s, static_cast<uint8_t>(s.config.DefaultAttr));
+        // A setting for every image: eight backgrounds.
+        s.config.DefaultAttr = ColorPicker(s, static_cast<uint8_t>(s.config.DefaultAttr), false);
         break;
       case '7': EditMciName(s); break;
       case 'Q': break;

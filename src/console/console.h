@@ -32,7 +32,18 @@ class Console {
   void Write(std::string_view text);
   void WriteLn() { Write("\r\n"); }
   void SetForeground(int colour) { TextAttr = WithForeground(TextAttr, colour); }
-  void SetBackground(int colour) { TextAttr = WithBackground(TextAttr, colour); }
+  // With bright backgrounds on, a background 0..15 takes bit 7 as well.
+  void SetBackground(int colour) {
+    TextAttr = WithBackground(TextAttr, colour, brightBackgrounds_);
+  }
+
+  // What bit 7 of an attribute means on the screen: blink, or with `on` (iCE colours) the
+  // bright bit of the background.
+  void SetBrightBackgrounds(bool on) {
+    brightBackgrounds_ = on;
+    display_.SetBrightBackgrounds(on);
+  }
+  bool BrightBackgrounds() const { return brightBackgrounds_; }
 
   void SetCursorShape(CursorShape shape) { shape_ = shape; }
   CursorShape Shape() const { return shape_; }
@@ -68,6 +79,7 @@ class Console {
   int y_ = 1;
   CursorShape shape_ = CursorShape::Thin;
   int pendingScan_ = -1;
+  bool brightBackgrounds_ = false;
 };
 
 }  // namespace vantorel

@@ -15,7 +15,7 @@ void WritePipe(Console& console, std::string_view text) {
       console.TextAttr = WithForeground(console.TextAttr, *code);
       i += 2;
     } else {
-      console.TextAttr = WithBackground(console.TextAttr, *code - 16);
+      console.SetBackground(*code - 16);
       i += 2;
     }
   }

@@ -17,18 +17,23 @@ int AskNumber(Console& con, std::string_view mask) {
   return n < 0 ? kNoChoice : n;
 }
 
+// The numbers 0..count-1, each in its own colour on black, black's on light grey.
+std::string ColourNumbers(int count) {
+  std::string row = "|23|000|16";
+  for (int n = 1; n < count; ++n) row += " |" + TwoDigits(n) + IntToStr(n);
+  return row;
+}
+
 }  // namespace
 
-uint8_t ColorPicker(Session& s, uint8_t attr) {
+uint8_t ColorPicker(Session& s, uint8_t attr, bool ice) {
   Console& con = s.console;
   WritePipe(con, "|16");
   con.ClrScr();
   WritePipeLn(con, "          |15ForeGround Colors\r\n");
-  WritePipeLn(con,
-              "|23|000|16 |011 |022 |033 |044 |055 |066 |077 |088 |099 |1010 |1111 |1212 "
-              "|1313 |1414 |1515\r\n");
+  WritePipeLn(con, ColourNumbers(16) + "\r\n");
   WritePipeLn(con, "          |15BackGround Colors\r\n");
-  WritePipeLn(con, "           |23|000|16 |011 |022 |033 |044 |055 |066 |077\r\n");
+  WritePipeLn(con, std::string(ice ? 0 : 11, ' ') + ColourNumbers(Backgrounds(ice)) + "\r\n");
 
   WritePipe(con, "|15Please Select a ForeGround Color |11[|03" + IntToStr(Foreground(attr)) +
                      "|11] |08: |07");
@@ -37,12 +42,13 @@ uint8_t ColorPicker(Session& s, uint8_t attr) {
   // The upper half of the attribute: a blinking one shows 8..15 here.
   WritePipe(con, "\r\n|15Please Select a BackGround Color |11[|03" +
                      IntToStr(BackgroundAndBlink(attr)) + "|11] |08: |07");
-  const int background = AskNumber(con, "0");
+  const int background = AskNumber(con, ice ? "00" : "0");
   HideCursor(con);
 
-  // 16..99 and 8..9 pass the input but change nothing; choosing a background clears blink.
+  // Numbers past the colours pass the input but change nothing; choosing a background
+  // clears blink.
   if (foreground <= 15) attr = WithForeground(attr, foreground);
-  if (background <= 7) attr = MakeAttr(Foreground(attr), background);
+  if (background < Backgrounds(ice)) attr = OnBackground(attr, background, ice);
 
   con.ClrScr();
   s.state.DrawnTop = 0;

@@ -18,6 +18,10 @@ void MarkChanged(Session& s) {
   s.state.DrawnTop = 0;
 }
 
+uint8_t StepBackground(uint8_t attr, int step, bool ice) {
+  return OnBackground(attr, Background(attr, ice) + step, ice);
+}
+
 }  // namespace
 
 void TypeChar(Session& s, uint8_t ch) {
@@ -111,12 +115,9 @@ uint8_t NextForeground(uint8_t attr) { return WithForeground(attr, Foreground(at
 
 uint8_t PreviousForeground(uint8_t attr) { return WithForeground(attr, Foreground(attr) - 1); }
 
-// Changing the background clears blink.
-uint8_t NextBackground(uint8_t attr) { return MakeAttr(Foreground(attr), Background(attr) + 1); }
+uint8_t NextBackground(uint8_t attr, bool ice) { return StepBackground(attr, 1, ice); }
 
-uint8_t PreviousBackground(uint8_t attr) {
-  return MakeAttr(Foreground(attr), Background(attr) - 1);
-}
+uint8_t PreviousBackground(uint8_t attr, bool ice) { return StepBackground(attr, -1, ice); }
 
 void GrabColor(Session& s) {
   s.state.CurrentAttr = s.image.At(s.state.CursorX, s.state.CursorY).Attr;

@@ -18,11 +18,12 @@ void InsertColumn(Session& s);
 void DeleteColumn(Session& s);
 void ConfirmClearImage(Session& s);
 
-// The colour keys.
-uint8_t NextForeground(uint8_t attr);      // Ctrl-Up
-uint8_t PreviousForeground(uint8_t attr);  // Ctrl-Down
-uint8_t NextBackground(uint8_t attr);      // Ctrl-Right
-uint8_t PreviousBackground(uint8_t attr);  // Ctrl-Left
-void GrabColor(Session& s);                // Alt-U
+// The colour keys. The backgrounds cycle through 8 (bit 7 blink, cleared by a change) or
+// with iCE colours through 16.
+uint8_t NextForeground(uint8_t attr);                // Ctrl-Up
+uint8_t PreviousForeground(uint8_t attr);            // Ctrl-Down
+uint8_t NextBackground(uint8_t attr, bool ice);      // Ctrl-Right
+uint8_t PreviousBackground(uint8_t attr, bool ice);  // Ctrl-Left
+void GrabColor(Session& s);                          // Alt-U, the attribute as it is
 
 }  // namespace vantorel

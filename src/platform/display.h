@@ -9,6 +9,11 @@ class Display {
   virtual ~Display() = default;
   // Shows the 80 x 25 cells (row-major) and the cursor at (x, y), 1-based.
   virtual void Show(const ScreenCell* cells, int cursorX, int cursorY, CursorShape shape) = 0;
+  // What bit 7 of an attribute shows from the next Show on: blink, or with `on` (iCE
+  // colours) the bright bit of the background.
+  virtual void SetBrightBackgrounds(bool /*on*/) {}
+  // Whether backgrounds 8-15 show bright; a display with too few colours shows them dark.
+  virtual bool ShowsBrightBackgrounds() { return true; }
   // Hands the terminal back in its normal state (for a shell) and takes it back.
   virtual void Suspend() {}
   virtual void Resume() {}

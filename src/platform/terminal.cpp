@@ -70,7 +70,9 @@ struct Terminal::State {
   SCREEN* screen = nullptr;
   termios savedModes{};
   bool haveModes = false;
-  bool colours = false, sixteenColours = true;
+  bool colours = false;
+  // Sixteen backgrounds need a colour pair for each of 16 x 16 colours.
+  ColourMode mode{.SixteenColours = true, .SixteenBackgrounds = false};
   std::string setStyle, resetStyle;  // terminfo Ss / Se
 
   // The cells last handed over and those last put into ncurses' screen.
@@ -154,9 +156,11 @@ void Terminal::State::InitColours() {
   // colours, which it reaches with a plain attribute reset.
   use_default_colors();
   colours = true;
-  sixteenColours = COLORS >= 16 && COLOR_PAIRS > 128;
-  const int foregrounds = sixteenColours ? 16 : 8;
-  for (int bg = 0; bg < 8; ++bg) {
+  mode.SixteenColours = COLORS >= 16 && COLOR_PAIRS > 128;
+  mode.SixteenBackgrounds = COLORS >= 16 && COLOR_PAIRS > 256;
+  const int foregrounds = mode.SixteenColours ? 16 : 8;
+  const int backgrounds = mode.SixteenBackgrounds ? 16 : 8;
+  for (int bg = 0; bg < backgrounds; ++bg) {
     for (int fg = 0; fg < foregrounds; ++fg) {
       int pair = 1 + bg * foregrounds + fg;
       if (pair < COLOR_PAIRS) {
@@ -247,13 +251,14 @@ void Terminal::State::DrawCells() {
       const int start = x;
       for (; x < kScreenCols && changed(x); ++x) {
         const ScreenCell& cell = cells[y * kScreenCols + x];
-        const int fg = Foreground(cell.Attr), bg = Background(cell.Attr);
-        attr_t attrs = Blink(cell.Attr) ? A_BLINK : A_NORMAL;
+        const TerminalLook look = LookOf(cell.Attr, mode);
+        const int fg = look.Foreground, bg = look.Background;
+        attr_t attrs = look.Blink ? A_BLINK : A_NORMAL;
         int pair = 0;
         if (!colours) {
           if (IsBright(fg)) attrs |= A_BOLD;
           if (bg != 0) attrs |= A_REVERSE;
-        } else if (sixteenColours) {
+        } else if (mode.SixteenColours) {
           pair = 1 + bg * 16 + fg;
         } else {
           pair = std::min(1 + bg * 8 + BaseColour(fg), COLOR_PAIRS - 1);
@@ -344,6 +349,19 @@ void Terminal::Show(const ScreenCell* cells, int cursorX, int cursorY, CursorSha
   t.Draw();
 }
 
+void Terminal::SetBrightBackgrounds(bool on) {
+  State& t = *state_;
+  if (t.mode.BrightBackgrounds == on) return;
+  t.mode.BrightBackgrounds = on;
+  t.shownValid = false;  // every cell with bit 7 changes its look
+}
+
+bool Terminal::ShowsBrightBackgrounds() {
+  State& t = *state_;
+  if (!t.closed) t.Start();
+  return t.mode.SixteenBackgrounds;
+}
+
 void Terminal::Suspend() {
   State& t = *state_;
   t.HandBack();
@@ -363,9 +381,9 @@ void Terminal::Close(const ScreenCell* cells, int rows) {
   if (t.closed) return;
   t.HandBack();
   t.suspended = false;
-  const bool sixteen = t.sixteenColours;
+  const ColourMode mode = t.mode;
   t.Release();
-  WriteAll(t.outFd, ColourText(cells, std::clamp(rows, 0, kScreenRows), sixteen));
+  WriteAll(t.outFd, ColourText(cells, std::clamp(rows, 0, kScreenRows), mode));
 }
 
 KeyCode Terminal::ReadKey() {

@@ -30,6 +30,8 @@ class Terminal : public Display, public KeySource {
   Terminal& operator=(const Terminal&) = delete;
 
   void Show(const ScreenCell* cells, int cursorX, int cursorY, CursorShape shape) override;
+  void SetBrightBackgrounds(bool on) override;
+  bool ShowsBrightBackgrounds() override;
   void Suspend() override;
   void Resume() override;
   void Close(const ScreenCell* cells, int rows) override;

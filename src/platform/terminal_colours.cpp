@@ -7,16 +7,18 @@ namespace vantorel {
 
 namespace {
 
-std::string Sgr(uint8_t attr, bool sixteenColours) {
-  const int fg = AnsiColourOf(Foreground(attr));
-  const int bg = AnsiColourOf(Background(attr));
+std::string Sgr(uint8_t attr, ColourMode mode) {
+  const TerminalLook look = LookOf(attr, mode);
+  const int fg = AnsiColourOf(look.Foreground);
+  const int bg = AnsiColourOf(look.Background);
   std::string sgr = "\x1b[0";
-  if (IsBright(fg) && !sixteenColours) sgr += ";1";
-  if (Blink(attr)) sgr += ";5";
+  if (IsBright(fg) && !mode.SixteenColours) sgr += ";1";
+  if (look.Blink) sgr += ";5";
   sgr += ';';
-  sgr += std::to_string(IsBright(fg) && sixteenColours ? 90 + BaseColour(fg) : 30 + BaseColour(fg));
+  sgr += std::to_string(IsBright(fg) && mode.SixteenColours ? 90 + BaseColour(fg)
+                                                            : 30 + BaseColour(fg));
   sgr += ';';
-  sgr += std::to_string(40 + bg);
+  sgr += std::to_string(IsBright(bg) ? 100 + BaseColour(bg) : 40 + bg);
   sgr += 'm';
   return sgr;
 }
@@ -27,7 +29,13 @@ bool IsTrailingBlank(const ScreenCell& cell) {
 
 }  // namespace
 
-std::string ColourText(const ScreenCell* cells, int rows, bool sixteenColours) {
+TerminalLook LookOf(uint8_t attr, ColourMode mode) {
+  const int bg = Background(attr, mode.BrightBackgrounds);
+  return {Foreground(attr), mode.SixteenBackgrounds ? bg : BaseColour(bg),
+          Blink(attr, mode.BrightBackgrounds)};
+}
+
+std::string ColourText(const ScreenCell* cells, int rows, ColourMode mode) {
   std::string text;
   for (int y = 0; y < rows; ++y) {
     const ScreenCell* row = cells + y * kScreenCols;
@@ -37,7 +45,7 @@ std::string ColourText(const ScreenCell* cells, int rows, bool sixteenColours) {
     for (int x = 0; x < end; ++x) {
       if (row[x].Attr != attr) {
         attr = row[x].Attr;
-        text += Sgr(row[x].Attr, sixteenColours);
+        text += Sgr(row[x].Attr, mode);
       }
       AppendUtf8(text, Cp437Glyph(row[x].Char));
     }

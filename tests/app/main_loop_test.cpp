@@ -140,5 +140,29 @@ TEST(MainLoop, RedrawsTheViewWhenTopLineChanges) {
   EXPECT_EQ(t.s.state.DrawnTop, 178);
 }
 
+// The screen takes the image's iCE colours before each key; a terminal that shows bright
+// backgrounds dark says so on row 24 when they come on.
+TEST(MainLoop, ShowsTheImagesIceColoursAndSaysWhenTheyShowDark) {
+  const std::string kDark = "This terminal shows iCE backgrounds 8-15 dark.";
+  struct Case {
+    bool ice, showsBright;
+    std::string row24;
+  };
+  const Case cases[] = {{false, false, ""}, {true, true, ""}, {true, false, kDark}};
+  for (const Case& c : cases) {
+    ScriptedSession t;
+    t.display.showsBrightBackgrounds = c.showsBright;
+    t.s.image.SetIce(c.ice);
+    EXPECT_THROW(MainLoopPass(t.s), ScriptExhausted);
+    EXPECT_EQ(t.display.brightBackgrounds, c.ice);
+    EXPECT_EQ(t.RowTrimmed(24), c.row24);
+    // Once: the next pass leaves row 24 to the file name.
+    t.keys.Type({Right});
+    MainLoopPass(t.s);
+    EXPECT_THROW(MainLoopPass(t.s), ScriptExhausted);
+    EXPECT_EQ(t.RowTrimmed(24), "Current File : None");
+  }
+}
+
 }  // namespace
 }  // namespace vantorel::testing

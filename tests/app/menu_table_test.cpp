@@ -38,6 +38,24 @@ TEST(MenuCommands, PerformsTheChosenCommand) {
   EXPECT_TRUE(t.s.state.QuitRequested);
 }
 
+TEST(MenuCommands, OptionsTogglesIceColoursAsOneUndoStep) {
+  ScriptedSession t;
+  t.s.state.DrawnTop = 1;
+  t.keys.Type({Alt('O')});
+  EXPECT_THROW(DispatchKey(t.s, Esc), ScriptExhausted);
+  EXPECT_EQ(t.Row(6).substr(12, 26), "\xB3Toggle iCE Colors     \xFA \xB3");
+
+  t.s.undo.Reset(t.s.image);  // as loaded
+  t.keys.Type({Alt('O'), Char('i')});
+  DispatchKey(t.s, Esc);
+  EXPECT_TRUE(t.s.image.Ice());
+  EXPECT_TRUE(t.s.state.Modified);
+  EXPECT_EQ(t.s.state.DrawnTop, 0);
+  DispatchKey(t.s, Ctrl('Z'));
+  EXPECT_FALSE(t.s.image.Ice());
+  EXPECT_FALSE(t.s.state.Modified);
+}
+
 TEST(MenuCommands, ScreenInsertLineShiftsTheImage) {
   ScriptedSession t;
   t.s.image.At(1, 1) = Cell{'A', 0x0F};

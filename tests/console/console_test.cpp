@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console_fixture.h"
+#include "console/pipe_writer.h"
 
 namespace vantorel::testing {
 namespace {
@@ -68,6 +69,25 @@ TEST(Console, ClearsAndColours) {
   EXPECT_EQ(t.AttrAt(40, 25), 0xA1);
   EXPECT_EQ(t.console.WhereX(), 1);
   EXPECT_EQ(t.console.WhereY(), 1);
+}
+
+// With bright backgrounds (iCE colours) a background takes bit 7 too, pipe codes included.
+TEST(Console, BrightBackgroundsGoToTheDisplayAndBackgroundsTakeBit7) {
+  ConsoleFixture t;
+  t.console.TextAttr = 0x9E;
+  t.console.SetBackground(2);
+  EXPECT_EQ(t.console.TextAttr, 0xAE);
+  t.console.SetBrightBackgrounds(true);
+  EXPECT_TRUE(t.display.brightBackgrounds);
+  EXPECT_TRUE(t.console.BrightBackgrounds());
+  t.console.SetBackground(2);
+  EXPECT_EQ(t.console.TextAttr, 0x2E);
+  t.console.SetBackground(12);
+  EXPECT_EQ(t.console.TextAttr, 0xCE);
+  WritePipe(t.console, "|17");
+  EXPECT_EQ(t.console.TextAttr, 0x1E);
+  t.console.SetBrightBackgrounds(false);
+  EXPECT_FALSE(t.display.brightBackgrounds);
 }
 
 TEST(Console, KeyCodesAndCharacterReads) {

@@ -14,6 +14,7 @@ struct PickerCase {
   uint8_t attr;
   const char* answers;  // both answers, each ended by Enter
   uint8_t result;
+  bool ice = false;
 };
 
 void PrintTo(const PickerCase& c, std::ostream* os) { *os << c.name; }
@@ -25,7 +26,7 @@ TEST_P(ColorPickerTest, ReturnsTheAttributeTheAnswersMake) {
   ScriptedSession t;
   t.s.state.DrawnTop = 1;
   t.keys.Type(Text(c.answers));
-  EXPECT_EQ(int(ColorPicker(t.s, c.attr)), int(c.result));
+  EXPECT_EQ(int(ColorPicker(t.s, c.attr, c.ice)), int(c.result));
   EXPECT_TRUE(t.keys.Empty());
   EXPECT_EQ(t.s.state.DrawnTop, 0);
   EXPECT_EQ(t.RowTrimmed(1), "");
@@ -45,13 +46,18 @@ INSTANTIATE_TEST_SUITE_P(
         PickerCase{"OutOfRangeNumbersChangeNothing", 0x1E, "20\r9\r", 0x1E},
         PickerCase{"LeadingZeroIsRead", 0x1E, "07\r\r", 0x17},
         PickerCase{"Both", 0x07, "15\r1\r", 0x1F},
-        PickerCase{"EscAndLettersAreIgnored", 0x07, "\x1bx5\r\x1b" "2\r", 0x25}),
+        PickerCase{"EscAndLettersAreIgnored", 0x07, "\x1bx5\r\x1b" "2\r", 0x25},
+        // iCE colours: sixteen backgrounds, bit 7 the bright one
+        PickerCase{"IceBrightBackground", 0x1E, "\r12\r", 0xCE, true},
+        PickerCase{"IceDarkBackground", 0xCE, "\r3\r", 0x3E, true},
+        PickerCase{"IceForegroundKeepsTheBackground", 0xCE, "3\r\r", 0xC3, true},
+        PickerCase{"IceOutOfRangeChangesNothing", 0xCE, "\r16\r", 0xCE, true}),
     [](const auto& p) { return std::string(p.param.name); });
 // clang-format on
 
 TEST(ColorPickerPage, ShowsBothRowsOfNumbersInTheirColoursAndTheCurrentForeground) {
   ScriptedSession t;
-  EXPECT_THROW(ColorPicker(t.s, 0x9E), ScriptExhausted);
+  EXPECT_THROW(ColorPicker(t.s, 0x9E, false), ScriptExhausted);
   EXPECT_EQ(t.RowTrimmed(1), "          ForeGround Colors");
   EXPECT_EQ(t.RowTrimmed(2), "");
   EXPECT_EQ(t.RowTrimmed(3), "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15");
@@ -70,8 +76,18 @@ TEST(ColorPickerPage, ShowsBothRowsOfNumbersInTheirColoursAndTheCurrentForegroun
 TEST(ColorPickerPage, TheBackgroundPromptShowsTheUpperHalfBlinkIncluded) {
   ScriptedSession t;
   t.keys.Type({Enter});
-  EXPECT_THROW(ColorPicker(t.s, 0x9E), ScriptExhausted);
+  EXPECT_THROW(ColorPicker(t.s, 0x9E, false), ScriptExhausted);
   EXPECT_EQ(t.RowTrimmed(11), "Please Select a BackGround Color [9] :");
+}
+
+TEST(ColorPickerPage, IceColoursOfferSixteenBackgrounds) {
+  ScriptedSession t;
+  t.keys.Type({Enter});
+  EXPECT_THROW(ColorPicker(t.s, 0xCE, true), ScriptExhausted);
+  EXPECT_EQ(t.RowTrimmed(7), "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15");
+  EXPECT_EQ(t.console.At(1, 7).Attr, 0x70);
+  EXPECT_EQ(t.console.At(36, 7).Attr, 0x0F);
+  EXPECT_EQ(t.RowTrimmed(11), "Please Select a BackGround Color [12] :");
 }
 
 }  // namespace

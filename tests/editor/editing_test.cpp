@@ -339,13 +339,35 @@ struct ColourCase {
   uint8_t from, to;
 };
 
+// A background key out of and in iCE mode.
+template <uint8_t (*Change)(uint8_t, bool)>
+uint8_t BlinkMode(uint8_t attr) {
+  return Change(attr, false);
+}
+template <uint8_t (*Change)(uint8_t, bool)>
+uint8_t IceMode(uint8_t attr) {
+  return Change(attr, true);
+}
+
 TEST(ColourKeys, BitArithmetic) {
   const ColourCase cases[] = {
-      {NextForeground, 0x1F, 0x10},     {NextForeground, 0x8E, 0x8F},
-      {PreviousForeground, 0x10, 0x1F}, {PreviousForeground, 0x9F, 0x9E},
-      {NextBackground, 0x7F, 0x0F},     {NextBackground, 0x8F, 0x1F},
-      {NextBackground, 0x0F, 0x1F},     {PreviousBackground, 0x0F, 0x7F},
-      {PreviousBackground, 0x8F, 0x7F}, {PreviousBackground, 0x3A, 0x2A},
+      {NextForeground, 0x1F, 0x10},
+      {NextForeground, 0x8E, 0x8F},
+      {PreviousForeground, 0x10, 0x1F},
+      {PreviousForeground, 0x9F, 0x9E},
+      {BlinkMode<NextBackground>, 0x7F, 0x0F},
+      {BlinkMode<NextBackground>, 0x8F, 0x1F},
+      {BlinkMode<NextBackground>, 0x0F, 0x1F},
+      {BlinkMode<PreviousBackground>, 0x0F, 0x7F},
+      {BlinkMode<PreviousBackground>, 0x8F, 0x7F},
+      {BlinkMode<PreviousBackground>, 0x3A, 0x2A},
+      // iCE colours: sixteen backgrounds, bit 7 their bright bit
+      {IceMode<NextBackground>, 0x7F, 0x8F},
+      {IceMode<NextBackground>, 0xFF, 0x0F},
+      {IceMode<NextBackground>, 0x8F, 0x9F},
+      {IceMode<PreviousBackground>, 0x0F, 0xFF},
+      {IceMode<PreviousBackground>, 0x8F, 0x7F},
+      {IceMode<PreviousBackground>, 0xCA, 0xBA},
   };
   for (const ColourCase& c : cases) {
     EXPECT_EQ(c.change(c.from), c.to) << std::hex << "from 0x" << int(c.from);
@@ -359,6 +381,19 @@ TEST(ColourKeys, TheKeysChangeOnlyTheCurrentAttribute) {
   t.Keys({key::CtrlDown, key::CtrlLeft});
   EXPECT_EQ(t.s.state.CurrentAttr, 0x1F);
   t.ExpectUnchanged();
+}
+
+TEST(ColourKeys, TheBackgroundKeysAndThePickerTakeSixteenInIceMode) {
+  EditingSession t;
+  t.s.image.SetIce(true);
+  t.s.state.CurrentAttr = 0x7E;
+  t.Keys({key::CtrlRight});
+  EXPECT_EQ(t.s.state.CurrentAttr, 0x8E);
+  t.Keys({key::CtrlLeft, key::CtrlLeft});
+  EXPECT_EQ(t.s.state.CurrentAttr, 0x6E);
+  t.keys.Type({Enter, Char('1'), Char('4'), Enter});
+  t.Keys({Alt('A')});
+  EXPECT_EQ(t.s.state.CurrentAttr, 0xEE);
 }
 
 TEST(ColourKeys, AltUGrabsTheAttributeUnderTheCursorBlinkIncluded) {

@@ -51,6 +51,33 @@ TEST(Attribute, ChangesOnePartAndKeepsTheRest) {
     EXPECT_EQ(cases[i].actual, cases[i].expected) << "case " << i;
 }
 
+// With iCE colours bit 7 is the background's bright bit, and nothing blinks.
+TEST(Attribute, IceColoursReadBit7AsABrightBackground) {
+  struct Case {
+    uint8_t attr;
+    bool ice;
+    int bg;
+    bool blink;
+  };
+  const Case cases[] = {
+      {0x8F, false, 0, true}, {0x8F, true, 8, false},  {0xF1, true, 15, false},
+      {0x71, true, 7, false}, {0x71, false, 7, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.attr) * 2 + c.ice);
+    EXPECT_EQ(Background(c.attr, c.ice), c.bg);
+    EXPECT_EQ(Blink(c.attr, c.ice), c.blink);
+  }
+  EXPECT_EQ(WithBackground(0x0F, 12, true), 0xCF);
+  EXPECT_EQ(WithBackground(0xCF, 3, true), 0x3F);
+  EXPECT_EQ(WithBackground(0x8F, 17, true), 0x1F);  // out of range keeps the low four bits
+  EXPECT_EQ(WithBackground(0x0F, 12, false), 0x4F);
+  EXPECT_EQ(OnBackground(0x9E, 3, false), 0x3E);  // a new background clears blink
+  EXPECT_EQ(OnBackground(0x1E, 11, true), 0xBE);
+  EXPECT_EQ(Backgrounds(true), 16);
+  EXPECT_EQ(Backgrounds(false), 8);
+}
+
 TEST(Attribute, ColoursAreABaseColourAndABrightBit) {
   EXPECT_EQ(BaseColour(12), 4);
   EXPECT_EQ(BaseColour(4), 4);

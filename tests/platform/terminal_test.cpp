@@ -60,6 +60,19 @@ TEST_F(TerminalOnPty, GlyphsGoOutAsUnicodeInTheirColours) {
   EXPECT_EQ(pty.ReadOutput(), "");
 }
 
+// With iCE colours bit 7 shows a bright background instead of blink.
+TEST_F(TerminalOnPty, IceColoursShowBit7AsABrightBackground) {
+  cells[0] = {'I', 0x9C};  // light red on light blue
+  Show();
+  EXPECT_NE(pty.ReadOutput().find("\x1b[0;5m"), std::string::npos) << "blink without iCE";
+  EXPECT_TRUE(terminal->ShowsBrightBackgrounds());
+  terminal->SetBrightBackgrounds(true);
+  Show();
+  const std::string out = pty.ReadOutput();
+  EXPECT_NE(out.find("\x1b[91m\x1b[104mI"), std::string::npos) << testing::PrintToString(out);
+  EXPECT_EQ(out.find("5m"), std::string::npos) << "no blink";
+}
+
 TEST(TerminalWithEightColours, ShowsBrightForegroundsAsBold) {
   const std::string locale = std::setlocale(LC_CTYPE, nullptr);
   PseudoTerminal pty;
@@ -72,6 +85,24 @@ TEST(TerminalWithEightColours, ShowsBrightForegroundsAsBold) {
     EXPECT_NE(out.find("\x1b[0;1m\x1b[31m\x1b[44mR"), std::string::npos)
         << testing::PrintToString(out);
     EXPECT_EQ(out.find("\x1b[91m"), std::string::npos);
+  }
+  std::setlocale(LC_CTYPE, locale.c_str());
+}
+
+TEST(TerminalWithEightColours, ShowsIceBackgroundsDarkWithoutBlink) {
+  const std::string locale = std::setlocale(LC_CTYPE, nullptr);
+  PseudoTerminal pty;
+  {
+    Terminal terminal(pty.ProgramFd(), pty.ProgramFd(), "xterm");
+    EXPECT_FALSE(terminal.ShowsBrightBackgrounds());
+    terminal.SetBrightBackgrounds(true);
+    std::array<ScreenCell, kScreenCells> cells{};
+    cells[0] = {'R', 0x9C};  // light red on light blue
+    terminal.Show(cells.data(), 1, 1, CursorShape::Hidden);
+    const std::string out = pty.ReadOutput();
+    EXPECT_NE(out.find("\x1b[0;1m\x1b[31m\x1b[44mR"), std::string::npos)
+        << testing::PrintToString(out);
+    EXPECT_EQ(out.find("5m"), std::string::npos) << "no blink";
   }
   std::setlocale(LC_CTYPE, locale.c_str());
 }

@@ -50,7 +50,8 @@ class ScriptKeys : public KeySource {
   std::deque<Entry> queue_;
 };
 
-// A display that remembers only how often it was shown and the last cursor.
+// A display that remembers only how often it was shown, the last cursor and what bit 7
+// means.
 class NullDisplay : public Display {
  public:
   void Show(const ScreenCell*, int x, int y, CursorShape shape) override {
@@ -61,7 +62,11 @@ class NullDisplay : public Display {
   }
   void Suspend() override { ++suspends; }
   void Resume() override { ++resumes; }
+  void SetBrightBackgrounds(bool on) override { brightBackgrounds = on; }
+  bool ShowsBrightBackgrounds() override { return showsBrightBackgrounds; }
   int shows = 0, suspends = 0, resumes = 0;
+  bool brightBackgrounds = false;
+  bool showsBrightBackgrounds = true;  // false: a terminal with eight colours
   int cursorX = 0, cursorY = 0;
   CursorShape cursorShape = CursorShape::Thin;
 };

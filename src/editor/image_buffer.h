@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "editor/sauce_record.h"
 #include "platform/attribute.h"
 
 namespace vantorel {
@@ -57,6 +59,13 @@ class ImageBuffer {
   // iCE colours: bit 7 of every attribute is a bright background (colours 8-15), not blink.
   bool Ice() const { return ice_; }
   void SetIce(bool ice) { ice_ = ice; }
+  // The SAUCE record the picture was loaded with or given, saved with it.
+  const std::optional<SauceRecord>& Sauce() const { return sauce_; }
+  void SetSauce(std::optional<SauceRecord> sauce) { sauce_ = std::move(sauce); }
+  // The same iCE mode and SAUCE record.
+  bool SameFacts(const ImageBuffer& other) const {
+    return ice_ == other.ice_ && sauce_ == other.sauce_;
+  }
 
   void Fill(Cell cell) { std::fill(cells_.begin(), cells_.end(), cell); }
   // The image cropped or padded with `blank` to width x height, from its top left corner.
@@ -73,6 +82,7 @@ class ImageBuffer {
   int height_;
   std::vector<Cell> cells_;
   bool ice_ = false;
+  std::optional<SauceRecord> sauce_;
 };
 
 }  // namespace vantorel

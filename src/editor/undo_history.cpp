@@ -147,7 +147,7 @@ bool UndoHistory::End(const ImageBuffer& image, const UndoPlace& place) {
   } else if (step->WholeBefore) {
     const ImageBuffer& before = *step->WholeBefore;
     if (before.Width() == image.Width() && before.Height() == image.Height() &&
-        before.Ice() == image.Ice()) {
+        before.SameFacts(image)) {
       // The same size: only the rows that differ are kept.
       for (int y = 1; y <= image.Height(); ++y) {
         if (!std::equal(image.Row(y), image.Row(y) + image.Width(), before.Row(y)))

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/sauce_record.h"
+
 namespace vantorel {
 
 // Most art files end with a SAUCE metadata record: the last 128 bytes, beginning with
@@ -24,32 +26,6 @@ inline std::string_view WithoutSauce(std::string_view bytes) {
 // The DataType values whose width SauceWidth knows.
 inline constexpr uint8_t kSauceCharacter = 1;
 inline constexpr uint8_t kSauceBinaryText = 5;
-
-// The fields of a SAUCE record, numbers little-endian in the file. Text fields are code
-// page 437 bytes without their trailing spaces and NULs.
-struct SauceRecord {
-  std::string Id = "SAUCE";
-  std::string Version = "00";
-  std::string Title;   // 35 bytes in the record
-  std::string Author;  // 20
-  std::string Group;   // 20
-  std::string Date;    // 8, CCYYMMDD
-  uint32_t FileSize = 0;
-  uint8_t DataType = 0;
-  uint8_t FileType = 0;
-  uint16_t TInfo1 = 0;
-  uint16_t TInfo2 = 0;
-  uint16_t TInfo3 = 0;
-  uint16_t TInfo4 = 0;
-  uint8_t Comments = 0;  // the comment count as the record gives it
-  uint8_t TFlags = 0;
-  std::string TInfoS;  // 22, the font name
-  // The comment block's lines, or none when the count does not lead to a "COMNT" block
-  // that fits in the file: such a count is not trusted, and SauceStart agrees.
-  std::vector<std::string> CommentLines;
-
-  bool operator==(const SauceRecord&) const = default;
-};
 
 // The record at the end of the file, or nothing when it is shorter than a record or its
 // last 128 bytes do not begin with "SAUCE00".

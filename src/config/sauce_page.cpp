@@ -10,6 +10,7 @@
 #include "console/read_choice.h"
 #include "console/strings.h"
 #include "console/version.h"
+#include "editor/sauce_record.h"
 #include "platform/key_codes.h"
 
 namespace vantorel {
@@ -82,11 +83,10 @@ SauceRecord WithCredits(SauceRecord record, const Credits& c) {
 // An image without a record gets one only when a text was entered; its date is left for the
 // saver to fill in.
 void Apply(Session& s, const Credits& before, const Credits& after) {
-  ImageBuffer& image = s.image;
-  if (after.Ice != before.Ice) image.SetIce(after.Ice);
-  if (!after.SameText(before))
-    image.SetSauce(WithCredits(image.Sauce().value_or(SauceRecord{}), after));
-  if (after.Ice != before.Ice || !after.SameText(before)) s.state.Modified = true;
+  const bool iceChanged = after.Ice != before.Ice, textChanged = !after.SameText(before);
+  if (iceChanged) s.image.SetIce(after.Ice);
+  if (textChanged) s.image.SetSauce(WithCredits(s.image.Sauce().value_or(SauceRecord{}), after));
+  if (iceChanged || textChanged) s.state.Modified = true;
 }
 
 void DrawPage(Console& con, const Credits& c) {

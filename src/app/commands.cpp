@@ -6,6 +6,7 @@
 #include "app/undo_steps.h"
 #include "block/block_mode.h"
 #include "config/config_menu.h"
+#include "config/sauce_page.h"
 #include "editor/char_sets.h"
 #include "editor/color_picker.h"
 #include "editor/cursor.h"
@@ -101,6 +102,7 @@ constexpr std::array<Command, static_cast<size_t>(Id::Count)> kCommands = {{
     {Id::Load, "load", Plain<LoadImage>, Change::Load},
     {Id::View, "view", Plain<ViewFile>},
     {Id::Save, "save", Plain<SaveWholeImage>},
+    {Id::SaucePage, "sauce", Plain<SaucePage>, Change::Whole},
     {Id::Quit, "quit", [](Session& s, int) { s.state.QuitRequested = true; }},
     {Id::Menus, "menus", ChooseFromMenus},
     {Id::Configure, "configure", Plain<ConfigMenu>},

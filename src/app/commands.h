@@ -22,7 +22,7 @@ enum class CommandId {
   // modes
   ToggleLineDraw, ToggleColourDraw, ToggleIce, Block,
   // files
-  Load, View, Save, Quit,
+  Load, View, Save, SaucePage, Quit,
   // the rest
   Menus, Configure, McIListing, Shell, Help, Undo, Redo,
   Count

@@ -51,6 +51,7 @@ std::vector<KeyBinding> MakeBindings() {
       {AltKey('C'), Id::ClearImage},
       {AltKey('Z'), Id::ImageSize},
       {AltKey('V'), Id::View},
+      {AltKey('T'), Id::SaucePage},
       {AltKey('F'), Id::Configure},
       {AltKey('Q'), Id::McIListing},
       // A typed 0xE0 (Alt and the keypad) reads as scan code 0.

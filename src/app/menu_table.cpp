@@ -18,6 +18,7 @@ const std::array<Menu, 5> kMenus = {{
          {"|11L|14oad  |03Alt", 'L', 'L', Do(Id::Load)},
          {"|11V|14iew  |03Alt", 'V', 'V', Do(Id::View)},
          {"|11S|14ave  |03Alt", 'S', 'S', Do(Id::Save)},
+         {"|11T|14itle |03Alt", 'T', 'T', Do(Id::SaucePage)},
          {"|11Q|14uit  |03Alt", 'X', 'Q', Do(Id::Quit)},
      }},
     {"Options", 13, 24, 'O',

@@ -32,6 +32,7 @@ const std::array<std::vector<std::string>, 2> kPages = {{
         "   |15ALT|07-|15M |08- |02T|10oggle Line Draw Mode",
         "   |15ALT|07-|15Q |08- |02M|10CI Code Listings",
         "   |15ALT|07-|15S |08- |02S|10ave Screen",
+        "   |15ALT|07-|15T |08- |02S|10AUCE Credits",
         "   |15ALT|07-|15U |08- |02G|10rab Color from Screen",
         "   |15ALT|07-|15V |08- |02V|10iew File",
         "   |15ALT|07-|15X |08- |02E|10xit Vantorel",

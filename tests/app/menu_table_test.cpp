@@ -56,6 +56,20 @@ TEST(MenuCommands, OptionsTogglesIceColoursAsOneUndoStep) {
   EXPECT_FALSE(t.s.state.Modified);
 }
 
+TEST(MenuCommands, FilesTitleOpensTheSaucePage) {
+  ScriptedSession t;
+  EXPECT_THROW(DispatchKey(t.s, Esc), ScriptExhausted);
+  EXPECT_EQ(t.Row(6).substr(3, 13), "\xB3Title Alt\xFAT\xB3");
+
+  t.keys.Type({Char('t'), Char('1')});
+  t.keys.Type(Text("Neon Rain\r"));
+  t.keys.Type(Char('q'));
+  DispatchKey(t.s, Esc);
+  ASSERT_TRUE(t.s.image.Sauce());
+  EXPECT_EQ(t.s.image.Sauce()->Title, "Neon Rain");
+  EXPECT_EQ(t.s.state.DrawnTop, 0);
+}
+
 TEST(MenuCommands, ScreenInsertLineShiftsTheImage) {
   ScriptedSession t;
   t.s.image.At(1, 1) = Cell{'A', 0x0F};

@@ -168,5 +168,48 @@ TEST(Undo, AltCIsUndoneWithItsFileName) {
   EXPECT_TRUE(t.s.state.Modified);
 }
 
+// The page changes no cell: its step holds only the record or the iCE mode.
+TEST(Undo, TheSaucePageIsOneStepOfTheRecordOrTheIceMode) {
+  struct Case {
+    std::vector<KeyCode> keys;  // on the page, before Q
+    const char* what;
+  };
+  const Case cases[] = {
+      {{Char('2'), Char('!'), Enter}, "the author"},
+      {{Char('4')}, "the iCE mode alone"},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession t;
+    SauceRecord old;
+    old.Author = "Quill";
+    t.s.image.SetSauce(old);
+    t.s.undo.Reset(t.s.image);
+    t.keys.Type(c.keys);
+    t.keys.Type(Char('q'));
+    DispatchKey(t.s, Alt('T'));
+    EXPECT_EQ(t.s.undo.Steps(), 1u) << c.what;
+    EXPECT_TRUE(t.s.state.Modified) << c.what;
+    const ImageBuffer changed = t.s.image;
+    EXPECT_FALSE(changed.SameFacts(ImageBuffer{})) << c.what;
+
+    DispatchKey(t.s, Ctrl('Z'));
+    EXPECT_EQ(t.s.image.Sauce(), old) << c.what;
+    EXPECT_FALSE(t.s.image.Ice()) << c.what;
+    EXPECT_FALSE(t.s.state.Modified) << c.what;
+    DispatchKey(t.s, Ctrl('Y'));
+    EXPECT_EQ(t.s.image, changed) << c.what;
+    EXPECT_TRUE(t.s.state.Modified) << c.what;
+  }
+}
+
+TEST(Undo, LeavingTheSaucePageWithEscLeavesNoStep) {
+  ScriptedSession t;
+  t.s.undo.Reset(t.s.image);
+  t.keys.Type({Char('1'), Char('x'), Enter, Char('4'), Esc});
+  DispatchKey(t.s, Alt('T'));
+  EXPECT_EQ(t.s.undo.Steps(), 0u);
+  EXPECT_FALSE(t.s.state.Modified);
+}
+
 }  // namespace
 }  // namespace vantorel::testing

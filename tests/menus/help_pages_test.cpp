@@ -16,10 +16,10 @@ TEST(HelpPages, FirstPageLayout) {
   EXPECT_EQ(t.RowTrimmed(2), kRule);
   EXPECT_EQ(t.RowTrimmed(3), "");
   EXPECT_EQ(t.RowTrimmed(4), "   ALT-A - Change Fore/Background Colors");
-  EXPECT_EQ(t.RowTrimmed(21), "   F1..F10 - Use Current Character Set");
-  EXPECT_EQ(t.RowTrimmed(22), "");
-  EXPECT_EQ(t.RowTrimmed(23), "               Hit Any Key to Go to Next Page to Esc to Quit");
-  EXPECT_EQ(t.console.WhereY(), 24);
+  EXPECT_EQ(t.RowTrimmed(22), "   F1..F10 - Use Current Character Set");
+  EXPECT_EQ(t.RowTrimmed(23), "");
+  EXPECT_EQ(t.RowTrimmed(24), "               Hit Any Key to Go to Next Page to Esc to Quit");
+  EXPECT_EQ(t.console.WhereY(), 25);
   EXPECT_EQ(t.console.At(4, 4).Attr, 0x0F);   // ALT in white on black
   EXPECT_EQ(t.console.At(12, 4).Attr, 0x02);  // the green initial
 }

@@ -56,8 +56,8 @@ TEST(PullDownMenus, DrawsTheBarAndTheOpenMenu) {
   EXPECT_EQ(t.console.At(14, 1).Attr, 0x1B);      // the hot letter of Options
   EXPECT_EQ(t.Row(2).substr(3, 13), "\xDA" + std::string(11, '\xC4') + "\xBF");
   EXPECT_EQ(t.Row(3).substr(3, 13), "\xB3Load  Alt\xFAL\xB3");
-  EXPECT_EQ(t.Row(6).substr(3, 13), "\xB3Quit  Alt\xFAX\xB3");
-  EXPECT_EQ(t.Row(7).substr(3, 13), "\xC0" + std::string(11, '\xC4') + "\xD9");
+  EXPECT_EQ(t.Row(7).substr(3, 13), "\xB3Quit  Alt\xFAX\xB3");
+  EXPECT_EQ(t.Row(8).substr(3, 13), "\xC0" + std::string(11, '\xC4') + "\xD9");
   for (int x = 5; x <= 15; ++x) EXPECT_EQ(t.console.At(x, 3).Attr, kSelected) << x;
   EXPECT_EQ(t.console.At(5, 4).Attr, 0x1B);  // V in light cyan on blue
   EXPECT_EQ(t.console.At(6, 4).Attr, 0x1E);

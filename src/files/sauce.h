@@ -38,4 +38,10 @@ std::optional<SauceRecord> ReadSauce(std::string_view fileBytes);
 // A width wider than an image can hold is given as it is, for the reader to cut and report.
 int SauceWidth(const SauceRecord& record);
 
+// The metadata to append to a file's data: the byte 26, the comment block when the record
+// has comment lines, and the record. Id and Version are written as "SAUCE" "00", the comment
+// count as the number of lines (at most 255); text is cut to its field and padded with
+// spaces (the font name with NULs). ReadSauce reads the record back.
+std::string SauceBytes(const SauceRecord& record);
+
 }  // namespace vantorel

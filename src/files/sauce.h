@@ -23,9 +23,16 @@ inline std::string_view WithoutSauce(std::string_view bytes) {
   return bytes.substr(0, SauceStart(bytes));
 }
 
-// The DataType values whose width SauceWidth knows.
+// The DataType values whose width SauceWidth knows, and the FileTypes of Character that are
+// ANSI text.
 inline constexpr uint8_t kSauceCharacter = 1;
 inline constexpr uint8_t kSauceBinaryText = 5;
+inline constexpr uint8_t kSauceAscii = 0;
+inline constexpr uint8_t kSauceAnsi = 1;
+// TFlags bit 0: bit 7 of an attribute is a bright background, not blink.
+inline constexpr uint8_t kSauceIceFlag = 0x01;
+
+inline bool SauceIce(const SauceRecord& record) { return (record.TFlags & kSauceIceFlag) != 0; }
 
 // The record at the end of the file, or nothing when it is shorter than a record or its
 // last 128 bytes do not begin with "SAUCE00".

@@ -2,6 +2,7 @@
 // record, with the facts of the saved file, and their data.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -121,6 +122,32 @@ TEST_F(Corpus, AnIcePieceSavedAsAnsiKeepsItsBrightBackgrounds) {
       if (IsBright(Background(loaded.At(x, y).Attr, true))) {
         ASSERT_TRUE(IsBright(Background(u.s.image.At(x, y).Attr, true))) << x << "," << y;
       }
+}
+
+// Whether `program` is on the PATH.
+bool Installed(const std::string& program) {
+  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Rendered in iCE mode by ansilove, the re-saved piece is the original pixel for pixel.
+TEST_F(Corpus, AnIcePieceSavedAsAnsiRendersAsTheOriginal) {
+  if (!Installed("ansilove") || !Installed("compare")) {
+    if (std::getenv("CI")) FAIL() << "ansilove and ImageMagick's compare are needed under CI";
+    GTEST_SKIP() << "no ansilove or compare";
+  }
+  CorpusSession t;
+  t.Load(Path("ans/x0-defcon25.ans"));
+  t.Save(FileFormat::Ansi, "AGAIN");
+  t.dir.Write("ORIGINAL.ANS", Bytes("ans/x0-defcon25.ans"));
+  for (const std::string name : {"ORIGINAL", "AGAIN"}) {
+    const std::string render =
+        "ansilove -q -i -o '" + t.dir.File(name + ".png") + "' '" + t.dir.File(name + ".ANS") + "'";
+    ASSERT_EQ(std::system(render.c_str()), 0) << render;
+  }
+  // The count of differing pixels: 0, and the same size, or compare fails.
+  const std::string compare = "compare -metric AE '" + t.dir.File("ORIGINAL.png") + "' '" +
+                              t.dir.File("AGAIN.png") + "' null: 2>/dev/null";
+  EXPECT_EQ(std::system(compare.c_str()), 0) << compare;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The ANSI decoder on any bytes and rows of 60, 80, 120 or 180 columns (the second byte): no
-// crash, no write outside the image, no blink left, nothing below the last row it reports,
+// crash, no write outside the image, no blink left unless the SAUCE record sets the iCE flag
+// (bit 7 is then a bright background and stays), nothing below the last row it reports,
 // and the same cells whether the bytes come whole or in two pieces.
 #include <algorithm>
 #include <memory>
@@ -15,15 +16,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes = fuzz::Bytes(data, size);
   const Cell blank{' ', 0x1F};
   const int columns = size > 1 ? data[1] % 4 * 60 : 0;
+  const std::optional<SauceRecord> record = ReadSauce(bytes);
+  const bool ice = record && SauceIce(*record);
   auto whole = std::make_unique<ImageBuffer>(kNewImageCols, kNewImageRows, blank);
+  whole->SetIce(ice);
   const DecodedRows rows = DecodeAnsiFile(*whole, bytes, blank.Attr, columns);
-  for (const Cell& cell : whole->Cells()) fuzz::Check(!Blink(cell.Attr), "blink cleared");
+  if (!ice)
+    for (const Cell& cell : whole->Cells()) fuzz::Check(!Blink(cell.Attr), "blink cleared");
   const auto below = whole->Cells().subspan(static_cast<size_t>(rows.last) * kNewImageCols);
   fuzz::Check(std::all_of(below.begin(), below.end(), [&](Cell c) { return c == blank; }),
               "nothing below the last row");
 
   const size_t cut = size ? data[0] * size / 256 : 0;
   auto pieces = std::make_unique<ImageBuffer>(kNewImageCols, kNewImageRows, blank);
+  pieces->SetIce(ice);
   AnsiDecoder decoder(*pieces, blank.Attr, columns);
   decoder.Feed(bytes.substr(0, cut));
   decoder.Feed(bytes.substr(cut));

@@ -1,5 +1,8 @@
 // The SAUCE reader on any bytes: no crash, a record only where SauceStart sees one, the
-// metadata it reads exactly the bytes SauceStart leaves out, and a width in its range.
+// metadata it reads exactly the bytes SauceStart leaves out, a width in its range, and the
+// record written back by SauceBytes read as the same record.
+#include <string>
+
 #include "files/sauce.h"
 #include "fuzz_check.h"
 
@@ -20,5 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Check(record->Title.size() <= 35 && record->TInfoS.size() <= 22, "fields in size");
   const int width = SauceWidth(*record);
   fuzz::Check(width >= 0 && width <= 510, "width in range");
+  SauceRecord written = *record;
+  written.Comments = static_cast<uint8_t>(lines);  // the writer counts the lines it writes
+  const std::string rewritten = std::string(bytes.substr(0, start)) + SauceBytes(*record);
+  fuzz::Check(ReadSauce(rewritten) == written, "the written record reads back");
   return 0;
 }

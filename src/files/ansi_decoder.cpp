@@ -80,6 +80,7 @@ void AnsiDecoder::Feed(std::string_view bytes) {
 
 void AnsiDecoder::Finish() {
   state_ = State::Done;
+  if (image_.Ice()) return;  // bit 7 is a bright background
   for (Cell& cell : image_.Cells()) cell.Attr = WithBlink(cell.Attr, false);
 }
 

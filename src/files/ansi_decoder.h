@@ -63,7 +63,8 @@ class AnsiParameters {
 // that ends at `Bottom`, the highest row reached so far. Rows are `columns` wide (the image's
 // width when 0; characters beyond the image's width are dropped). Reading stops only when a
 // character is to be placed below the image's last row. A push parser: Feed the bytes in any
-// pieces, then Finish, which clears the blink bit of every cell. The image must hold blank
+// pieces, then Finish, which clears the blink bit of every cell unless the image is in iCE
+// mode. The image must hold blank
 // cells of defaultAttr when decoding begins: the clears and line moves touch only the rows
 // that can hold anything else.
 class AnsiDecoder {

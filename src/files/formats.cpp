@@ -2,6 +2,7 @@
 
 #include "console/strings.h"
 #include "files/file_names.h"
+#include "files/sauce.h"
 
 namespace vantorel {
 
@@ -50,8 +51,16 @@ std::optional<FileFormat> FormatOfName(std::string_view name) {
   return std::nullopt;
 }
 
-Decoder DecoderFor(std::string_view name) {
-  return InfoOf(FormatOfName(name).value_or(kPresumedFormat)).Decode;
+Decoder DecoderFor(std::string_view name, std::string_view bytes) {
+  if (const std::optional<FileFormat> named = FormatOfName(name)) return InfoOf(*named).Decode;
+  if (const std::optional<SauceRecord> record = ReadSauce(bytes)) {
+    if (record->DataType == kSauceBinaryText) return Decoder::Binary;
+    if (record->DataType == kSauceCharacter &&
+        (record->FileType == kSauceAscii || record->FileType == kSauceAnsi))
+      return Decoder::Ansi;
+  }
+  if (WithoutSauce(bytes).find("\x1b[") != std::string_view::npos) return Decoder::Ansi;
+  return InfoOf(kPresumedFormat).Decode;
 }
 
 }  // namespace vantorel

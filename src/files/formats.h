@@ -67,7 +67,9 @@ std::optional<FileFormat> FormatOfStored(int stored);
 // after its directory holds anywhere, in any case (LOGO.ANS.BIN is Binary; x.ans/LOGO shows
 // none).
 std::optional<FileFormat> FormatOfName(std::string_view name);
-// The decoder that reads the file `name`: its format's, or the presumed format's.
-Decoder DecoderFor(std::string_view name);
+// The decoder that reads the file `name` holding `bytes`: the format's its name shows; else
+// the one its SAUCE record's type says (Character ASCII or ANSi: ANSI; BinaryText: Binary);
+// else ANSI when the bytes hold ESC "[", the presumed format's when not.
+Decoder DecoderFor(std::string_view name, std::string_view bytes);
 
 }  // namespace vantorel

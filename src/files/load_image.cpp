@@ -18,6 +18,7 @@ namespace vantorel {
 namespace {
 
 constexpr size_t kShownNameWidth = 60;
+constexpr size_t kShortestShownName = 12;  // what the piece's credits leave the name at least
 
 // How every load begins: rows 24 and 25 cleared and the cursor shown.
 void StartLoad(Console& con) {
@@ -45,6 +46,31 @@ std::string CutReport(const LoadedImage& loaded) {
   return cut.empty() ? "" : "; only the first " + cut + " were loaded";
 }
 
+// The piece's credits as the report names them, "TITLE" or "TITLE by AUTHOR", in at most
+// `room` columns; none without a title.
+struct Credits {
+  std::string Title, Author;
+  size_t Width() const {
+    return Title.empty() ? 0 : 1 + Title.size() + (Author.empty() ? 0 : 4 + Author.size());
+  }
+};
+Credits CreditsOf(const ImageBuffer& image, size_t room) {
+  const std::optional<SauceRecord>& record = image.Sauce();
+  if (!record || record->Title.empty() || room < 2) return {};
+  Credits credits{ShownName(record->Title, room - 1), record->Author};
+  if (credits.Width() > room) credits.Author.clear();
+  return credits;
+}
+
+void WriteCredits(Console& con, const Credits& credits) {
+  if (credits.Title.empty()) return;
+  WritePipe(con, " |15");
+  con.Write(credits.Title);
+  if (credits.Author.empty()) return;
+  WritePipe(con, " |14by |15");
+  con.Write(credits.Author);
+}
+
 // Reads the file `name`, when there is one, and reports on row 24.
 std::optional<ChosenImage> ReadReported(Session& s, const std::optional<std::string>& name) {
   if (!name) return std::nullopt;
@@ -57,10 +83,14 @@ std::optional<ChosenImage> ReadReported(Session& s, const std::optional<std::str
     return std::nullopt;
   }
   const std::string report = "loaded" + CutReport(*result.loaded) + ".";
+  const size_t room = kViewCols - 1 - report.size();
+  const Credits credits =
+      CreditsOf(result.loaded->image, room > kShortestShownName ? room - kShortestShownName : 0);
   WritePipe(con, "|15");
   // The name gives way, so that the report stays on its row.
-  con.Write(ShownName(BaseName(*name), std::min(kShownNameWidth, kViewCols - 1 - report.size())));
+  con.Write(ShownName(BaseName(*name), std::min(kShownNameWidth, room - credits.Width())));
   WritePipe(con, " |14" + report);
+  WriteCredits(con, credits);
   return ChosenImage{*name, std::move(*result.loaded)};
 }
 

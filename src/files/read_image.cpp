@@ -18,12 +18,6 @@ namespace vantorel {
 
 namespace {
 
-// The width the file's SAUCE record declares, 0 for none.
-int DeclaredWidth(std::string_view bytes) {
-  const std::optional<SauceRecord> record = ReadSauce(bytes);
-  return record ? SauceWidth(*record) : 0;
-}
-
 // The row width of a Binary file, 1..160; anything else, an empty answer included, is the
 // default.
 int AskBlockWidth(Console& con, int defaultWidth) {
@@ -43,13 +37,16 @@ ReadImageResult ReadImageFile(Session& s, const std::string& path) {
     return {std::nullopt, "|14Unable to Read from File.  It May Be Damaged or Being Used."};
   if (bytes->size() > kMaxImageFileBytes) return {std::nullopt, "|14File Too Large to Load."};
 
-  const Decoder decoder = DecoderFor(path);
-  const int declared = DeclaredWidth(*bytes);
+  const Decoder decoder = DecoderFor(path, *bytes);
+  std::optional<SauceRecord> record = ReadSauce(*bytes);
+  const int declared = record ? SauceWidth(*record) : 0;
   const int columns = decoder == Decoder::Binary
                           ? AskBlockWidth(s.console, declared > 0 ? declared : kNewImageCols)
                           : std::max(declared, kNewImageCols);
   const int width = std::clamp(columns, kNewImageCols, kMaxImageCols);
   ImageBuffer image(width, kMaxImageRows, s.BlankCell());
+  image.SetIce(record && SauceIce(*record));
+  image.SetSauce(std::move(record));
   DecodedRows rows;
   switch (decoder) {
     case Decoder::Binary: rows = DecodeBinaryRows(image, *bytes, columns); break;

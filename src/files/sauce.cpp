@@ -1,5 +1,6 @@
 #include "files/sauce.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vantorel {
@@ -19,13 +20,14 @@ struct TextField {
   std::string SauceRecord::*field;
   size_t offset;
   size_t size;
+  char pad;  // what the writer fills the field with
 };
 constexpr std::array<TextField, 5> kTextFields = {{
-    {&SauceRecord::Title, 7, 35},
-    {&SauceRecord::Author, 42, 20},
-    {&SauceRecord::Group, 62, 20},
-    {&SauceRecord::Date, 82, 8},
-    {&SauceRecord::TInfoS, 106, 22},
+    {&SauceRecord::Title, 7, 35, ' '},
+    {&SauceRecord::Author, 42, 20, ' '},
+    {&SauceRecord::Group, 62, 20, ' '},
+    {&SauceRecord::Date, 82, 8, ' '},
+    {&SauceRecord::TInfoS, 106, 22, '\0'},  // a C string: renderers match the font's name
 }};
 
 bool HasRecord(std::string_view bytes) {
@@ -59,6 +61,17 @@ uint16_t Word(std::string_view record, size_t offset) {
 
 uint8_t Byte(std::string_view record, size_t offset) {
   return static_cast<uint8_t>(record[offset]);
+}
+
+// `text` cut or padded with `pad` to `size` bytes.
+std::string Padded(std::string_view text, size_t size, char pad = ' ') {
+  std::string field(text.substr(0, size));
+  field.resize(size, pad);
+  return field;
+}
+
+void PutLittleEndian(std::string& out, size_t offset, uint32_t value, size_t size) {
+  for (size_t i = 0; i < size; ++i) out[offset + i] = static_cast<char>(value >> (8 * i) & 0xFF);
 }
 
 }  // namespace
@@ -97,6 +110,30 @@ int SauceWidth(const SauceRecord& record) {
   else if (record.DataType == kSauceBinaryText)
     width = 2 * record.FileType;
   return width <= kMaxDeclaredWidth ? width : 0;
+}
+
+std::string SauceBytes(const SauceRecord& record) {
+  constexpr size_t kMaxComments = 255;
+  const size_t comments = std::min(record.CommentLines.size(), kMaxComments);
+  std::string out = "\x1a";
+  if (comments > 0) {
+    out += kCommentMark;
+    for (size_t i = 0; i < comments; ++i) out += Padded(record.CommentLines[i], kCommentLineSize);
+  }
+  std::string r(kRecordSize, '\0');
+  r.replace(0, kRecordMark.size(), kRecordMark);
+  for (const TextField& text : kTextFields)
+    r.replace(text.offset, text.size, Padded(record.*text.field, text.size, text.pad));
+  PutLittleEndian(r, 90, record.FileSize, 4);
+  PutLittleEndian(r, 94, record.DataType, 1);
+  PutLittleEndian(r, 95, record.FileType, 1);
+  PutLittleEndian(r, 96, record.TInfo1, 2);
+  PutLittleEndian(r, 98, record.TInfo2, 2);
+  PutLittleEndian(r, 100, record.TInfo3, 2);
+  PutLittleEndian(r, 102, record.TInfo4, 2);
+  PutLittleEndian(r, kCommentCountOffset, static_cast<uint32_t>(comments), 1);
+  PutLittleEndian(r, 105, record.TFlags, 1);
+  return out + r;
 }
 
 }  // namespace vantorel

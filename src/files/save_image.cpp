@@ -7,6 +7,8 @@
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "console/strings.h"
+#include "files/sauce.h"
+#include "files/saved_sauce.h"
 #include "files/text_encoder.h"
 #include "platform/files.h"
 #include "platform/key_codes.h"
@@ -80,6 +82,38 @@ void Abort(Console& con) {
   WritePipe(con, "|14Saving Process Aborted.");
 }
 
+// The cells of the rectangle with a bright iCE background (bit 7 set).
+int CountBrightBackgrounds(const ImageBuffer& image, int x1, int y1, int x2, int y2) {
+  int count = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) count += IsBright(Background(image.At(x, y).Attr, true));
+  return count;
+}
+
+// Whether to go on with a save in `format`, which cannot hold bright backgrounds, when
+// the iCE image's rectangle has some: asks first, No by default.
+bool BrightBackgroundsMayGo(Session& s, FileFormat format, int x1, int y1, int x2, int y2) {
+  if (!s.image.Ice() || format != FileFormat::Pipe) return true;
+  const int lost = CountBrightBackgrounds(s.image, x1, y1, x2, y2);
+  if (lost == 0) return true;
+  ClearPromptLine(s.console);
+  if (AskYesNo(s.console,
+               "|14" + IntToStr(lost) +
+                   " cells lose their bright background in this format.  Save anyway? |07: |15",
+               'N'))
+    return true;
+  Abort(s.console);
+  return false;
+}
+
+// The file's SAUCE metadata when the image has a record: the record with the facts of the
+// saved `data`.
+std::string SauceFor(const ImageBuffer& image, const EncodeRequest& r, size_t data) {
+  if (!image.Sauce()) return "";
+  const SavedFile file{r.Format, data, r.X2 - r.X1 + 1, r.LastRow - r.Y1 + 1, image.Ice()};
+  return SauceBytes(SavedSauce(*image.Sauce(), file, TodaysSauceDate()));
+}
+
 // The name to save under, completed with the current directory and the format's
 // extension and confirmed when it exists; "" when the user gave up.
 std::string AskSaveName(Session& s, FileFormat format) {
@@ -130,7 +164,10 @@ std::string ProposedSaveName(std::string_view currentName, FileFormat format) {
          ExtensionInCaseOf(base, InfoOf(format).Extension);
 }
 
-void SaveImage(Session& s, int x1, int y1, int x2, int y2) {
+namespace {
+
+// The save command; a whole-image save writes the image's SAUCE record after the data.
+void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   Console& con = s.console;
   EditorState& e = s.state;
 
@@ -150,6 +187,7 @@ void SaveImage(Session& s, int x1, int y1, int x2, int y2) {
   con.GotoXY(1, 25);
   con.ClrEol();
   ClearPromptLine(con);
+  if (!BrightBackgroundsMayGo(s, format, x1, y1, x2, lastRow)) return;
 
   bool clearScreen = false, moveCursor = false;
   if (format == FileFormat::Pipe || format == FileFormat::Ansi) {
@@ -166,9 +204,11 @@ void SaveImage(Session& s, int x1, int y1, int x2, int y2) {
   HideCursor(con);
   ClearPromptLine(con);
 
-  const EncodedFile file = Encode(s.image, EncodeRequest{format, x1, y1, x2, lastRow, clearScreen,
-                                                         moveCursor, e.CursorX, e.CursorY});
-  if (!ReplaceFile(name, file.Bytes)) {
+  const EncodeRequest request{format,      x1,         y1,        x2,       lastRow,
+                              clearScreen, moveCursor, e.CursorX, e.CursorY};
+  const EncodedFile file = Encode(s.image, request);
+  const std::string sauce = whole ? SauceFor(s.image, request, file.Bytes.size()) : "";
+  if (!ReplaceFile(name, file.Bytes + sauce)) {
     ClearPromptLine(con);
     WritePipe(con, "|14Unable to Write to File.  Invalid Path/Filename or It's Being Used.");
     return;
@@ -187,7 +227,11 @@ void SaveImage(Session& s, int x1, int y1, int x2, int y2) {
   e.CurrentFileName = name;
 }
 
-void SaveWholeImage(Session& s) { SaveImage(s, 1, 1, s.image.Width(), s.image.Height()); }
+}  // namespace
+
+void SaveImage(Session& s, int x1, int y1, int x2, int y2) { Save(s, x1, y1, x2, y2, false); }
+
+void SaveWholeImage(Session& s) { Save(s, 1, 1, s.image.Width(), s.image.Height(), true); }
 
 void OfferToSaveChanges(Session& s) {
   if (s.state.Modified && s.config.AskSaveChange &&

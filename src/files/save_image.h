@@ -8,10 +8,12 @@
 
 namespace vantorel {
 
-// The save command for the rectangle (x1, y1)-(x2, y2) of the image.
+// The save command for the rectangle (x1, y1)-(x2, y2) of the image, a block: no SAUCE
+// record is written. An iCE image saved as pipe loses its bright backgrounds: asks first.
 // Modified and CurrentFileName change only after the whole file was written.
 void SaveImage(Session& s, int x1, int y1, int x2, int y2);
-// The save command for the whole image.
+// The save command for the whole image; the image's SAUCE record, when it has one, follows
+// the data with the facts of the saved file.
 void SaveWholeImage(Session& s);
 // When the image has unsaved changes and the settings ask for it, offers to save the whole
 // image first (Yes by default).

@@ -64,7 +64,10 @@ TEST_F(WholePicture, AWideBinaryFileLoadsAtItsSauceWidthAndSavesItsCells) {
   // The picture's 168 rows of 160 cells, but for its last row, which is blank: a save writes
   // the rows down to the last one that is not.
   const std::string data = std::string(WithoutSauce(original)).substr(0, 168 * 320);
-  EXPECT_EQ(t.dir.Read("WIDE.BIN"), data.substr(0, 167 * 320));
+  // The file's SAUCE record follows, after the byte 26.
+  const std::string saved = t.dir.Read("WIDE.BIN");
+  EXPECT_EQ(saved.substr(0, 167 * 320 + 1), data.substr(0, 167 * 320) + "\x1a");
+  EXPECT_EQ(SauceStart(saved), 167u * 320 + 1);
 }
 
 }  // namespace

@@ -59,6 +59,18 @@ TEST(AnsiDecoder, SetAttributes) {
   EXPECT_EQ(ApplyAnsiAttribute(0x9C, 7), 0xC1);
 }
 
+// In iCE mode SGR 5 is a bright background and stays; reverse video keeps it.
+TEST(AnsiDecoder, AnIceImageKeepsBit7) {
+  ImageBuffer image = BlankImage(kBlank);
+  image.SetIce(true);
+  DecodeAnsiFile(image, Bytes("^[[5;31;44mA^[[7mB^[[0mC^[[5m^[[KD"), kBlank);
+  EXPECT_EQ(image.At(1, 1), (Cell{'A', 0x9C}));
+  EXPECT_EQ(image.At(2, 1), (Cell{'B', 0xC1}));
+  EXPECT_EQ(image.At(3, 1), (Cell{'C', 0x07}));
+  EXPECT_EQ(image.At(4, 1), (Cell{'D', 0x87}));
+  EXPECT_EQ(image.At(5, 1), (Cell{' ', kBlank}));
+}
+
 TEST(AnsiDecoder, TextAndLineEnds) {
   const std::string eighty(80, 'x');
   Check({

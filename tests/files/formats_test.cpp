@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "files/sauce_bytes.h"
+
 namespace vantorel::testing {
 namespace {
 
@@ -49,8 +53,33 @@ TEST(Formats, TheNameAfterTheDirectoryChoosesTheDecoder) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatOfName(c.name), c.format) << c.name;
-    EXPECT_EQ(DecoderFor(c.name), c.decoder) << c.name;
+    EXPECT_EQ(DecoderFor(c.name, ""), c.decoder) << c.name;
   }
+}
+
+// A name that shows no format: the SAUCE record's type, else escape codes, else pipe.
+TEST(Formats, TheContentChoosesTheDecoderOfAnUnknownName) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Decoder decoder;
+  };
+  const Case cases[] = {
+      {"ART.CIA", "text" + SauceBytes(1, 1), Decoder::Ansi},
+      {"ART.NFO", "text" + SauceBytes(1, 0), Decoder::Ansi},
+      {"ART.XB", "text" + SauceBytes(5, 80), Decoder::Binary},
+      {"ART.XB", "text" + SauceBytes(5, 0), Decoder::Binary},    // no width: asked for
+      {"ART.RIP", "\x1b[0m" + SauceBytes(1, 3), Decoder::Ansi},  // RIPscrip: the content
+      {"ART.GIF", "|07x" + SauceBytes(2, 0), Decoder::Pipe},
+      {"ART.LGO", "|07\x1b[1mx", Decoder::Ansi},
+      {"ART.LGO", "|07\x1bx[", Decoder::Pipe},
+      {"ART", "", Decoder::Pipe},
+      // The name decides where it shows a format.
+      {"ART.ASC", "\x1b[0m" + SauceBytes(1, 1), Decoder::Pipe},
+      {"ART.ANS", "x" + SauceBytes(5, 80), Decoder::Ansi},
+      {"ART.BIN", "\x1b[0m", Decoder::Binary},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DecoderFor(c.name, c.bytes), c.decoder) << c.name;
 }
 
 }  // namespace

@@ -62,6 +62,47 @@ TEST(LoadImage, LoadsATypedNameAndMakesItTheCurrentFile) {
   EXPECT_EQ(t.s.state.CurrentAttr, 0x1C);
 }
 
+// A record's title and author follow the report; the name gives way to them, down to 12
+// columns, and then the author goes and the title is cut.
+TEST(LoadImage, TheReportNamesThePiece) {
+  struct Case {
+    const char* file;
+    std::string title, author;
+    const char* report;
+  };
+  const std::string longName = std::string(50, 'N') + ".ANS";
+  const Case cases[] = {
+      {"ART.ANS", "Night Sky", "ann", "ART.ANS loaded. Night Sky by ann"},
+      {"ART.ANS", "Night Sky", "", "ART.ANS loaded. Night Sky"},
+      {"ART.ANS", "", "ann", "ART.ANS loaded."},
+      {longName.c_str(), std::string(35, 'T'), std::string(20, 'A'),
+       "NNNNNNNNNNN\xAF loaded. TTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTT by AAAAAAAAAAAAAAAAAAAA"},
+      {"ART.ANS", "Night|12 Sky", "a|14nn", "ART.ANS loaded. Night|12 Sky by a|14nn"},
+  };
+  for (const Case& c : cases) {
+    LoadSession t;
+    const std::string title = (c.title + std::string(35, ' ')).substr(0, 35);
+    const std::string author = (c.author + std::string(20, ' ')).substr(0, 20);
+    std::string record = SauceBytes(1, 1, 80);
+    record.replace(8, 35, title);
+    record.replace(43, 20, author);
+    t.dir.Write(c.file, "x" + record);
+    t.Load(c.file);
+    EXPECT_EQ(t.RowTrimmed(24), c.report) << c.file;
+    EXPECT_LE(t.RowTrimmed(24).size(), 80u);
+  }
+  LoadSession t;  // a report that cuts rows leaves room for the title only, cut
+  std::string tall;
+  for (int i = 0; i < 10010; ++i) tall += "x\r\n";
+  std::string record = SauceBytes(1, 1, 80);
+  record.replace(8, 35, std::string(35, 'T'));
+  record.replace(43, 3, "ann");
+  t.dir.Write("TALL.ANS", tall + record);
+  t.Load("TALL.ANS");
+  EXPECT_EQ(t.RowTrimmed(24),
+            "TALL.ANS loaded; only the first 10000 rows were loaded. TTTTTTTTTTTTTTTTTTT\xAF");
+}
+
 TEST(LoadImage, AsksForTheNameWithTheListAbove) {
   LoadSession t;
   t.dir.Write("ONE.ASC", "1");

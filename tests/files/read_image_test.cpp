@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "files/ansi_decoder.h"
 #include "files/corpus_fixture.h"
 #include "files/sauce_bytes.h"
 #include "support/script.h"
@@ -154,6 +156,75 @@ TEST(ReadImageFile, BinaryRowsAsWideAsTheAnswer) {
   EXPECT_EQ(wide.image.At(160, 1).Char, 159);
   EXPECT_EQ(wide.image.At(1, 2).Char, 202 % 200);
   EXPECT_EQ(wide.image.At(1, 3), t.s.BlankCell());
+}
+
+// The image keeps the record, and is in iCE mode when its flag says so: an ANSI file's
+// blink is then a bright background and stays.
+TEST(ReadImageFile, TheImageKeepsItsSauceRecord) {
+  ScriptedSession t;
+  std::string record = SauceBytes(1, 1, 80);
+  record[1 + 105] = 0x01;
+  const LoadedImage ice = Read(t, "ICE.ANS", "\x1b[5;44mA" + record);
+  ASSERT_TRUE(ice.image.Sauce());
+  EXPECT_EQ(ice.image.Sauce()->TFlags, 0x01);
+  EXPECT_TRUE(ice.image.Ice());
+  EXPECT_EQ(ice.image.At(1, 1).Attr, 0x9F);
+
+  const LoadedImage blink = Read(t, "BLINK.ANS", "\x1b[5;44mA" + SauceBytes(1, 1, 80));
+  ASSERT_TRUE(blink.image.Sauce());
+  EXPECT_FALSE(blink.image.Ice());
+  EXPECT_EQ(blink.image.At(1, 1).Attr, 0x1F);
+
+  const LoadedImage none = Read(t, "NONE.ANS", "\x1b[5;44mA");
+  EXPECT_FALSE(none.image.Sauce());
+  EXPECT_FALSE(none.image.Ice());
+}
+
+// Records that are broken or only half there: nothing crashes and the data is kept.
+TEST(ReadImageFile, BadSauceRecordsKeepTheData) {
+  ScriptedSession t;
+  std::string many = SauceBytes(1, 1, 80);
+  many[1 + 104] = '\xFF';  // more comment lines than the file holds
+  const LoadedImage comments = Read(t, "MANY.ANS", "AB" + many);
+  ASSERT_TRUE(comments.image.Sauce());
+  EXPECT_TRUE(comments.image.Sauce()->CommentLines.empty());
+  EXPECT_EQ(comments.image.At(1, 1).Char, 'A');
+  EXPECT_EQ(comments.image.At(2, 1).Char, 'B');
+
+  const std::string shortRecord = SauceBytes(1, 1, 80).substr(0, 100);
+  const LoadedImage cut = Read(t, "CUT.ANS", "AB" + shortRecord);
+  EXPECT_FALSE(cut.image.Sauce());
+  EXPECT_EQ(cut.image.At(1, 1).Char, 'A');
+  EXPECT_EQ(cut.image.At(2, 1).Char, 'B');
+
+  std::string odd = SauceBytes(1, 1, 80);
+  odd.replace(1 + 7, 4, std::string("\x00\xFF\x80\x01", 4));  // bytes no title has
+  const LoadedImage fields = Read(t, "ODD.ANS", "AB" + odd);
+  ASSERT_TRUE(fields.image.Sauce());
+  EXPECT_EQ(fields.image.Sauce()->Title, std::string("\x00\xFF\x80\x01", 4));
+  EXPECT_EQ(fields.image.At(2, 1).Char, 'B');
+
+  std::string row;
+  for (int x = 0; x < 80; ++x) row += "A\x1F";
+  const LoadedImage binary = Read(t, "ZERO.XB", row + SauceBytes(5, 0), "\r");
+  EXPECT_EQ(t.RowTrimmed(24), "Enter Block Size (Default is 80) :");
+  EXPECT_EQ(binary.image.At(80, 1), (Cell{'A', 0x1F}));
+}
+
+TEST_F(Corpus, AnsiArtWithOtherNamesLoadsAsAnsi) {
+  for (const char* file : {"ans/US-CIA.LGO", "ans/0994MEMB.CIA"}) {
+    ScriptedSession t;
+    const ReadImageResult result = ReadImageFile(t.s, Path(file));
+    ASSERT_TRUE(result.loaded) << file;
+    ImageBuffer ansi(result.loaded->image.Width(), kMaxImageRows, t.s.BlankCell());
+    ansi.SetIce(result.loaded->image.Ice());
+    ansi.SetSauce(result.loaded->image.Sauce());
+    const DecodedRows rows = DecodeAnsiFile(ansi, Bytes(file), t.s.BlankAttr());
+    ansi.Resize(ansi.Width(), std::max(rows.last, kNewImageRows), t.s.BlankCell());
+    EXPECT_EQ(result.loaded->image.Cells().size(), ansi.Cells().size()) << file;
+    EXPECT_TRUE(result.loaded->image == ansi) << file;
+    for (const Cell& cell : ansi.Cells()) ASSERT_NE(cell.Char, 0x1B) << file;
+  }
 }
 
 TEST_F(Corpus, AVeryTallAnsiFileLoadsWhole) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -126,6 +127,93 @@ TEST(Sauce, TheDeclaredWidth) {
     EXPECT_EQ(SauceWidth(record), c.width)
         << int(c.dataType) << "/" << int(c.fileType) << "/" << c.tInfo1;
   }
+}
+
+TEST(Sauce, WritesTheRecordAndItsComments) {
+  SauceRecord record;
+  record.Title = "Night  Sky";
+  record.Author = "ann";
+  record.Group = "g r";
+  record.Date = "20240131";
+  record.FileSize = 0x12710;
+  record.DataType = 1;
+  record.FileType = 2;
+  record.TInfo1 = 160;
+  record.TInfo2 = 50;
+  record.TInfo3 = 3;
+  record.TInfo4 = 0xFFFF;
+  record.Comments = 2;
+  record.TFlags = 0x13;
+  record.TInfoS = "IBM VGA";
+  record.CommentLines = {"first line", ""};
+  const std::string expected =
+      "\x1a"
+      "COMNT" +
+      Field("first line", 64) + Field("", 64) + "SAUCE00" + Field("Night  Sky", 35) +
+      Field("ann", 20) + Field("g r", 20) + "20240131" + std::string("\x10\x27\x01\x00", 4) +
+      "\x01\x02" + std::string("\xA0\x00\x32\x00\x03\x00\xFF\xFF", 8) + "\x02\x13" +
+      Field("IBM VGA", 22, '\0');
+  EXPECT_EQ(SauceBytes(record), expected);
+  EXPECT_EQ(ReadSauce("art" + SauceBytes(record)), record);
+}
+
+TEST(Sauce, WriterRoundTrips) {
+  SauceRecord plain;
+  SauceRecord noComments;
+  noComments.Title = "t";
+  noComments.Comments = 0;
+  SauceRecord cp437;  // bytes above 127, NULs and controls inside a field are kept
+  cp437.Title = std::string("\xDB\xB0 \x01\0x", 6);
+  cp437.Author = "\xFF\xFE";
+  cp437.Comments = 1;
+  cp437.CommentLines = {"\x80\x81 line"};
+  SauceRecord full;
+  full.Title = std::string(35, 'T');
+  full.Author = std::string(20, 'A');
+  full.Group = std::string(20, 'G');
+  full.Date = "19991231";
+  full.FileSize = 0xFFFFFFFF;
+  full.DataType = 0xFF;
+  full.FileType = 0xFF;
+  full.TInfo1 = full.TInfo2 = full.TInfo3 = full.TInfo4 = 0xFFFF;
+  full.TFlags = 0xFF;
+  full.TInfoS = std::string(22, 'F');
+  full.Comments = 255;
+  full.CommentLines.assign(255, std::string(64, 'c'));
+  for (const SauceRecord& record : {plain, noComments, cp437, full}) {
+    const std::string bytes = SauceBytes(record);
+    EXPECT_EQ(bytes.size(), 1 + 128 + (record.Comments ? 5 + 64 * record.Comments : 0));
+    EXPECT_EQ(ReadSauce(bytes), record) << record.Title;
+    EXPECT_EQ(SauceStart("data" + bytes), 5u) << record.Title;
+  }
+}
+
+TEST(Sauce, WriterCutsWhatDoesNotFit) {
+  SauceRecord record;
+  record.Title = std::string(40, 'x');
+  record.Comments = 7;  // the lines decide
+  record.CommentLines = {std::string(70, 'y')};
+  const std::optional<SauceRecord> read = ReadSauce(SauceBytes(record));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->Title, std::string(35, 'x'));
+  EXPECT_EQ(read->Comments, 1);
+  EXPECT_EQ(read->CommentLines, std::vector<std::string>{std::string(64, 'y')});
+}
+
+TEST_F(Corpus, SauceRecordsOfRealFilesWriteBack) {
+  int records = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(VANTOREL_CORPUS_DIR)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string bytes = ReadFile(entry.path().string()).value_or("");
+    const std::optional<SauceRecord> record = ReadSauce(bytes);
+    if (!record) continue;
+    ++records;
+    SauceRecord expected = *record;
+    expected.Comments = static_cast<uint8_t>(record->CommentLines.size());
+    const std::string rewritten = std::string(WithoutSauce(bytes)) + SauceBytes(*record);
+    EXPECT_EQ(ReadSauce(rewritten), expected) << entry.path();
+  }
+  EXPECT_GE(records, 56);
 }
 
 TEST_F(Corpus, SauceRecordsOfRealFiles) {

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "app/main_loop.h"
+#include "files/sauce.h"
 #include "support/script.h"
 
 namespace vantorel::testing {
@@ -160,6 +161,118 @@ TEST(SaveImage, TheWholeImageIsItsWholeWidthAndHeight) {
       lines += (y == 10 ? std::string(119, ' ') + "Z" : y == 4961 ? "A" : "") + "\r\n";
     EXPECT_EQ(t.dir.Read("TALL.TXT"), lines);
     EXPECT_EQ(t.RowTrimmed(24), "TALL.TXT saved using 4961 line<s>");
+  }
+}
+
+// A record for the image as a load or the SAUCE page gives it.
+SauceRecord Credits() {
+  SauceRecord record;
+  record.Title = "Night";
+  record.Author = "ann";
+  record.Date = "19960704";
+  record.FileSize = 999;
+  record.TInfo1 = 44;
+  record.TFlags = 0x12;
+  record.TInfoS = "IBM VGA";
+  record.Comments = 1;
+  record.CommentLines = {"a comment"};
+  return record;
+}
+
+// A whole-image save writes the data byte for byte as without a record, then the record
+// with the facts of the file; the iCE flag follows the image.
+TEST(SaveImage, TheWholeImageCarriesItsSauceRecord) {
+  struct Case {
+    std::vector<KeyCode> keys;
+    const char* file;
+    uint8_t dataType, fileType;
+  };
+  const Case cases[] = {
+      {{Char('K'), Char('N')}, "X.ASC", 1, 0},
+      {{Char('A'), Char('N'), Enter}, "X.ANS", 1, 1},
+      {{Char('C')}, "X.TXT", 1, 0},
+      {{Char('B')}, "X.BIN", 5, 40},
+  };
+  for (bool ice : {false, true})
+    for (const Case& c : cases) {
+      SaveSession t;
+      t.Put(1, 1, 'A', 0x0E);
+      t.Put(1, 3, ' ', 0x9F);
+      t.s.image.SetIce(ice);
+      const bool asks = ice && c.file == std::string("X.ASC");  // 1 bright background lost
+      for (const char* name : {"PLAIN\r", "X\r"}) {
+        if (name[0] == 'X') t.s.image.SetSauce(Credits());
+        t.keys.Type(c.keys.front());
+        if (asks) t.keys.Type(Char('y'));
+        t.keys.Type(std::vector<KeyCode>(c.keys.begin() + 1, c.keys.end()));
+        t.keys.Type(Text(name));
+        SaveWholeImage(t.s);
+        ASSERT_TRUE(t.keys.Empty()) << c.file;
+      }
+      const std::string plain = t.dir.Read("PLAIN" + std::string(c.file).substr(1));
+      const std::string saved = t.dir.Read(c.file);
+      EXPECT_EQ(saved.substr(0, SauceStart(saved)), plain + "\x1a") << c.file;
+      SauceRecord expected = Credits();
+      expected.FileSize = static_cast<uint32_t>(plain.size());
+      expected.DataType = c.dataType;
+      expected.FileType = c.fileType;
+      expected.TInfo1 = 80;
+      expected.TInfo2 = 3;
+      expected.TFlags = ice ? 0x13 : 0x12;
+      EXPECT_EQ(ReadSauce(saved), expected) << c.file << ice;
+      EXPECT_EQ(t.RowTrimmed(24).substr(0, 24), std::string(c.file) + " saved using 3 line") << ice;
+    }
+}
+
+TEST(SaveImage, ABlockWritesNoRecord) {
+  SaveSession t;
+  t.Put(1, 1, 'A', 0x0E);
+  t.s.image.SetSauce(Credits());
+  t.keys.Type(Char('C'));
+  t.keys.Type(Text("X\r"));
+  SaveImage(t.s, 1, 1, 10, 10);
+  EXPECT_EQ(t.dir.Read("X.TXT"), "A\r\n");
+}
+
+// An iCE image saved as pipe: the bright backgrounds are counted and the save waits for a
+// Yes; No, the default, writes nothing.
+TEST(SaveImage, PipeAsksBeforeLosingBrightBackgrounds) {
+  const auto session = [](SaveSession& t, bool ice) {
+    t.s.image.SetIce(ice);
+    t.Put(1, 1, 'A', 0x9E);
+    t.Put(2, 1, 'B', 0xF0);
+    t.Put(3, 1, 'C', 0x1E);
+    t.s.state.Modified = true;
+  };
+  {
+    SaveSession t;
+    session(t, true);
+    t.keys.Type(Char('K'));
+    EXPECT_ANY_THROW(t.Save());  // waits for the answer
+    EXPECT_EQ(t.RowTrimmed(24),
+              "2 cells lose their bright background in this format.  Save anyway? : No");
+  }
+  for (KeyCode no : {Enter, Char('n')}) {
+    SaveSession t;
+    session(t, true);
+    t.keys.Type({Char('K'), no});
+    t.Save();
+    EXPECT_TRUE(t.keys.Empty());
+    EXPECT_EQ(t.RowTrimmed(24), "Saving Process Aborted.");
+    EXPECT_TRUE(std::filesystem::is_empty(t.dir.path()));
+    EXPECT_TRUE(t.s.state.Modified);
+  }
+  // Yes saves; out of iCE mode bit 7 is blink, which the pipe format never held: no question.
+  for (bool ice : {true, false}) {
+    SaveSession t;
+    session(t, ice);
+    t.keys.Type(Char('K'));
+    if (ice) t.keys.Type(Char('y'));
+    t.keys.Type({Char('N'), Char('X'), Enter});
+    t.Save();
+    EXPECT_TRUE(t.keys.Empty());
+    EXPECT_EQ(t.dir.Read("X.ASC").substr(0, 7), "|17|14A");
+    EXPECT_FALSE(t.s.state.Modified);
   }
 }
 

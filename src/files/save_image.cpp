@@ -106,12 +106,12 @@ bool BrightBackgroundsMayGo(Session& s, FileFormat format, int x1, int y1, int x
   return false;
 }
 
-// The file's SAUCE metadata when the image has a record: the record with the facts of the
-// saved `data`.
+// The file's SAUCE metadata when the image has a record, or is in iCE mode (only a record
+// can tell a reader so): the record with the facts of the saved `data`.
 std::string SauceFor(const ImageBuffer& image, const EncodeRequest& r, size_t data) {
-  if (!image.Sauce()) return "";
+  if (!image.Sauce() && !image.Ice()) return "";
   const SavedFile file{r.Format, data, r.X2 - r.X1 + 1, r.LastRow - r.Y1 + 1, image.Ice()};
-  return SauceBytes(SavedSauce(*image.Sauce(), file, TodaysSauceDate()));
+  return SauceBytes(SavedSauce(image.Sauce().value_or(SauceRecord{}), file, TodaysSauceDate()));
 }
 
 // The name to save under, completed with the current directory and the format's

@@ -82,8 +82,10 @@ TEST_F(Corpus, EveryFileWithSauceKeepsItsRecordAndDataWhenSaved) {
 
     const FileFormat format = OwnFormat(path, bytes);
     const std::string saved = t.Save(format, "SAUCED");
+    // The same cells without a record (an iCE image would get one).
     ImageBuffer plain = t.s.image;
     plain.SetSauce(std::nullopt);
+    plain.SetIce(false);
     std::swap(t.s.image, plain);
     const std::string data = t.Save(format, "PLAIN");
     std::swap(t.s.image, plain);

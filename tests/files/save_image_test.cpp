@@ -209,11 +209,14 @@ TEST(SaveImage, TheWholeImageCarriesItsSauceRecord) {
         SaveWholeImage(t.s);
         ASSERT_TRUE(t.keys.Empty()) << c.file;
       }
+      // Without a record an iCE image still gets one, which alone can say it is iCE.
       const std::string plain = t.dir.Read("PLAIN" + std::string(c.file).substr(1));
+      EXPECT_EQ(ReadSauce(plain).has_value(), ice) << c.file;
+      const std::string data = ice ? plain.substr(0, SauceStart(plain) - 1) : plain;
       const std::string saved = t.dir.Read(c.file);
-      EXPECT_EQ(saved.substr(0, SauceStart(saved)), plain + "\x1a") << c.file;
+      EXPECT_EQ(saved.substr(0, SauceStart(saved)), data + "\x1a") << c.file;
       SauceRecord expected = Credits();
-      expected.FileSize = static_cast<uint32_t>(plain.size());
+      expected.FileSize = static_cast<uint32_t>(data.size());
       expected.DataType = c.dataType;
       expected.FileType = c.fileType;
       expected.TInfo1 = 80;

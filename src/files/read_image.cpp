@@ -45,7 +45,8 @@ ReadImageResult ReadImageFile(Session& s, const std::string& path) {
                           : std::max(declared, kNewImageCols);
   const int width = std::clamp(columns, kNewImageCols, kMaxImageCols);
   ImageBuffer image(width, kMaxImageRows, s.BlankCell());
-  image.SetIce(record && SauceIce(*record));
+  // A file read while the edited image shows iCE colours is read as iCE too.
+  image.SetIce((record && SauceIce(*record)) || s.image.Ice());
   image.SetSauce(std::move(record));
   DecodedRows rows;
   switch (decoder) {

@@ -32,6 +32,20 @@ TEST(ReadImageFile, YieldsTheImageAndLeavesTheSessionAsItWas) {
   EXPECT_EQ(t.RowTrimmed(24), "");
 }
 
+// SGR 5 is a bright background when the file's record says iCE or the edited image shows
+// iCE colours, and blink (cleared after loading) otherwise.
+TEST(ReadImageFile, AnAnsiFileReadInIceModeKeepsBit7) {
+  for (bool ice : {false, true}) {
+    ScriptedSession t;
+    t.s.image.SetIce(ice);
+    t.dir.Write("BRIGHT.ANS", "\x1b[5;44mX");
+    const ReadImageResult result = ReadImageFile(t.s, t.dir.File("BRIGHT.ANS"));
+    ASSERT_TRUE(result.loaded);
+    EXPECT_EQ(result.loaded->image.Ice(), ice);
+    EXPECT_EQ(result.loaded->image.At(1, 1).Attr, ice ? 0x9F : 0x1F) << ice;
+  }
+}
+
 // The load command's tests show the messages; a file gone since it was chosen is one more.
 TEST(ReadImageFile, AFileThatCannotBeReadSaysWhy) {
   ScriptedSession t;

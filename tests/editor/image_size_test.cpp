@@ -137,14 +137,8 @@ TEST_F(ImageSize, YesCutsAndKeepsTheCursorAndTheViewInside) {
   Run("80\r200\ry");
   ExpectSize(80, 200);
   EXPECT_EQ(t.s.image.At(70, 180).Char, 'K');
-  const EditorState& e = t.s.state;
-  EXPECT_EQ(e.CursorX, 80);
-  EXPECT_EQ(e.CursorY, 200);
-  EXPECT_EQ(e.LeftColumn, 1);
-  EXPECT_EQ(e.ScreenCol, 80);
-  EXPECT_EQ(e.TopLine, 178);
-  EXPECT_EQ(e.ScreenRow, 23);
-  EXPECT_TRUE(e.Modified);
+  EXPECT_EQ(CursorAndView(t.s.state), (std::array<int, 6>{80, 200, 1, 80, 178, 23}));
+  EXPECT_TRUE(t.s.state.Modified);
 }
 
 }  // namespace

@@ -326,13 +326,7 @@ TEST(LoadImage, TheCursorAndTheViewStayInsideTheImage) {
   t.Load("SMALL.ASC");
   EXPECT_EQ(t.s.image.Width(), 80);
   EXPECT_EQ(t.s.image.Height(), 200);
-  const EditorState& e = t.s.state;
-  EXPECT_EQ(e.CursorX, 80);
-  EXPECT_EQ(e.CursorY, 200);
-  EXPECT_EQ(e.LeftColumn, 1);
-  EXPECT_EQ(e.ScreenCol, 80);
-  EXPECT_EQ(e.TopLine, 178);
-  EXPECT_EQ(e.ScreenRow, 23);
+  EXPECT_EQ(CursorAndView(t.s.state), (std::array<int, 6>{80, 200, 1, 80, 178, 23}));
 
   LoadSession u;
   std::string lines;

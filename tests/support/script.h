@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <deque>
 #include <filesystem>
 #include <initializer_list>
@@ -102,6 +103,12 @@ struct ScriptedSession {
   // Row y cut at its last non-space character.
   std::string RowTrimmed(int y) const;
 };
+
+// Where the cursor and the view are: CursorX, CursorY, LeftColumn, ScreenCol, TopLine,
+// ScreenRow.
+inline std::array<int, 6> CursorAndView(const EditorState& e) {
+  return {e.CursorX, e.CursorY, e.LeftColumn, e.ScreenCol, e.TopLine, e.ScreenRow};
+}
 
 // Key helpers.
 KeyCode Char(char ch);  // a typed character with its key's scan code

@@ -44,8 +44,10 @@ TEST(HalfBlock, ComposesEveryPairOfColours) {
           if (fallback && last == Half::Upper) shown.Lower = lower - kBright;
           if (fallback && last == Half::Lower) shown.Upper = upper - kBright;
           uint8_t ch = kUpperHalfBlock;
-          if (upper == lower) ch = upper < backgrounds ? ' ' : kFullBlock;
-          else if (shown.Lower >= backgrounds) ch = kLowerHalfBlock;
+          if (upper == lower)
+            ch = upper < backgrounds ? ' ' : kFullBlock;
+          else if (shown.Lower >= backgrounds)
+            ch = kLowerHalfBlock;
           const std::string what = "upper " + std::to_string(upper) + " lower " +
                                    std::to_string(lower) + (ice ? " iCE" : "") +
                                    (last == Half::Upper ? " upper last" : " lower last");

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/half_block_brush.h"
 #include "app/menu_table.h"
 #include "app/undo_steps.h"
 #include "block/block_mode.h"
@@ -99,6 +100,14 @@ constexpr std::array<Command, static_cast<size_t>(Id::Count)> kCommands = {{
     {Id::ToggleColourDraw, "toggle-colour-draw", [](Session& s, int) { s.state.ColorDrawMode = !s.state.ColorDrawMode; }},
     {Id::ToggleIce, "toggle-ice", ToggleIce, Change::Whole},
     {Id::Block, "block", Plain<BlockCommand>, Change::Whole},
+    {Id::ToggleHalfBlock, "toggle-half-block", Plain<ToggleHalfBlockMode>},
+    {Id::HalfUp, "half-up", Plain<HalfStepUp>},
+    {Id::HalfDown, "half-down", Plain<HalfStepDown>},
+    {Id::PaintHalf, "paint-half", Plain<PaintHalf>, Change::Row},
+    // The pen's first dot and the arrows that follow it are one stroke; lifting ends it.
+    {Id::PenDown, "pen-down", Plain<PutPenDown>, Change::Row, Merge::Draw},
+    {Id::PenUp, "pen-up", [](Session& s, int) { s.state.PenDown = false; }},
+    {Id::GrabHalfColour, "grab-half-colour", Plain<GrabHalfColour>},
     {Id::Load, "load", Plain<LoadImage>, Change::Load},
     {Id::View, "view", Plain<ViewFile>},
     {Id::Save, "save", Plain<SaveWholeImage>},

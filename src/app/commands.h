@@ -21,6 +21,8 @@ enum class CommandId {
   GrabColour,
   // modes
   ToggleLineDraw, ToggleColourDraw, ToggleIce, Block,
+  // the half-block brush
+  ToggleHalfBlock, HalfUp, HalfDown, PaintHalf, PenDown, PenUp, GrabHalfColour,
   // files
   Load, View, Save, SaucePage, Quit,
   // the rest

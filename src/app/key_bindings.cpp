@@ -1,5 +1,7 @@
 #include "app/key_bindings.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/key_codes.h"
@@ -54,6 +56,7 @@ std::vector<KeyBinding> MakeBindings() {
       {AltKey('T'), Id::SaucePage},
       {AltKey('F'), Id::Configure},
       {AltKey('Q'), Id::McIListing},
+      {AltKey('K'), Id::ToggleHalfBlock},
       // A typed 0xE0 (Alt and the keypad) reads as scan code 0.
       {MakeKey(0, 0), Id::TypeChar, 0xE0},
       {Typed(chr::Tab), Id::Tab},
@@ -76,6 +79,21 @@ bool Matches(KeyCode bound, KeyCode key) {
   return !IsExtended(bound) && CharOfKey(bound) == CharOfKey(key);
 }
 
+constexpr std::array<KeyBinding, 5> kHalfBlockKeys = {{
+    {key::Up, Id::HalfUp},
+    {key::Down, Id::HalfDown},
+    {Typed(' '), Id::PaintHalf},
+    {AltKey('U'), Id::GrabHalfColour},
+    {Typed(chr::Tab), Id::PenDown},  // PenUp while the pen is down
+}};
+
+std::optional<KeyBinding> Find(std::span<const KeyBinding> table, KeyCode key) {
+  for (const KeyBinding& binding : table) {
+    if (Matches(binding.Key, key)) return binding;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::span<const KeyBinding> KeyBindings() {
@@ -84,11 +102,18 @@ std::span<const KeyBinding> KeyBindings() {
 }
 
 KeyBinding BindingFor(KeyCode key) {
-  for (const KeyBinding& binding : KeyBindings()) {
-    if (Matches(binding.Key, key)) return binding;
-  }
+  if (auto binding = Find(KeyBindings(), key)) return *binding;
   if (IsExtended(key)) return {key, Id::None};
   return {key, Id::TypeChar, CharOfKey(key)};
+}
+
+std::span<const KeyBinding> HalfBlockBindings() { return kHalfBlockKeys; }
+
+KeyBinding HalfBlockBindingFor(KeyCode key, bool penDown) {
+  std::optional<KeyBinding> binding = Find(kHalfBlockKeys, key);
+  if (!binding) return BindingFor(key);
+  if (penDown && binding->Command == Id::PenDown) binding->Command = Id::PenUp;
+  return *binding;
 }
 
 }  // namespace vantorel

@@ -18,5 +18,10 @@ struct KeyBinding {
 std::span<const KeyBinding> KeyBindings();
 // The binding of a key; a typed character without one types itself.
 KeyBinding BindingFor(KeyCode key);
+// The keys that the half-block brush gives another meaning while it is on; the pen key puts
+// the pen down, or lifts it when it is down.
+std::span<const KeyBinding> HalfBlockBindings();
+// The binding of a key in the half-block mode.
+KeyBinding HalfBlockBindingFor(KeyCode key, bool penDown);
 
 }  // namespace vantorel

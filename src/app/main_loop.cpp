@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/commands.h"
+#include "app/half_block_brush.h"
 #include "app/key_bindings.h"
 #include "app/start_up.h"
 #include "app/undo_steps.h"
@@ -38,19 +39,23 @@ void ShowImageColours(Session& s) {
 
 }  // namespace
 
-// The line-draw step comes before the arrow's cursor step, the colour-draw paint after it.
+// The line-draw step comes before the arrow's cursor step, the colour-draw paint and the
+// pen's paint after it. The half-block brush takes the place of the other two modes.
 void DispatchKey(Session& s, KeyCode key) {
   EditorState& e = s.state;
-  const bool arrow = IsArrow(key);
-  const KeyBinding binding = BindingFor(key);
-  if (!arrow || !(e.LineDrawMode || e.ColorDrawMode)) {
+  const bool half = e.HalfBlockMode;
+  const KeyBinding binding = half ? HalfBlockBindingFor(key, e.PenDown) : BindingFor(key);
+  const bool draws = half ? e.PenDown : e.LineDrawMode || e.ColorDrawMode;
+  if (!IsArrow(key) || !draws) {
     Perform(s, binding.Command, binding.Argument);
     return;
   }
   PerformDrawStep(s, [&] {
-    if (e.LineDrawMode) LineDrawStep(s, ScanOf(key));
+    if (!half && e.LineDrawMode) LineDrawStep(s, ScanOf(key));
     Perform(s, binding.Command, binding.Argument);
-    if (e.ColorDrawMode) {
+    if (half) {
+      PaintHalf(s);
+    } else if (e.ColorDrawMode) {
       s.image.At(e.CursorX, e.CursorY).Attr = e.CurrentAttr;
       e.Modified = true;
       e.DrawnTop = 0;

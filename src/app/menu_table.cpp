@@ -27,6 +27,7 @@ const std::array<Menu, 5> kMenus = {{
          {"|14Toggle |11C|14olor Draw  |03Alt", '-', 'C', Do(Id::ToggleColourDraw)},
          {"|14Toggle |11L|14ineDraw    |03Alt", 'M', 'L', Do(Id::ToggleLineDraw)},
          {"|14Toggle |11i|14CE Colors     ", ' ', 'I', Do(Id::ToggleIce)},  // no key
+         {"|14Toggle |11H|14alf-Block  |03Alt", 'K', 'H', Do(Id::ToggleHalfBlock)},
          {"|14Con|11f|14igure Vantorel |03Alt", 'F', 'F', Do(Id::Configure)},
      }},
     {"Screen", 24, 20, 'S',

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/direction.h"
+#include "editor/half_block.h"
 
 namespace vantorel {
 
@@ -30,6 +31,11 @@ struct EditorState {
   int DrawnLeft = 1;
   std::string CurrentFileName;
   Direction LastDirection = Direction::None;  // of the last cursor step
+  // The half-block brush: the cursor addresses one half of its cell; with the pen down
+  // every arrow paints the half it arrives on.
+  bool HalfBlockMode = false;
+  Half CursorHalf = Half::Upper;
+  bool PenDown = false;
 };
 
 }  // namespace vantorel

@@ -31,16 +31,25 @@ void WriteStatusLine(Session& s) {
   // A wider position takes its place from the gap before the character set.
   const int wider = ColumnDigits(s.image) - 2 + RowDigits(s.image) - 3;
   con.GotoXY(1, 25);
-  WritePipe(con, PositionText(s) + "  ");
+  WritePipe(con, PositionText(s));
+  // The half-block brush marks the half under the cursor in the gap after the position.
+  if (e.HalfBlockMode)
+    WritePipe(con, e.CursorHalf == Half::Upper ? "|07\xDF " : "|07\xDC ");
+  else
+    con.Write("  ");
   con.TextAttr = e.CurrentAttr;
   WritePipe(con, "Color|16  ");
-  if (e.LineDrawMode)
+  if (e.HalfBlockMode)
+    WritePipe(con, "|18|15Half|16  ");
+  else if (e.LineDrawMode)
     WritePipe(con, "|20|15Draw|16  ");
   else if (e.ColorDrawMode)
     WritePipe(con, "|17|15Attr|16  ");
   else
     con.Write("      ");
-  if (e.InsertMode)
+  if (e.HalfBlockMode && e.PenDown)
+    WritePipe(con, "|15Pen");
+  else if (e.InsertMode)
     WritePipe(con, "|15Ins");
   else
     con.Write("   ");

@@ -28,6 +28,7 @@ const std::array<std::vector<std::string>, 2> kPages = {{
         "   |15ALT|07-|15F |08- |02C|10onfigure Vantorel",
         "   |15ALT|07-|15H |08- |02H|10elp Screen",
         "   |15ALT|07-|15J |08- |02S|10hell to DOS",
+        "   |15ALT|07-|15K |08- |02H|10alf-Block Brush |08(|15TAB|07: |02pen|08)",
         "   |15ALT|07-|15L |08- |02L|10oad File",
         "   |15ALT|07-|15M |08- |02T|10oggle Line Draw Mode",
         "   |15ALT|07-|15Q |08- |02M|10CI Code Listings",
@@ -76,7 +77,10 @@ void HelpPages(Session& s) {
   for (size_t page = 0; page < kPages.size(); ++page) {
     WritePipe(con, "|16");
     con.ClrScr();
-    for (const std::string& line : kPages[page]) WritePipeLn(con, line);
+    // The last line ends without a line break, so that one on row 25 does not scroll.
+    const std::vector<std::string>& lines = kPages[page];
+    for (size_t i = 0; i + 1 < lines.size(); ++i) WritePipeLn(con, lines[i]);
+    WritePipe(con, lines.back());
     // Esc leaves from the first page; on the last page every key leaves.
     if (CharOfKey(con.ReadKeyCode()) == chr::Esc) break;
   }

@@ -16,9 +16,11 @@ TEST(HelpPages, FirstPageLayout) {
   EXPECT_EQ(t.RowTrimmed(2), kRule);
   EXPECT_EQ(t.RowTrimmed(3), "");
   EXPECT_EQ(t.RowTrimmed(4), "   ALT-A - Change Fore/Background Colors");
-  EXPECT_EQ(t.RowTrimmed(22), "   F1..F10 - Use Current Character Set");
-  EXPECT_EQ(t.RowTrimmed(23), "");
-  EXPECT_EQ(t.RowTrimmed(24), "               Hit Any Key to Go to Next Page to Esc to Quit");
+  EXPECT_EQ(t.RowTrimmed(10), "   ALT-K - Half-Block Brush (TAB: pen)");
+  EXPECT_EQ(t.RowTrimmed(23), "   F1..F10 - Use Current Character Set");
+  EXPECT_EQ(t.RowTrimmed(24), "");
+  // The last row, without a line break that would scroll the page.
+  EXPECT_EQ(t.RowTrimmed(25), "               Hit Any Key to Go to Next Page to Esc to Quit");
   EXPECT_EQ(t.console.WhereY(), 25);
   EXPECT_EQ(t.console.At(4, 4).Attr, 0x0F);   // ALT in white on black
   EXPECT_EQ(t.console.At(12, 4).Attr, 0x02);  // the green initial

@@ -236,7 +236,8 @@ void SaveWholeImage(Session& s) { Save(s, 1, 1, s.image.Width(), s.image.Height(
 std::string WholeImageAsBinary(const ImageBuffer& image) {
   const int lastRow = FindLastRow(image, 1, 1, image.Width(), image.Height());
   if (lastRow == 0) return "";
-  const EncodeRequest request{.Format = FileFormat::Binary, .X2 = image.Width(), .LastRow = lastRow};
+  const EncodeRequest request{
+      .Format = FileFormat::Binary, .X2 = image.Width(), .LastRow = lastRow};
   const std::string data = Encode(image, request).Bytes;
   return data + SauceFor(image, request, data.size());
 }

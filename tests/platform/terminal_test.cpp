@@ -170,7 +170,8 @@ void EndOnSignalDuringTheKeyWait(int signal) {
 // dies of it when it asks to. In a child process, where the signal stays noted for good.
 TEST(TerminalSignals, ASignalAskingToEndEndsTheKeyWaitAndThenTheProcess) {
   for (int signal : {SIGHUP, SIGTERM})
-    EXPECT_EXIT(EndOnSignalDuringTheKeyWait(signal), ::testing::KilledBySignal(signal), "wait ended")
+    EXPECT_EXIT(EndOnSignalDuringTheKeyWait(signal), ::testing::KilledBySignal(signal),
+                "wait ended")
         << signal;
 }
 

@@ -1,6 +1,7 @@
 #include <clocale>
 #include <cstdio>
 
+#include "app/emergency_save.h"
 #include "app/main_loop.h"
 #include "config/config_file.h"
 #include "console/console.h"
@@ -8,6 +9,7 @@
 #include "platform/memory.h"
 #include "platform/program_path.h"
 #include "platform/terminal.h"
+#include "platform/terminal_signals.h"
 
 int main(int argc, char** argv) {
   using namespace vantorel;
@@ -22,7 +24,13 @@ int main(int argc, char** argv) {
   try {
     RunEditor(session);
   } catch (const TerminalClosed&) {
-    return 0;  // the terminal went away: it is restored, nothing is left to show
+    // The input ended or a signal asked the program to end: the image first, then the
+    // terminal, then where the image went.
+    const std::string report = RescueUnsavedChanges(session);
+    terminal.Close(console.Cells(), 0);
+    if (!report.empty()) std::fprintf(stderr, "%s\n", report.c_str());
+    DieOfEndingSignal();
+    return 0;
   } catch (const TerminalUnavailable& error) {
     std::fprintf(stderr, "vantorel: %s\n", error.what());
     return 1;

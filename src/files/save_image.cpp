@@ -233,6 +233,15 @@ void SaveImage(Session& s, int x1, int y1, int x2, int y2) { Save(s, x1, y1, x2,
 
 void SaveWholeImage(Session& s) { Save(s, 1, 1, s.image.Width(), s.image.Height(), true); }
 
+std::string WholeImageAsBinary(const ImageBuffer& image) {
+  const int lastRow = FindLastRow(image, 1, 1, image.Width(), image.Height());
+  if (lastRow == 0) return "";
+  const EncodeRequest request{
+      .Format = FileFormat::Binary, .X2 = image.Width(), .LastRow = lastRow};
+  const std::string data = Encode(image, request).Bytes;
+  return data + SauceFor(image, request, data.size());
+}
+
 void OfferToSaveChanges(Session& s) {
   if (s.state.Modified && s.config.AskSaveChange &&
       AskYesNo(s.console, "|14The current image has not been saved.  Save it now? |07: |15", 'Y'))

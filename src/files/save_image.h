@@ -15,6 +15,9 @@ void SaveImage(Session& s, int x1, int y1, int x2, int y2);
 // The save command for the whole image; the image's SAUCE record, when it has one, follows
 // the data with the facts of the saved file.
 void SaveWholeImage(Session& s);
+// The bytes that command writes for the image in Binary: its rows down to the last one
+// holding a non-blank cell, then the SAUCE metadata; empty when every cell is blank.
+std::string WholeImageAsBinary(const ImageBuffer& image);
 // When the image has unsaved changes and the settings ask for it, offers to save the whole
 // image first (Yes by default).
 void OfferToSaveChanges(Session& s);

@@ -148,6 +148,15 @@ bool WriteFile(const std::string& path, std::string_view content) {
   return ok;
 }
 
+bool CreateNewFile(const std::string& path, std::string_view content) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, content);
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) ::unlink(path.c_str());
+  return ok;
+}
+
 bool ReplaceFile(const std::string& path, std::string_view content) {
   std::string target = path;
   std::error_code error;

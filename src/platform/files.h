@@ -23,6 +23,9 @@ bool FileExists(const std::string& path);
 bool PathExists(const std::string& path);
 // Creates or truncates `path` and writes `content`; false on any failure.
 bool WriteFile(const std::string& path, std::string_view content);
+// Creates `path`, which must not exist yet, and writes `content`; false when it exists or
+// on any failure, which leaves no file behind.
+bool CreateNewFile(const std::string& path, std::string_view content);
 // Writes `content` to a new file beside `path` and renames it over `path` only when the
 // whole write succeeded; on failure the old file is untouched and the new one removed.
 // A link is followed, so the file it points to is the one replaced.

@@ -290,17 +290,19 @@ void Terminal::State::SendStyle() {
 }
 
 // Waits up to `timeoutMs` (-1: without limit) for bytes or a resize, but never past the
-// moment the decoder's waiting bytes resolve; decodes what arrives.
+// moment the decoder's waiting bytes resolve; decodes what arrives. A signal asking the
+// program to end ends the input as a closed terminal does.
 void Terminal::State::Pump(int timeoutMs) {
   int wait = timeoutMs;
   const int resolve = decoder.MsUntilResolved();
   if (resolve >= 0 && (wait < 0 || resolve < wait)) wait = resolve;
-  pollfd fds[2] = {{inFd, POLLIN, 0}, {ResizeWakeFd(), POLLIN, 0}};
+  pollfd fds[2] = {{inFd, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
   const int ready = poll(fds, fds[1].fd >= 0 ? 2 : 1, wait);
   if (TakeResize() && !suspended) {
     CheckSize();
     Repaint();
   }
+  if (EndingSignal() != 0) throw TerminalClosed();
   if (ready > 0 && fds[0].revents != 0) {
     char bytes[256];
     ssize_t got = read(inFd, bytes, sizeof bytes);

@@ -36,7 +36,9 @@ class Terminal : public Display, public KeySource {
   void Resume() override;
   void Close(const ScreenCell* cells, int rows) override;
 
-  KeyCode ReadKey() override;  // throws TerminalClosed at the end of input
+  // These three throw TerminalClosed at the end of input and once a hang-up, SIGTERM or
+  // SIGQUIT asked the program to end.
+  KeyCode ReadKey() override;
   bool KeyPressed() override;
   void Sleep(int milliseconds) override;
 

@@ -13,8 +13,8 @@ namespace vantorel {
 
 namespace {
 
-constexpr int kFatalSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGSEGV,
-                                 SIGBUS, SIGFPE, SIGILL,  SIGABRT, SIGXCPU};
+constexpr int kFatalSignals[] = {SIGINT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGXCPU};
+constexpr int kEndingSignals[] = {SIGHUP, SIGTERM, SIGQUIT};
 
 // Read by the handlers: filled while no terminal is armed, then published by `armed`.
 char restoreBytes[256];
@@ -25,6 +25,7 @@ bool restoreHasModes = false;
 volatile sig_atomic_t armed = 0;
 
 volatile sig_atomic_t resized = 0;
+volatile sig_atomic_t ending = 0;
 int wakePipe[2] = {-1, -1};
 
 void OnFatalSignal(int signal) {
@@ -38,13 +39,24 @@ void OnFatalSignal(int signal) {
   raise(signal);
 }
 
-void OnResize(int) {
+void Wake() {
   const int saved = errno;
-  resized = 1;
   const char byte = 0;
   ssize_t ignored = write(wakePipe[1], &byte, 1);
   (void)ignored;
   errno = saved;
+}
+
+void OnResize(int) {
+  resized = 1;
+  Wake();
+}
+
+// A repeated signal changes nothing: a hang-up often comes twice, from the terminal and
+// from the shell passing it on.
+void OnEndingSignal(int signal) {
+  if (ending == 0) ending = signal;
+  Wake();
 }
 
 void Install(int signal, void (*handler)(int), int flags) {
@@ -70,6 +82,7 @@ void InstallTerminalSignals() {
     }
   }
   for (int signal : kFatalSignals) Install(signal, OnFatalSignal, SA_RESETHAND | SA_NODEFER);
+  for (int signal : kEndingSignals) Install(signal, OnEndingSignal, SA_RESTART);
   Install(SIGWINCH, OnResize, SA_RESTART);
 }
 
@@ -85,7 +98,7 @@ void ArmTerminalRestore(int fd, const std::string& bytes, const termios* modes) 
 
 void DisarmTerminalRestore() { armed = 0; }
 
-int ResizeWakeFd() { return wakePipe[0]; }
+int SignalWakeFd() { return wakePipe[0]; }
 
 bool TakeResize() {
   char drain[64];
@@ -94,6 +107,15 @@ bool TakeResize() {
   const bool was = resized != 0;
   resized = 0;
   return was;
+}
+
+int EndingSignal() { return ending; }
+
+void DieOfEndingSignal() {
+  const int signal = ending;
+  if (signal == 0) return;
+  std::signal(signal, SIG_DFL);
+  raise(signal);
 }
 
 }  // namespace vantorel

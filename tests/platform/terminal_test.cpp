@@ -1,15 +1,20 @@
 #include "platform/terminal.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <string>
+#include <thread>
 
 #include "platform/key_codes.h"
 #include "platform/pseudo_terminal.h"
+#include "platform/terminal_signals.h"
 
 namespace vantorel {
 namespace {
@@ -130,6 +135,44 @@ TEST_F(TerminalOnPty, EndOfInputThrows) {
   Show();
   pty.CloseEmulator();
   EXPECT_THROW(terminal->ReadKey(), TerminalClosed);
+}
+
+// Sends `signal` twice while a terminal waits for a key, then ends as main does once the
+// wait ended: "wait ended" on standard error, or exit code 1 when the wait did not end as
+// the end of input or the terminal was handed back before the program did so.
+void EndOnSignalDuringTheKeyWait(int signal) {
+  PseudoTerminal pty;
+  Terminal terminal(pty.ProgramFd(), pty.ProgramFd(), "xterm-256color");
+  std::array<ScreenCell, kScreenCells> cells{};
+  terminal.Show(cells.data(), 1, 1, CursorShape::Thin);
+  pty.ReadOutput();
+  std::thread sender([signal] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    kill(getpid(), signal);
+    kill(getpid(), signal);
+  });
+  bool ended = false;
+  try {
+    terminal.ReadKey();
+  } catch (const TerminalClosed&) {
+    ended = true;
+  }
+  sender.join();
+  const bool handedBack = pty.ReadOutput().find("\x1b[?1049l") != std::string::npos;
+  if (!ended || EndingSignal() != signal || handedBack) _exit(1);
+  terminal.Close(cells.data(), 0);
+  std::fputs("wait ended\n", stderr);
+  DieOfEndingSignal();
+  _exit(2);
+}
+
+// A hang-up or SIGTERM, however often it comes, only ends the key wait, and the process
+// dies of it when it asks to. In a child process, where the signal stays noted for good.
+TEST(TerminalSignals, ASignalAskingToEndEndsTheKeyWaitAndThenTheProcess) {
+  for (int signal : {SIGHUP, SIGTERM})
+    EXPECT_EXIT(EndOnSignalDuringTheKeyWait(signal), ::testing::KilledBySignal(signal),
+                "wait ended")
+        << signal;
 }
 
 TEST_F(TerminalOnPty, CloseLeavesFullScreenAndPrintsTheRows) {

@@ -1,15 +1,14 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/file_size_limit.h"
 #include "support/script.h"
 
 namespace vantorel::testing {
@@ -21,22 +20,6 @@ std::vector<std::string> Names(const std::vector<DirEntry>& entries) {
   std::vector<std::string> names;
   for (const DirEntry& e : entries) names.push_back(e.Name);
   return names;
-}
-
-// Runs `body` in a child process whose files may not grow beyond `limit` bytes, with the
-// signal for that ignored so that writes fail instead; returns the child's exit status.
-template <typename Body>
-int RunWithFileSizeLimit(rlim_t limit, Body body) {
-  pid_t child = fork();
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit rl{limit, limit};
-    setrlimit(RLIMIT_FSIZE, &rl);
-    _exit(body());
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(ResolveExistingName, TakesTheExactNameElseTheOneThatDiffersOnlyInCase) {

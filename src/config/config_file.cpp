@@ -134,7 +134,18 @@ void SaveConfig(Session& s) {
       return fail("|12Unable to Create VANTOREL.INI!", true);
     old = NewSettingsHeader();
   }
-  if (!WriteFile(inw, UpdatedSettingsText(s.config, *old))) return fail(updateFailed, false);
+  const std::string text = UpdatedSettingsText(s.config, *old);
+  if (FollowLinks(ini) != ini) {
+    // Renames would put a plain file in the link's place: the backup is a copy instead, and
+    // the file the link leads to is replaced.
+    RemoveFile(backup);
+    if (!WriteFile(backup, *old) || !ReplaceFile(ini, text)) fail(updateFailed, false);
+    return;
+  }
+  if (!WriteFile(inw, text)) {
+    if (FileExists(inw)) RemoveFile(inw);  // what the failed write left, not a directory
+    return fail(updateFailed, false);
+  }
   RemoveFile(backup);
   if (!RenameFile(ini, backup)) return fail(updateFailed, false);
   if (!RenameFile(inw, ini)) {

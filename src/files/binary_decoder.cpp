@@ -2,17 +2,31 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "files/sauce.h"
 
 namespace vantorel {
 
+namespace {
+
+// The bytes before the SAUCE metadata, less the byte 26 before it when the record's
+// FileSize says the data ends there. Without that, a byte 26 is left in (an attribute of 26
+// may end the data): after whole rows it only makes a partial row, which is not read.
+std::string_view CellBytes(std::string_view bytes) {
+  const size_t start = SauceStart(bytes);
+  const std::optional<SauceRecord> record = ReadSauce(bytes);
+  if (record && start > 0 && bytes[start - 1] == '\x1a' && record->FileSize == start - 1)
+    return bytes.substr(0, start - 1);
+  return bytes.substr(0, start);
+}
+
+}  // namespace
+
 DecodedRows DecodeBinaryRows(ImageBuffer& image, std::string_view bytes, int rowCells) {
   const size_t rowBytes = static_cast<size_t>(std::max(rowCells, 1)) * sizeof(Cell);
   const size_t keptBytes = std::min(rowBytes, static_cast<size_t>(image.Width()) * sizeof(Cell));
-  // The byte 26 that usually precedes a SAUCE record is left in: it can only make a
-  // partial row, which is not read.
-  const std::string_view cells = WithoutSauce(bytes);
+  const std::string_view cells = CellBytes(bytes);
   const size_t fileRows = cells.size() / rowBytes;
   const int rows = static_cast<int>(std::min(fileRows, static_cast<size_t>(image.Height())));
   for (int r = 0; r < rows; ++r)

@@ -29,7 +29,23 @@ std::string ShellPath() {
   return "/bin/sh";
 }
 
+bool IsBash(const std::string& shell) { return shell.substr(shell.rfind('/') + 1) == "bash"; }
+
+// The argument vector that starts `shell` interactively, with `rcFile` as its start-up file
+// unless that is "".
+std::vector<std::string> ShellArguments(const std::string& shell, const std::string& rcFile) {
+  if (rcFile.empty()) return {shell, "-i"};
+  return {shell, "--rcfile", rcFile, "-i"};
+}
+
 }  // namespace
+
+std::string BashStartup() {
+  const std::string marker(kMarker);
+  return "if [ -f ~/.bashrc ]; then . ~/.bashrc; fi\n"
+         "PS1=\"" +
+         marker + "${PS1#\"" + marker + "\"}\"\n";
+}
 
 std::string ShellCommandTail(std::string_view prompt) {
   return std::string(kSetPrompt) + std::string(kMarker) + std::string(prompt);
@@ -46,10 +62,13 @@ uint16_t ExecShell(Session& s, std::string_view tail) {
   environment.push_back("PS1=" + std::string(kMarker) + ps1);
 
   const std::string shell = ShellPath();
+  std::optional<TemporaryFile> startup;
+  if (IsBash(shell)) startup.emplace(BashStartup());
+  const std::vector<std::string> args = ShellArguments(shell, startup ? startup->Path() : "");
   Display& display = s.console.display();
   s.console.Present();
   display.Suspend();
-  const int error = RunProgram(shell, {shell, "-i"}, environment);
+  const int error = RunProgram(shell, args, environment);
   display.Resume();
   if (error == 0) return 0;
   return error > 0 && error <= 0xFFFF ? static_cast<uint16_t>(error) : 0xFFFF;

@@ -72,6 +72,32 @@ int CreateFileBeside(const std::string& target, std::string& name) {
   return -1;
 }
 
+// Gives the new file `fd` the owner, group and mode of `old`; false when it cannot have them.
+bool TakeOwnerAndMode(int fd, const struct stat& old) {
+  struct stat mine {};
+  if (::fstat(fd, &mine) != 0) return false;
+  if ((mine.st_uid != old.st_uid || mine.st_gid != old.st_gid) &&
+      ::fchown(fd, old.st_uid, old.st_gid) != 0)
+    return false;
+  return ::fchmod(fd, old.st_mode & 07777) == 0;  // after the owner: a new owner clears set-id bits
+}
+
+// Overwrites the file `target` itself with `content`, so that it stays the same file with
+// its owner and links; when a write fails, its old content is written back.
+bool RewriteInPlace(const std::string& target, std::string_view content) {
+  const std::optional<std::string> old = ReadFile(target);
+  if (!old) return false;
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  auto writeFromStart = [fd](std::string_view bytes) {
+    return ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes) &&
+           ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+  };
+  const bool ok = writeFromStart(content);
+  if (!ok) writeFromStart(*old);
+  return (::close(fd) == 0) && ok;
+}
+
 // Wildcard match of the whole name, "*" any run and "?" one character, ignoring case.
 bool GlobMatches(std::string_view mask, std::string_view name) {
   size_t m = 0, n = 0, starMask = std::string_view::npos, starName = 0;
@@ -157,25 +183,40 @@ bool CreateNewFile(const std::string& path, std::string_view content) {
   return ok;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view content) {
+std::string FollowLinks(const std::string& path) {
+  constexpr int kMaxLinks = 40;  // as many as the system follows itself
   std::string target = path;
-  std::error_code error;
-  if (fs::is_symlink(path, error)) {
-    fs::path resolved = fs::weakly_canonical(path, error);
-    if (error) return false;
-    target = resolved.string();
+  for (int links = 0; links < kMaxLinks; ++links) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
+    std::string next(static_cast<size_t>(info.st_size) + 1, '\0');
+    const ssize_t size = ::readlink(target.c_str(), next.data(), next.size());
+    if (size < 0 || static_cast<size_t>(size) >= next.size()) return "";
+    next.resize(static_cast<size_t>(size));
+    target = next.starts_with('/') ? next : DirectoryPart(target) + next;
   }
+  return "";
+}
+
+bool ReplaceFile(const std::string& path, std::string_view content) {
+  const std::string target = FollowLinks(path);
+  if (target.empty()) return false;
   struct stat old {};
   const bool hadOld = ::stat(target.c_str(), &old) == 0;
   // A file that could not be opened for writing is not replaced either.
   if (hadOld && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
+  // A new file would cut a hard link off.
+  if (hadOld && old.st_nlink > 1) return RewriteInPlace(target, content);
 
   std::string temp;
   int fd = CreateFileBeside(target, temp);
   if (fd < 0) return false;
-  bool ok = true;
-  if (hadOld) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-  ok = ok && WriteAll(fd, content) && ::fsync(fd) == 0;
+  if (hadOld && !TakeOwnerAndMode(fd, old)) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return RewriteInPlace(target, content);
+  }
+  bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   ok = ok && std::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) ::unlink(temp.c_str());

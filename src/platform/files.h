@@ -26,9 +26,15 @@ bool WriteFile(const std::string& path, std::string_view content);
 // Creates `path`, which must not exist yet, and writes `content`; false when it exists or
 // on any failure, which leaves no file behind.
 bool CreateNewFile(const std::string& path, std::string_view content);
-// Writes `content` to a new file beside `path` and renames it over `path` only when the
-// whole write succeeded; on failure the old file is untouched and the new one removed.
-// A link is followed, so the file it points to is the one replaced.
+// The name of the file `path` leads to once every symbolic link is followed, even when the
+// last one points to a file that does not exist yet; `path` itself when it is no link; ""
+// for a loop or a link that cannot be read.
+std::string FollowLinks(const std::string& path);
+// Writes `content` to a new file beside the one `path` leads to (links followed) and renames
+// it over that file only when the whole write succeeded; on failure the old file is untouched
+// and the new one removed. The new file takes the old one's owner, group and mode; where it
+// cannot (another owner's file) or where a new file would cut a hard link off, the old file
+// itself is overwritten, its old content written back when a write fails.
 bool ReplaceFile(const std::string& path, std::string_view content);
 bool RenameFile(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);

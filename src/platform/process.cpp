@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/files.h"
+
 extern char** environ;
 
 namespace vantorel {
@@ -96,6 +98,22 @@ int RunProgram(const std::string& path, const std::vector<std::string>& args,
   sigaction(SIGINT, &savedInt, nullptr);
   sigaction(SIGQUIT, &savedQuit, nullptr);
   return result;
+}
+
+TemporaryFile::TemporaryFile(std::string_view content) {
+  const std::optional<std::string> dir = EnvironmentValue("TMPDIR");
+  std::string name = JoinPath(dir && !dir->empty() ? *dir : "/tmp", "vantorel-XXXXXX");
+  const int fd = mkstemp(name.data());  // created with mode 0600
+  if (fd < 0) return;
+  close(fd);
+  if (WriteFile(name, content))
+    path_ = name;
+  else
+    RemoveFile(name);
+}
+
+TemporaryFile::~TemporaryFile() {
+  if (!path_.empty()) RemoveFile(path_);
 }
 
 }  // namespace vantorel

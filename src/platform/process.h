@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantorel {
@@ -15,5 +16,19 @@ std::optional<std::string> EnvironmentValue(const char* name);
 // number for why it could not start.
 int RunProgram(const std::string& path, const std::vector<std::string>& args,
                const std::vector<std::string>& overrides);
+
+// A file holding `content` in the temporary directory ($TMPDIR, else /tmp), readable by
+// this user only, removed when the object ends. Path() is "" when it could not be written.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(std::string_view content);
+  ~TemporaryFile();
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 }  // namespace vantorel

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/text_lines.h"
+#include "support/file_size_limit.h"
 #include "support/script.h"
 
 namespace vantorel::testing {
@@ -220,6 +221,36 @@ TEST(SaveConfig, UnwritableUpdateLosesNothing) {
   EXPECT_EQ(t.console.WhereY(), 24);  // no line break
   EXPECT_EQ(t.keys.elapsedMs, 1500);
   EXPECT_EQ(t.dir.Read("VANTOREL.INI"), ini);
+  EXPECT_FALSE(std::filesystem::exists(t.dir.File("VANTOREL.IN~")));
+}
+
+TEST(SaveConfig, ALinkedFileStaysALink) {
+  ScriptedSession t;
+  const std::string ini = ";mine\r\nDefaultAttr=7\r\n";
+  std::filesystem::create_directory(t.dir.File("conf"));
+  t.dir.Write("conf/real.ini", ini);
+  std::filesystem::create_symlink("conf/real.ini", t.dir.File("VANTOREL.INI"));
+  t.s.config.DefaultAttr = 31;
+  SaveConfig(t.s);
+  EXPECT_TRUE(std::filesystem::is_symlink(t.dir.File("VANTOREL.INI")));
+  EXPECT_TRUE(t.dir.Read("conf/real.ini").starts_with(";mine\r\nDefaultAttr=31\r\n"));
+  EXPECT_EQ(t.dir.Read("VANTOREL.IN~"), ini);
+  EXPECT_FALSE(std::filesystem::exists(t.dir.File("VANTOREL.INW")));
+  EXPECT_EQ(t.keys.elapsedMs, 0);
+}
+
+// The disk fills while the new file is written: the old one untouched, no part of the new.
+TEST(SaveConfig, AFailedWriteLeavesNoNewFile) {
+  ScriptedSession t;
+  const std::string ini = ";mine\r\nDefaultAttr=7\r\n";
+  t.dir.Write("VANTOREL.INI", ini);
+  const int status = RunWithFileSizeLimit(0, [&] {
+    SaveConfig(t.s);
+    return t.RowTrimmed(1) == "Unable to Update VANTOREL.INI!" ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(t.dir.Read("VANTOREL.INI"), ini);
+  EXPECT_FALSE(std::filesystem::exists(t.dir.File("VANTOREL.INW")));
   EXPECT_FALSE(std::filesystem::exists(t.dir.File("VANTOREL.IN~")));
 }
 

@@ -37,8 +37,9 @@ ImageBuffer Decode(const std::string& bytes, int width) {
   return image;
 }
 
-std::string SauceRecord(int comments) {
+std::string SauceRecord(int comments, uint32_t fileSize = 0) {
   std::string record = "SAUCE00" + std::string(121, '\0');
+  for (int i = 0; i < 4; ++i) record[90 + i] = static_cast<char>(fileSize >> (8 * i) & 0xFF);
   record[104] = static_cast<char>(comments);
   return record;
 }
@@ -68,6 +69,11 @@ TEST(BinaryDecoder, SauceIsNoRow) {
   ImageBuffer expected = Expected(2, 2);
   expected.At(2, 2).Attr = 26;
   EXPECT_TRUE(SameImage(Decode(cells + SauceRecord(0), 2), expected));
+  // Data one byte short of whole rows: the byte 26 the record's size leaves out is no cell.
+  const std::string shortData = CellBytes(3) + "x";
+  EXPECT_TRUE(SameImage(Decode(shortData + "\x1a" + SauceRecord(0, 7), 2), Expected(2, 1)));
+  EXPECT_TRUE(
+      SameImage(Decode(shortData + "\x1a" + comments + SauceRecord(3, 7), 2), Expected(2, 1)));
 }
 
 // Rows wider than the image keep the cells that fit; rows beyond its height are reported.

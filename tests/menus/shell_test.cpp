@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/process.h"
 #include "support/script.h"
 
 namespace vantorel::testing {
@@ -96,6 +97,57 @@ TEST(ShellToDos, GivesTheShellItsPromptAndAnArgumentVector) {
     EXPECT_EQ(t.dir.Read("seen"), c.expected);
     EXPECT_FALSE(std::filesystem::exists(t.dir.File("pwned")));
     EXPECT_EQ(t.RowTrimmed(24), "");
+  }
+}
+
+// Bash is given a start-up file of ours, which is gone once the shell has ended.
+TEST(ShellToDos, BashIsGivenAStartUpFileThatSetsTheMarker) {
+  ScriptedSession t;
+  std::filesystem::create_directory(t.dir.File("bin"));
+  t.dir.Write("bin/bash",
+              "#!/bin/sh\n"
+              "cd \"$(dirname \"$0\")\"\n"
+              "printf '%s|' \"$@\" > ../seen\n"
+              "cp \"$2\" ../startup\n");
+  std::filesystem::permissions(t.dir.File("bin/bash"), std::filesystem::perms::owner_all);
+  ScopedEnv comspec("COMSPEC", t.dir.File("bin/bash").c_str());
+  ScopedEnv tmpdir("TMPDIR", t.dir.path().c_str());
+  ShellToDos(t.s);
+  const std::string rcFile = t.dir.File("vantorel-");
+  const std::string seen = t.dir.Read("seen");
+  EXPECT_TRUE(seen.starts_with("--rcfile|" + rcFile)) << seen;
+  EXPECT_TRUE(seen.ends_with("|-i|")) << seen;
+  EXPECT_EQ(t.dir.Read("startup"), BashStartup());
+  for (const auto& entry : std::filesystem::directory_iterator(t.dir.path()))
+    EXPECT_FALSE(entry.path().string().starts_with(rcFile)) << entry.path();
+  EXPECT_EQ(t.RowTrimmed(24), "");
+}
+
+// What the start-up file does in a real bash (sourced, so that neither the system's start-up
+// files nor the terminal take part): the user's file is read, and the marker is put in front
+// of the PS1 it sets, once: a PS1 that already has it (as the one bash is given has) keeps
+// one.
+TEST(BashStartup, ReadsTheUsersFileAndPutsTheMarkerInFrontOfPS1Once) {
+  const std::string bash = "/bin/bash";
+  if (!std::filesystem::exists(bash)) GTEST_SKIP() << "needs bash";
+  struct Case {
+    const char* bashrc;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"PS1='mine> '\n", "[VN] mine> "},
+      {"PS1='[VN] mine> '\n", "[VN] mine> "},
+  };
+  for (const Case& c : cases) {
+    TempDir home;
+    home.Write(".bashrc", c.bashrc);
+    home.Write("startup", BashStartup());
+    ASSERT_EQ(RunProgram(bash,
+                         {bash, "-c", ". \"$1\"; printf %s \"$PS1\" > \"$2\"", "bash",
+                          home.File("startup"), home.File("ps1")},
+                         {"HOME=" + home.path()}),
+              0);
+    EXPECT_EQ(home.Read("ps1"), c.expected) << c.bashrc;
   }
 }
 

@@ -1,15 +1,14 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/file_size_limit.h"
 #include "support/script.h"
 
 namespace vantorel::testing {
@@ -21,22 +20,6 @@ std::vector<std::string> Names(const std::vector<DirEntry>& entries) {
   std::vector<std::string> names;
   for (const DirEntry& e : entries) names.push_back(e.Name);
   return names;
-}
-
-// Runs `body` in a child process whose files may not grow beyond `limit` bytes, with the
-// signal for that ignored so that writes fail instead; returns the child's exit status.
-template <typename Body>
-int RunWithFileSizeLimit(rlim_t limit, Body body) {
-  pid_t child = fork();
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit rl{limit, limit};
-    setrlimit(RLIMIT_FSIZE, &rl);
-    _exit(body());
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(ResolveExistingName, TakesTheExactNameElseTheOneThatDiffersOnlyInCase) {
@@ -136,6 +119,94 @@ TEST(ReplaceFile, LeavesAWriteProtectedFileAlone) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(d.Read("kept.ans"), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), fs::directory_iterator()), 2);
+}
+
+TEST(ReplaceFile, FollowsALinkToAFileThatDoesNotExistYet) {
+  TempDir d;
+  fs::create_directory(d.File("art"));
+  fs::create_symlink("art/new.ans", d.File("link.ans"));
+  fs::create_symlink(d.File("link.ans"), d.File("chain.ans"));
+  ASSERT_TRUE(ReplaceFile(d.File("chain.ans"), "new"));
+  EXPECT_TRUE(fs::is_symlink(d.File("chain.ans")));
+  EXPECT_TRUE(fs::is_symlink(d.File("link.ans")));
+  EXPECT_EQ(d.Read("art/new.ans"), "new");
+  fs::create_symlink("loop.ans", d.File("loop.ans"));
+  EXPECT_FALSE(ReplaceFile(d.File("loop.ans"), "x"));
+  EXPECT_TRUE(fs::is_symlink(d.File("loop.ans")));
+}
+
+constexpr uid_t kNobody = 65534;
+
+struct stat StatOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(stat(path.c_str(), &info), 0) << path;
+  return info;
+}
+
+TEST(ReplaceFile, KeepsTheOwnerAndGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another owner takes root";
+  TempDir d;
+  d.Write("theirs.ans", "old");
+  ASSERT_EQ(chown(d.File("theirs.ans").c_str(), kNobody, kNobody), 0);
+  chmod(d.File("theirs.ans").c_str(), 0604);
+  ASSERT_TRUE(ReplaceFile(d.File("theirs.ans"), "new"));
+  const struct stat info = StatOf(d.File("theirs.ans"));
+  EXPECT_EQ(info.st_uid, kNobody);
+  EXPECT_EQ(info.st_gid, kNobody);
+  EXPECT_EQ(info.st_mode & 07777, 0604u);
+  EXPECT_EQ(d.Read("theirs.ans"), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), fs::directory_iterator()), 1);
+}
+
+// A user who may write another owner's file but cannot give a new file that owner.
+TEST(ReplaceFile, AnotherOwnersFileIsOverwrittenInPlace) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs two other users, which takes root to set up";
+  constexpr uid_t kOwner = kNobody - 1;
+  TempDir d;
+  d.Write("shared.ans", "old content");
+  ASSERT_EQ(chown(d.path().c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(chown(d.File("shared.ans").c_str(), kOwner, kOwner), 0);
+  chmod(d.File("shared.ans").c_str(), 0666);
+  const ino_t inode = StatOf(d.File("shared.ans")).st_ino;
+  pid_t child = fork();
+  if (child == 0) {
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+    _exit(ReplaceFile(d.File("shared.ans"), "new") ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const struct stat info = StatOf(d.File("shared.ans"));
+  EXPECT_EQ(info.st_uid, kOwner);
+  EXPECT_EQ(info.st_gid, kOwner);
+  EXPECT_EQ(info.st_ino, inode);
+  EXPECT_EQ(d.Read("shared.ans"), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), fs::directory_iterator()), 1);
+}
+
+TEST(ReplaceFile, AHardLinkedFileStaysLinked) {
+  TempDir d;
+  d.Write("one.ans", "old content");
+  fs::create_hard_link(d.File("one.ans"), d.File("two.ans"));
+  ASSERT_TRUE(ReplaceFile(d.File("one.ans"), "new"));
+  EXPECT_EQ(d.Read("one.ans"), "new");
+  EXPECT_EQ(d.Read("two.ans"), "new");
+  EXPECT_EQ(StatOf(d.File("one.ans")).st_nlink, 2u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), fs::directory_iterator()), 2);
+}
+
+TEST(ReplaceFile, AFailedWriteInPlacePutsTheOldContentBack) {
+  TempDir d;
+  const std::string old(3000, 'o');
+  d.Write("one.ans", old);
+  fs::create_hard_link(d.File("one.ans"), d.File("two.ans"));
+  int status = RunWithFileSizeLimit(
+      4000, [&] { return ReplaceFile(d.File("one.ans"), std::string(5000, 'n')) ? 1 : 0; });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(d.Read("one.ans"), old);
+  EXPECT_EQ(d.Read("two.ans"), old);
   EXPECT_EQ(std::distance(fs::directory_iterator(d.path()), fs::directory_iterator()), 2);
 }
 

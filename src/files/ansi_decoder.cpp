@@ -24,6 +24,8 @@ constexpr std::array<bool, 256> kPlainText = [] {
 
 }  // namespace
 
+bool PlacedAsText(uint8_t byte) { return kPlainText[byte]; }
+
 void AnsiParameters::Close() {
   if (digits_) values_[count_++] = current_;
   digits_ = false;

@@ -10,6 +10,10 @@
 
 namespace vantorel {
 
+// Whether the decoder places `byte` in a cell: all bytes but ESC, tab, form feed and the
+// line ends.
+bool PlacedAsText(uint8_t byte);
+
 // The attribute after one parameter of a set-attributes sequence (ESC [ ... m).
 uint8_t ApplyAnsiAttribute(uint8_t attr, int parameter);
 

@@ -93,12 +93,14 @@ std::string TextEncoder::EncodeRow(int y) {
 
   std::string out;
   out.reserve(1024);
+  cellOffsets_.clear();
   for (int x = request_.X1; x <= lastCol; ++x) {
     const Cell& cell = row[x - 1];
     if (request_.Format != kAscii) {
       if (x == request_.X1 && y != request_.Y1 && trackedBg_ != 0) RowStartStep(out, cell);
       ColorStep(out, x, cell);
     }
+    cellOffsets_.push_back(out.size());
     out += static_cast<char>(cell.Char);
   }
 

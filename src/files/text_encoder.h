@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "editor/image_buffer.h"
 #include "files/formats.h"
@@ -29,6 +30,8 @@ class TextEncoder {
   std::string EncodeRow(int y);
   // True when the last row of an ANSI file carried the cursor movements.
   bool CursorPlaced() const { return cursorPlaced_; }
+  // Where in the last EncodeRow's bytes the characters of its written cells stand, from X1.
+  const std::vector<size_t>& CellOffsets() const { return cellOffsets_; }
 
  private:
   void RowStartStep(std::string& out, const Cell& cell);
@@ -41,6 +44,7 @@ class TextEncoder {
   const ImageBuffer* image_ = nullptr;
   EncodeRequest request_;
   bool cursorPlaced_ = false;
+  std::vector<size_t> cellOffsets_;
   int trackedFg_ = 7;  // 0..15
   int trackedBg_ = 0;  // 0..7
   bool trackedBlink_ = false;

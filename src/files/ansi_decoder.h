@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "editor/image_buffer.h"
@@ -99,6 +100,9 @@ class AnsiDecoder {
   void EndSequence(uint8_t final);
   void Place(uint8_t ch);
   void Placed();
+  // Before a character is placed over `under`: whether it is a row end's space (below).
+  void NoteRowEndSpace(bool space, const Cell& under);
+  void ForgetRowEnd();
   void NextRow();
   void LineEnd();
   // A count: 1 for 0 or a missing parameter.
@@ -131,6 +135,16 @@ class AnsiDecoder {
   int used_ = 0;  // rows below it hold blank cells only
   int lastPlaced_ = 0;
   bool cut_ = false;
+  // A row that reached the last column may end with ESC[0m, a space and ESC[D, so that a
+  // terminal waiting in its last column wraps too: the space lands in the first column of
+  // the row the wrap entered, and the ESC[D right after it puts back what was there.
+  struct RowEndSpace {
+    int row;
+    Cell under;
+    int used, lastPlaced;
+  };
+  std::optional<RowEndSpace> rowEndSpace_;
+  bool wrapped_ = false;  // the last character placed wrapped; colour changes since
   uint8_t attr_;
   AnsiParameters params_;
 };

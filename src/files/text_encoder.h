@@ -36,7 +36,12 @@ class TextEncoder {
  private:
   void RowStartStep(std::string& out, const Cell& cell);
   void ColorStep(std::string& out, int x, const Cell& cell);
-  void AnsiLineBreak(std::string& out, int y, int lastCol);
+  // Whether a row whose last written cell is lastCol reaches the reader's last column
+  // (column 80, or the last column of a wider file), after which the reader is in the next
+  // row (a PC screen) or waits to wrap (a Unix terminal).
+  bool ReachesReadersEdge(int lastCol) const;
+  // The line end; a row that reached the reader's edge (`wrapped`) is already in the next row.
+  void AnsiLineBreak(std::string& out, int y, int lastCol, bool wrapped);
   // An ANSI code from the tracked colours `oldAttr` (with the tracked blink added) to
   // newAttr; afterwards the tracked blink is newAttr's.
   std::string TrackedAnsiCode(uint8_t oldAttr, uint8_t newAttr);

@@ -24,6 +24,8 @@ constexpr std::array<bool, 256> kPlainText = [] {
 
 }  // namespace
 
+bool PlacedAsText(uint8_t byte) { return kPlainText[byte]; }
+
 void AnsiParameters::Close() {
   if (digits_) values_[count_++] = current_;
   digits_ = false;
@@ -104,8 +106,14 @@ void AnsiDecoder::Step(uint8_t byte) {
 void AnsiDecoder::TextStep(uint8_t byte) {
   switch (byte) {
     case kEsc: state_ = State::Escape; break;
-    case kTab: col_ = std::min((col_ / 8 + 1) * 8, kMaxValue); break;
-    case kFormFeed: ClearScreen(); break;
+    case kTab:
+      ForgetRowEnd();
+      col_ = std::min((col_ / 8 + 1) * 8, kMaxValue);
+      break;
+    case kFormFeed:
+      ForgetRowEnd();
+      ClearScreen();
+      break;
     default: Place(byte);
   }
 }
@@ -113,9 +121,12 @@ void AnsiDecoder::TextStep(uint8_t byte) {
 void AnsiDecoder::EndSequence(uint8_t final) {
   state_ = State::Text;
   params_.Close();
-  if (params_.Private()) return;
-  for (const Command& command : kCommands)
-    if (command.final == final) (this->*command.run)();
+  const bool colours = final == 'm' && !params_.Private();
+  if (!colours) wrapped_ = false;
+  if (!params_.Private())
+    for (const Command& command : kCommands)
+      if (command.final == final) (this->*command.run)();
+  if (!colours) rowEndSpace_.reset();
 }
 
 // The common cases several bytes at a time, as the byte-by-byte steps would take them: a
@@ -145,6 +156,7 @@ size_t AnsiDecoder::PlaceRun(std::string_view bytes) {
   if (col_ > rowEnd || row_ > image_.Height()) return 0;
   const size_t limit = std::min(bytes.size(), static_cast<size_t>(rowEnd + 1 - col_));
   Cell* cells = &image_.At(col_, row_);
+  const Cell under = cells[0];
   const uint8_t attr = attr_;  // a local: the cell stores may alias the members
   size_t n = 0;
   for (; n < limit; ++n) {
@@ -154,9 +166,11 @@ size_t AnsiDecoder::PlaceRun(std::string_view bytes) {
   }
   if (n == 0) return 0;
   ends_.TookChars();
+  NoteRowEndSpace(n == 1 && bytes[0] == ' ', under);
   Placed();
   col_ += static_cast<int>(n);
-  if (col_ > columns_) {
+  wrapped_ = col_ > columns_;
+  if (wrapped_) {
     col_ = 1;
     NextRow();
   }
@@ -177,18 +191,33 @@ void AnsiDecoder::Place(uint8_t ch) {
     NextRow();
   }
   if (row_ > image_.Height()) {
-    state_ = State::Done;
-    cut_ = true;
-    return;
-  }
-  if (col_ <= image_.Width()) {
+    // A row end's space below the last row is no content that was cut.
+    NoteRowEndSpace(ch == ' ', blank_);
+    if (!rowEndSpace_) {
+      state_ = State::Done;
+      cut_ = true;
+      return;
+    }
+  } else if (col_ <= image_.Width()) {
+    NoteRowEndSpace(ch == ' ', image_.At(col_, row_));
     image_.At(col_, row_) = Cell{ch, attr_};
     Placed();
   }
-  if (++col_ > columns_) {
+  wrapped_ = ++col_ > columns_;
+  if (wrapped_) {
     col_ = 1;
     NextRow();
   }
+}
+
+void AnsiDecoder::NoteRowEndSpace(bool space, const Cell& under) {
+  rowEndSpace_.reset();
+  if (wrapped_ && space && col_ == 1) rowEndSpace_ = RowEndSpace{row_, under, used_, lastPlaced_};
+}
+
+void AnsiDecoder::ForgetRowEnd() {
+  wrapped_ = false;
+  rowEndSpace_.reset();
 }
 
 void AnsiDecoder::Placed() {
@@ -202,6 +231,7 @@ void AnsiDecoder::NextRow() {
 }
 
 void AnsiDecoder::LineEnd() {
+  ForgetRowEnd();
   NextRow();
   col_ = 1;
 }
@@ -238,7 +268,15 @@ void AnsiDecoder::CursorDown() {
 
 void AnsiDecoder::CursorRight() { col_ = std::min(columns_, col_ + Count(0)); }
 
-void AnsiDecoder::CursorLeft() { col_ = std::max(1, col_ - Count(0)); }
+void AnsiDecoder::CursorLeft() {
+  const std::optional<RowEndSpace>& space = rowEndSpace_;
+  if (space && col_ == 2 && row_ == space->row && Count(0) == 1) {
+    if (space->row <= image_.Height()) image_.At(1, space->row) = space->under;
+    used_ = space->used;
+    lastPlaced_ = space->lastPlaced;
+  }
+  col_ = std::max(1, col_ - Count(0));
+}
 
 void AnsiDecoder::ClearScreen() {
   BlankRows(1, used_);

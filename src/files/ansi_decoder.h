@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "editor/image_buffer.h"
@@ -9,6 +10,10 @@
 #include "files/text_lines.h"
 
 namespace vantorel {
+
+// Whether the decoder places `byte` in a cell: all bytes but ESC, tab, form feed and the
+// line ends.
+bool PlacedAsText(uint8_t byte);
 
 // The attribute after one parameter of a set-attributes sequence (ESC [ ... m).
 uint8_t ApplyAnsiAttribute(uint8_t attr, int parameter);
@@ -95,6 +100,9 @@ class AnsiDecoder {
   void EndSequence(uint8_t final);
   void Place(uint8_t ch);
   void Placed();
+  // Before a character is placed over `under`: whether it is a row end's space (below).
+  void NoteRowEndSpace(bool space, const Cell& under);
+  void ForgetRowEnd();
   void NextRow();
   void LineEnd();
   // A count: 1 for 0 or a missing parameter.
@@ -127,6 +135,16 @@ class AnsiDecoder {
   int used_ = 0;  // rows below it hold blank cells only
   int lastPlaced_ = 0;
   bool cut_ = false;
+  // A row that reached the last column may end with ESC[0m, a space and ESC[D, so that a
+  // terminal waiting in its last column wraps too: the space lands in the first column of
+  // the row the wrap entered, and the ESC[D right after it puts back what was there.
+  struct RowEndSpace {
+    int row;
+    Cell under;
+    int used, lastPlaced;
+  };
+  std::optional<RowEndSpace> rowEndSpace_;
+  bool wrapped_ = false;  // the last character placed wrapped; colour changes since
   uint8_t attr_;
   AnsiParameters params_;
 };

@@ -17,7 +17,22 @@ int32_t PipeCodeValue(char a, char b) {
   return StrToInt(UpperCase(std::string{a, b}));
 }
 
+// The attribute after the pipe colour 0..23: 0..15 foregrounds, 16..23 backgrounds.
+uint8_t WithPipeColour(uint8_t attr, int32_t value) {
+  return value <= 15 ? WithForeground(attr, value) : MakeAttr(Foreground(attr), value - 16);
+}
+
 }  // namespace
+
+size_t PipeCodeLength(std::string_view line, size_t i, bool screenStart) {
+  if (CaretCodeAt(line, i)) return 2;
+  if (i + 2 >= line.size()) return 0;
+  if (line[i] == '|') {
+    const int32_t value = PipeCodeValue(line[i + 1], line[i + 2]);
+    return value >= 0 && value <= 23 ? 3 : 0;
+  }
+  return screenStart && line[i] == '%' && UpperCase(line.substr(i + 1, 2)) == "CL" ? 3 : 0;
+}
 
 PipeDecoder::PipeDecoder(ImageBuffer& image, uint8_t defaultAttr)
     : image_(image),
@@ -60,33 +75,19 @@ void PipeDecoder::Finish() {
 void PipeDecoder::DecodeLine() {
   col_ = 1;
   const std::string_view line = line_;
-  const size_t length = line.size();
-  for (size_t i = 0; i < length; ++i) {
-    const char c = line[i];
-    if (const std::optional<int> caret = CaretCodeAt(line, i)) {
-      attr_ = WithBlink(kCaretColors[*caret], false);
-      i += 1;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const size_t code = PipeCodeLength(line, i, row_ == 1 && col_ == 1);
+    if (code == 0) {
+      // Codes after the last column still count, so that a row ending in the last column on
+      // a coloured background is followed by its "|16"; characters there are not placed.
+      Put(static_cast<uint8_t>(line[i]));
       continue;
     }
-    if (c == '|' && i + 2 < length) {
-      const int32_t value = PipeCodeValue(line[i + 1], line[i + 2]);
-      if (value >= 0 && value <= 23) {
-        if (value <= 15)
-          attr_ = WithForeground(attr_, value);
-        else
-          attr_ = MakeAttr(Foreground(attr_), value - 16);
-        i += 2;
-        continue;
-      }
-    }
-    if (c == '%' && i + 2 < length && row_ == 1 && col_ == 1 &&
-        UpperCase(line.substr(i + 1, 2)) == "CL") {
-      i += 2;
-      continue;
-    }
-    // Codes after the last column still count, so that a row ending in the last column on a
-    // coloured background is followed by its "|16"; characters there are not placed.
-    Put(static_cast<uint8_t>(c));
+    if (line[i] == '^')
+      attr_ = WithBlink(kCaretColors[line[i + 1] - '0'], false);
+    else if (line[i] == '|')
+      attr_ = WithPipeColour(attr_, PipeCodeValue(line[i + 1], line[i + 2]));
+    i += code - 1;
   }
   line_.clear();
   ++row_;

@@ -13,6 +13,11 @@ namespace vantorel {
 inline constexpr uint8_t kCaretColors[10] = {0x0F, 0x07, 0x0D, 0x0B, 0x09,
                                              0x0E, 0x1F, 0x04, 0x8C, 0x0A};
 
+// How many bytes from line[i] the decoder reads as one code rather than as characters: 2 for
+// "^N", 3 for "|NN" (NN as the number conversion reads it, 0..23) and, at the start of the
+// screen (screenStart), for "%CL"; 0 for a character.
+size_t PipeCodeLength(std::string_view line, size_t i, bool screenStart);
+
 // Pipe text (|NN and ^N colour codes, a leading %CL) and plain ASCII text, line k of the
 // file into image row k; characters beyond the image's width are dropped. A push parser:
 // Feed the bytes in any pieces, then Finish.

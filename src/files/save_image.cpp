@@ -10,6 +10,7 @@
 #include "files/sauce.h"
 #include "files/saved_sauce.h"
 #include "files/text_encoder.h"
+#include "files/unsaveable_cells.h"
 #include "platform/files.h"
 #include "platform/key_codes.h"
 
@@ -18,6 +19,7 @@ namespace vantorel {
 namespace {
 
 constexpr size_t kShownNameWidth = 36;  // keeps the dialogue's lines on their rows
+constexpr size_t kShortestShownName = 12;
 
 // The length on screen of a text whose every "|" begins a colour code.
 size_t ShownLength(std::string_view text) {
@@ -77,33 +79,42 @@ EncodedFile Encode(const ImageBuffer& image, const EncodeRequest& r) {
   return file;
 }
 
+// The report's note of the cells a save altered, after a report of `reportLength`
+// columns: short when the name would otherwise get less than kShortestShownName columns.
+std::string AlteredNote(int cells, size_t reportLength) {
+  const std::string note = " (" + IntToStr(cells) + " cells altered)";
+  if (reportLength + note.size() + kShortestShownName <= kViewCols) return note;
+  return " (" + IntToStr(cells) + " altered)";
+}
+
 void Abort(Console& con) {
   ClearPromptLine(con);
   WritePipe(con, "|14Saving Process Aborted.");
 }
 
-// The cells of the rectangle with a bright iCE background (bit 7 set).
-int CountBrightBackgrounds(const ImageBuffer& image, int x1, int y1, int x2, int y2) {
-  int count = 0;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) count += IsBright(Background(image.At(x, y).Attr, true));
-  return count;
+// Whether to go on with a save that alters `cells` cells, as `what` says: asks when there
+// are any, No by default.
+bool AlteringMayGo(Session& s, int cells, std::string_view what) {
+  if (cells == 0) return true;
+  Console& con = s.console;
+  ClearPromptLine(con);
+  const bool yes = AskYesNo(
+      con, "|15" + IntToStr(cells) + " |14" + std::string(what) + "  Save anyway? |07: |15", 'N');
+  // A long question goes on into row 25.
+  con.GotoXY(1, 25);
+  con.ClrEol();
+  if (yes) return true;
+  Abort(con);
+  return false;
 }
 
-// Whether to go on with a save in `format`, which cannot hold bright backgrounds, when
-// the iCE image's rectangle has some: asks first, No by default.
-bool BrightBackgroundsMayGo(Session& s, FileFormat format, int x1, int y1, int x2, int y2) {
-  if (!s.image.Ice() || format != FileFormat::Pipe) return true;
-  const int lost = CountBrightBackgrounds(s.image, x1, y1, x2, y2);
-  if (lost == 0) return true;
-  ClearPromptLine(s.console);
-  if (AskYesNo(s.console,
-               "|14" + IntToStr(lost) +
-                   " cells lose their bright background in this format.  Save anyway? |07: |15",
-               'N'))
-    return true;
-  Abort(s.console);
-  return false;
+// The iCE image's cells with a bright background (bit 7 set), which pipe files cannot hold.
+int LostBrightBackgrounds(const ImageBuffer& image, const EncodeRequest& r) {
+  if (!image.Ice() || r.Format != FileFormat::Pipe) return 0;
+  int count = 0;
+  for (int y = r.Y1; y <= r.LastRow; ++y)
+    for (int x = r.X1; x <= r.X2; ++x) count += IsBright(Background(image.At(x, y).Attr, true));
+  return count;
 }
 
 // The file's SAUCE metadata when the image has a record, or is in iCE mode (only a record
@@ -187,7 +198,14 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   con.GotoXY(1, 25);
   con.ClrEol();
   ClearPromptLine(con);
-  if (!BrightBackgroundsMayGo(s, format, x1, y1, x2, lastRow)) return;
+  const EncodeRequest rectangle{format, x1, y1, x2, lastRow};
+  if (!AlteringMayGo(s, LostBrightBackgrounds(s.image, rectangle),
+                     "cells lose their bright background in this format."))
+    return;
+  const int unsaveable = CountUnsaveableCells(s.image, rectangle);
+  if (!AlteringMayGo(s, unsaveable,
+                     "cells cannot be stored in this format and would read back differently."))
+    return;
 
   bool clearScreen = false, moveCursor = false;
   if (format == FileFormat::Pipe || format == FileFormat::Ansi) {
@@ -218,6 +236,7 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   if (format == FileFormat::Ansi && moveCursor && !file.CursorPlaced)
     report += "|07 -- |15Unable to Save Cursor Position";
   if (format == FileFormat::Binary) report += " and a Block Size of " + IntToStr(x2 - x1 + 1);
+  if (unsaveable > 0) report += AlteredNote(unsaveable, ShownLength(report));
   ClearPromptLine(con);
   WritePipe(con, "|15");
   // The name gives way, so that the report stays on its row, block size included.

@@ -93,12 +93,14 @@ std::string TextEncoder::EncodeRow(int y) {
 
   std::string out;
   out.reserve(1024);
+  cellOffsets_.clear();
   for (int x = request_.X1; x <= lastCol; ++x) {
     const Cell& cell = row[x - 1];
     if (request_.Format != kAscii) {
       if (x == request_.X1 && y != request_.Y1 && trackedBg_ != 0) RowStartStep(out, cell);
       ColorStep(out, x, cell);
     }
+    cellOffsets_.push_back(out.size());
     out += static_cast<char>(cell.Char);
   }
 
@@ -106,11 +108,21 @@ std::string TextEncoder::EncodeRow(int y) {
     if (trackedBg_ != 0) AppendPipeBackground(out, 0);
     out += kCrLf;
   } else if (request_.Format == kAnsi) {
-    if (y == request_.LastRow)
+    const bool wrapped = ReachesReadersEdge(lastCol);
+    if (wrapped) {
+      // A terminal that waits at its last column wraps on the space, one that wrapped already
+      // writes it in the next row's first column; both step back, and the next row
+      // overwrites it.
+      out += "\x1b[0m \x1b[D";
+      trackedFg_ = 7;
+      trackedBg_ = 0;
+      trackedBlink_ = false;
+    } else if (y == request_.LastRow) {
       out += "\x1b[0m";
-    else if (trackedBg_ != 0)
+    } else if (trackedBg_ != 0) {
       out += "\x1b[40m";
-    AnsiLineBreak(out, y, lastCol);
+    }
+    AnsiLineBreak(out, y, lastCol, wrapped);
   } else {
     out += kCrLf;
   }
@@ -157,11 +169,12 @@ void TextEncoder::ColorStep(std::string& out, int x, const Cell& cell) {
   if (!space) trackedFg_ = fg;
 }
 
-void TextEncoder::AnsiLineBreak(std::string& out, int y, int lastCol) {
-  // A reader wraps by itself after its last column: column 80, or the last column of a wider
-  // file. A row that reaches it needs no line break of its own.
+bool TextEncoder::ReachesReadersEdge(int lastCol) const {
   const int fileWidth = request_.X2 - request_.X1 + 1;
-  const bool wrapped = lastCol - request_.X1 + 1 == std::max(kViewCols, fileWidth);
+  return lastCol - request_.X1 + 1 == std::max(kViewCols, fileWidth);
+}
+
+void TextEncoder::AnsiLineBreak(std::string& out, int y, int lastCol, bool wrapped) {
   cursorPlaced_ = false;
   int endRow = 0;
   if (y == request_.LastRow && request_.MoveCursor) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "editor/image_buffer.h"
 #include "files/formats.h"
@@ -29,11 +30,18 @@ class TextEncoder {
   std::string EncodeRow(int y);
   // True when the last row of an ANSI file carried the cursor movements.
   bool CursorPlaced() const { return cursorPlaced_; }
+  // Where in the last EncodeRow's bytes the characters of its written cells stand, from X1.
+  const std::vector<size_t>& CellOffsets() const { return cellOffsets_; }
 
  private:
   void RowStartStep(std::string& out, const Cell& cell);
   void ColorStep(std::string& out, int x, const Cell& cell);
-  void AnsiLineBreak(std::string& out, int y, int lastCol);
+  // Whether a row whose last written cell is lastCol reaches the reader's last column
+  // (column 80, or the last column of a wider file), after which the reader is in the next
+  // row (a PC screen) or waits to wrap (a Unix terminal).
+  bool ReachesReadersEdge(int lastCol) const;
+  // The line end; a row that reached the reader's edge (`wrapped`) is already in the next row.
+  void AnsiLineBreak(std::string& out, int y, int lastCol, bool wrapped);
   // An ANSI code from the tracked colours `oldAttr` (with the tracked blink added) to
   // newAttr; afterwards the tracked blink is newAttr's.
   std::string TrackedAnsiCode(uint8_t oldAttr, uint8_t newAttr);
@@ -41,6 +49,7 @@ class TextEncoder {
   const ImageBuffer* image_ = nullptr;
   EncodeRequest request_;
   bool cursorPlaced_ = false;
+  std::vector<size_t> cellOffsets_;
   int trackedFg_ = 7;  // 0..15
   int trackedBg_ = 0;  // 0..7
   bool trackedBlink_ = false;

@@ -130,6 +130,34 @@ TEST(AnsiDecoder, CursorCommands) {
   });
 }
 
+// A row that reached the last column may end with ESC[0m, a space and ESC[D: the ESC[D right
+// after the space puts back the cell it was written over. Any other space stays.
+TEST(AnsiDecoder, TheSpaceOfAFullRowsEnd) {
+  const std::string full(80, 'F');
+  const std::vector<vantorel::testing::Run> fullRow = {{1, 1, full, kBlank}};
+  const auto with = [&](std::vector<vantorel::testing::Run> runs) {
+    runs.insert(runs.begin(), fullRow.begin(), fullRow.end());
+    return runs;
+  };
+  Check({
+      {"taken back", full + "^[[0m ^[[D\r\n^[[A", with({})},
+      {"taken back over a character", "^[[2;1HX^[[H" + full + "^[[0m ^[[D",
+       with({{1, 2, "X", kBlank}})},
+      {"overwritten by the next row", full + "^[[0m ^[[D\r\n^[[AZ", with({{1, 2, "Z", 0x07}})},
+      {"not after a line end", "A\r\n^[[0m ^[[D", {{1, 1, "A", kBlank}, {1, 2, " ", 0x07}}},
+      {"not two spaces", full + "^[[0m  ^[[2D", with({{1, 2, "  ", 0x07}})},
+      {"not without the step back", full + "^[[0m \r\n", with({{1, 2, " ", 0x07}})},
+      {"not after another command", full + "^[[0m ^[[K^[[D", with({{1, 2, " ", 0x07}})},
+  });
+  // Below the last row it is no content that was cut, and it adds no row.
+  ImageBuffer image = BlankImage(kBlank);
+  EXPECT_EQ(DecodeAnsiFile(image, Bytes(Lines(199) + full + "^[[0m ^[[D\r\n^[[A"), kBlank),
+            (DecodedRows{200, false}));
+  ImageBuffer tall = BlankImage(kBlank, 80, 1000);
+  EXPECT_EQ(DecodeAnsiFile(tall, Bytes(Lines(199) + full + "^[[0m ^[[D\r\n^[[A"), kBlank),
+            (DecodedRows{200, false}));
+}
+
 TEST(AnsiDecoder, InsertAndDeleteLines) {
   Check({
       {"insert",

@@ -279,6 +279,80 @@ TEST(SaveImage, PipeAsksBeforeLosingBrightBackgrounds) {
   }
 }
 
+// Cells that a text format cannot hold: the save asks with their count, No by default;
+// Yes saves and the report counts them. Binary holds them all.
+TEST(SaveImage, AsksBeforeSavingCellsTheFormatCannotHold) {
+  const auto session = [](SaveSession& t) {
+    t.Put(1, 1, '|', 0x07);
+    t.Put(2, 1, '0', 0x07);
+    t.Put(3, 1, '5', 0x07);
+    t.Put(4, 1, '\x1a', 0x07);
+    t.s.state.Modified = true;
+  };
+  const char* const question =
+      "2 cells cannot be stored in this format and would read back differently.  Save anyway? : ";
+  {
+    SaveSession t;
+    session(t);
+    t.keys.Type(Char('K'));
+    EXPECT_ANY_THROW(t.Save());  // waits for the answer
+    EXPECT_EQ(t.RowTrimmed(24) + t.RowTrimmed(25), std::string(question) + "No");
+  }
+  for (KeyCode no : {Enter, Char('n')}) {
+    SaveSession t;
+    session(t);
+    t.keys.Type({Char('K'), no});
+    t.Save();
+    EXPECT_TRUE(t.keys.Empty());
+    EXPECT_EQ(t.RowTrimmed(24), "Saving Process Aborted.");
+    EXPECT_EQ(t.RowTrimmed(25), "");
+    EXPECT_TRUE(fs::is_empty(t.dir.path()));
+    EXPECT_TRUE(t.s.state.Modified);
+  }
+  struct Case {
+    std::vector<KeyCode> keys;  // the format and the answers before the name
+    const char* file;
+    const char* report;
+  };
+  const Case cases[] = {
+      {{Char('K'), Char('y'), Char('N')}, "X.ASC", "X.ASC saved using 1 line<s> (2 cells altered)"},
+      {{Char('C'), Char('y')}, "X.TXT", "X.TXT saved using 1 line<s> (2 cells altered)"},
+      {{Char('A'), Char('y'), Char('N'), Char('N')},
+       "X.ANS",
+       "X.ANS saved using 1 line<s> (1 cells altered)"},
+      {{Char('B')}, "X.BIN", "X.BIN saved using 1 line<s> and a Block Size of 80"},
+  };
+  for (const Case& c : cases) {
+    SaveSession t;
+    session(t);
+    t.keys.Type(c.keys);
+    t.keys.Type(Text("X\r"));
+    t.Save();
+    EXPECT_TRUE(t.keys.Empty()) << c.file;
+    EXPECT_TRUE(fs::exists(t.dir.File(c.file))) << c.file;
+    EXPECT_EQ(t.RowTrimmed(24), c.report);
+    EXPECT_EQ(t.RowTrimmed(25), "");
+    EXPECT_FALSE(t.s.state.Modified);
+  }
+}
+
+// The note of altered cells shortens before the name would get too little room.
+TEST(SaveImage, TheAlteredCellsNoteKeepsTheReportOnItsRow) {
+  SaveSession t;
+  t.s.image = ImageBuffer(160, 10000);
+  for (int y = 1; y <= 10000; ++y) t.Put(1, y, '\x1b', 0x0E);
+  t.s.state.CursorY = 1;  // too far above the end of the file for the ANSI cursor
+  const std::string name = std::string(40, 'N') + ".ANS";
+  t.keys.Type({Char('A'), Char('y'), Char('N'), Char('Y')});
+  t.keys.Type(Text(name + "\r"));
+  SaveWholeImage(t.s);
+  EXPECT_TRUE(fs::exists(t.dir.File(name)));
+  EXPECT_EQ(t.RowTrimmed(24), "NNN" + std::string(1, kCutMark) +
+                                  " saved using 10000 line<s> -- Unable to Save Cursor Position"
+                                  " (10000 altered)");
+  EXPECT_EQ(t.RowTrimmed(25), "");
+}
+
 TEST(SaveImage, FormatQuestionTakesTheDefaultAndIgnoresOtherKeys) {
   SaveSession t;
   t.Put(1, 1, 'A', 0x0E);

@@ -217,22 +217,36 @@ TEST(TextEncoder, CursorPlacedOnlyWithin24RowsAboveTheEnd) {
   EXPECT_FALSE(encoder.CursorPlaced());
 }
 
+// A full row resets the colours and writes a space that makes a terminal waiting in its
+// last column wrap too, steps back onto it, and goes down a line and back up.
 TEST(TextEncoder, FullAnsiRowEndsWithTheWrapSequence) {
   ImageBuffer image = ImageWith(FullRow(1, 0x07));
   image.At(1, 2) = Cell{'Z', 0x07};
   TextEncoder encoder;
   encoder.Start(image, Rect(kAnsi, 2));
   const std::string first = encoder.EncodeRow(1);
-  EXPECT_EQ(first.size(), 80u + 5u);
-  EXPECT_TRUE(first.ends_with(Bytes("C\r\n^[[A"))) << first;
+  EXPECT_EQ(first.size(), 80u + 13u);
+  EXPECT_TRUE(first.ends_with(Bytes("C^[[0m ^[[D\r\n^[[A"))) << first;
   EXPECT_EQ(encoder.EncodeRow(2), Bytes("Z^[[0m\r\n"));
+
+  // After the reset the reader is in light grey on black, without blink.
+  for (uint8_t attr : {uint8_t{0x1E}, uint8_t{0x9E}}) {
+    ImageBuffer coloured = ImageWith(FullRow(1, attr));
+    coloured.At(1, 2) = Cell{'Z', attr};
+    coloured.At(2, 2) = Cell{'Y', 0x07};
+    TextEncoder e;
+    e.Start(coloured, Rect(kAnsi, 2));
+    EXPECT_TRUE(e.EncodeRow(1).ends_with(Bytes("C^[[0m ^[[D\r\n^[[A")));
+    EXPECT_EQ(e.EncodeRow(2), Bytes(attr == 0x1E ? "^[[1;33;44mZ^[[0mY^[[0m\r\n"
+                                                 : "^[[5;1;33;44mZ^[[0mY^[[0m\r\n"));
+  }
 
   // The wrapped last row with the cursor movements: the end row is the one after it.
   TextEncoder last1;
   const std::string last =
       Encode(ImageWith(FullRow(1, 0x07)), WithCursor(Rect(kAnsi, 1), 5, 1), &last1);
   EXPECT_TRUE(last1.CursorPlaced());
-  EXPECT_TRUE(last.ends_with(Bytes("^[[0m\r\n^[[A^[[1A^[[4C"))) << last;
+  EXPECT_TRUE(last.ends_with(Bytes("^[[0m ^[[D\r\n^[[A^[[1A^[[4C"))) << last;
 }
 
 // A reader wraps by itself after column 80, or after the last column of a wider file: a row
@@ -254,7 +268,7 @@ TEST(TextEncoder, WrapSequenceWhereTheReaderWraps) {
     TextEncoder encoder;
     encoder.Start(image, Rect(kAnsi, 2, c.x1, c.x2));
     const std::string row = encoder.EncodeRow(1);
-    EXPECT_TRUE(row.ends_with(c.wrapped ? Bytes("B\r\n^[[A") : "B\r\n"))
+    EXPECT_TRUE(row.ends_with(c.wrapped ? Bytes("B^[[0m ^[[D\r\n^[[A") : "B\r\n"))
         << c.width << " wide, columns " << c.x1 << ".." << c.x2 << ", row to " << c.lastCol;
   }
 }
@@ -297,7 +311,7 @@ TEST(TextEncoder, CursorMovementsInALargeImage) {
        300,
        {{81, 300, 'A', 0x07}, {160, 300, 'B', 0x07}},
        WithCursor(Rect(kAnsi, 300, 81, 160), 85, 299),
-       "B^[[0m\r\n^[[A^[[2A^[[4C",
+       "B^[[0m ^[[D\r\n^[[A^[[2A^[[4C",
        true},
   };
   for (const Case& c : cases) {
@@ -318,9 +332,9 @@ TEST(TextEncoder, LongBlinkingRowIsWrittenWhole) {
   TextEncoder encoder;
   encoder.Start(image, Rect(kAnsi, 2));
   const std::string row = encoder.EncodeRow(1);
-  EXPECT_EQ(row.size(), 4u + 12u * 40 + 10u * 39 + 80u + 5u + 5u);
+  EXPECT_EQ(row.size(), 4u + 12u * 40 + 10u * 39 + 80u + 8u + 5u);
   EXPECT_TRUE(row.starts_with(Bytes("^[[5mX^[[0;5;35;42mX^[[1;33;44mX"))) << row.substr(0, 40);
-  EXPECT_TRUE(row.ends_with(Bytes("X^[[40m\r\n^[[A")));
+  EXPECT_TRUE(row.ends_with(Bytes("X^[[0m ^[[D\r\n^[[A")));
   EXPECT_EQ(std::count(row.begin(), row.end(), 'X'), 80);
 }
 

@@ -32,13 +32,13 @@ int AskBlockWidth(Console& con, int defaultWidth) {
 }  // namespace
 
 ReadImageResult ReadImageFile(Session& s, const std::string& path) {
-  const std::optional<std::string> bytes = ReadFile(path, kMaxImageFileBytes + 1);
-  if (!bytes)
+  const FileContent file = ReadRegularFile(path);
+  if (file.outcome == ReadOutcome::TooLarge) return {std::nullopt, "|14File Too Large to Load."};
+  if (file.outcome != ReadOutcome::Read)
     return {std::nullopt, "|14Unable to Read from File.  It May Be Damaged or Being Used."};
-  if (bytes->size() > kMaxImageFileBytes) return {std::nullopt, "|14File Too Large to Load."};
 
-  const Decoder decoder = DecoderFor(path, *bytes);
-  std::optional<SauceRecord> record = ReadSauce(*bytes);
+  const Decoder decoder = DecoderFor(path, file.bytes);
+  std::optional<SauceRecord> record = ReadSauce(file.bytes);
   const int declared = record ? SauceWidth(*record) : 0;
   const int columns = decoder == Decoder::Binary
                           ? AskBlockWidth(s.console, declared > 0 ? declared : kNewImageCols)
@@ -50,9 +50,9 @@ ReadImageResult ReadImageFile(Session& s, const std::string& path) {
   image.SetSauce(std::move(record));
   DecodedRows rows;
   switch (decoder) {
-    case Decoder::Binary: rows = DecodeBinaryRows(image, *bytes, columns); break;
-    case Decoder::Ansi: rows = DecodeAnsiFile(image, *bytes, s.BlankAttr(), columns); break;
-    case Decoder::Pipe: rows = DecodePipeFile(image, *bytes, s.BlankAttr()); break;
+    case Decoder::Binary: rows = DecodeBinaryRows(image, file.bytes, columns); break;
+    case Decoder::Ansi: rows = DecodeAnsiFile(image, file.bytes, s.BlankAttr(), columns); break;
+    case Decoder::Pipe: rows = DecodePipeFile(image, file.bytes, s.BlankAttr()); break;
   }
   image.Resize(width, std::max(rows.last, kNewImageRows), s.BlankCell());
   return {LoadedImage{std::move(image), rows.cut, columns > kMaxImageCols}, {}};

@@ -9,9 +9,6 @@
 
 namespace vantorel {
 
-// Far above any art file; a larger file is refused rather than read into memory whole.
-inline constexpr size_t kMaxImageFileBytes = size_t{64} << 20;
-
 // What a file holds, and what of it an image could not.
 struct LoadedImage {
   ImageBuffer image;

@@ -55,14 +55,16 @@ int MoveSelection(int sel, int last, uint8_t scanCode) {
 bool LoadMciList(Session& s, MciList& list, const std::string& name) {
   list.Entries.fill(MciEntry{});
   list.Last = -1;
-  const std::optional<std::string> content =
-      name.empty() ? std::nullopt : ReadFile(s.programDir + name);
-  if (!content) {
+  const FileContent file = name.empty() ? FileContent{} : ReadRegularFile(s.programDir + name);
+  if (file.outcome != ReadOutcome::Read) {
     ClearPromptLine(s.console);
-    WritePipeLn(s.console, "|14" + name + " not Found or No Codes Found!");
+    if (file.outcome == ReadOutcome::Missing)
+      WritePipeLn(s.console, "|14" + name + " not Found or No Codes Found!");
+    else
+      WritePipeLn(s.console, "|12Unable to Read " + name + "!");
     return false;
   }
-  for (const std::string& raw : SplitTextLines(*content, kTextLinePiece)) {
+  for (const std::string& raw : SplitTextLines(file.bytes, kTextLinePiece)) {
     const std::string line = TrimSpaces(Cut(raw, kLineWidth));
     if (line.empty() || line[0] == ';') continue;
     if (list.Last + 1 == kMciEntries) break;

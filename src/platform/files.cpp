@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace vantorel {
 
@@ -137,22 +138,44 @@ std::string ResolveExistingName(const std::string& path) {
   return found.empty() ? path : dir + found;
 }
 
-std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes) {
-  const int fd = ::open(ResolveExistingName(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string content;
-  char buffer[65536];
-  for (;;) {
-    const size_t wanted = std::min(sizeof buffer, maxBytes - content.size());
-    ssize_t got = wanted == 0 ? 0 : ::read(fd, buffer, wanted);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      ::close(fd);
-      if (got < 0) return std::nullopt;  // a read error is no end of file
-      return content;
+FileContent ReadRegularFile(const std::string& path) {
+  const std::string name = ResolveExistingName(path);
+  struct stat info {};
+  // Checked before opening too, so that no device is ever opened; the check after opening
+  // is the one that counts.
+  if (::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed, {}};
+  FileContent file{ReadOutcome::Read, {}};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    file.outcome = ReadOutcome::Missing;
+  } else if (static_cast<uintmax_t>(info.st_size) > kMaxFileBytes) {
+    file.outcome = ReadOutcome::TooLarge;
+  } else {
+    // Read to one byte past the limit: a file may grow while it is read, and some (as in
+    // /proc) have no size.
+    char buffer[65536];
+    while (file.outcome == ReadOutcome::Read) {
+      const size_t wanted = std::min(sizeof buffer, kMaxFileBytes + 1 - file.bytes.size());
+      const ssize_t got = ::read(fd, buffer, wanted);
+      if (got < 0 && errno == EINTR) continue;
+      if (got == 0) break;
+      if (got < 0)
+        file.outcome = ReadOutcome::Failed;
+      else
+        file.bytes.append(buffer, static_cast<size_t>(got));
+      if (file.bytes.size() > kMaxFileBytes) file.outcome = ReadOutcome::TooLarge;
     }
-    content.append(buffer, static_cast<size_t>(got));
   }
+  ::close(fd);
+  if (file.outcome != ReadOutcome::Read) file.bytes = std::string();
+  return file;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  FileContent file = ReadRegularFile(path);
+  if (file.outcome != ReadOutcome::Read) return std::nullopt;
+  return std::move(file.bytes);
 }
 
 bool FileExists(const std::string& path) {

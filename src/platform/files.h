@@ -14,9 +14,21 @@ namespace vantorel {
 // The name to open for reading `path`: itself when it exists, else the single entry of its
 // directory equal to it ignoring case, else `path` unchanged.
 std::string ResolveExistingName(const std::string& path);
-// The content of a file, at most its first maxBytes bytes, or nothing when it cannot be
-// opened or read.
-std::optional<std::string> ReadFile(const std::string& path, size_t maxBytes = SIZE_MAX);
+// The most the program reads of any file: far above any art file, settings file or listing.
+// A larger file is refused rather than read into memory whole.
+inline constexpr size_t kMaxFileBytes = size_t{64} << 20;
+
+enum class ReadOutcome { Read, Missing, TooLarge, Failed };
+struct FileContent {
+  ReadOutcome outcome = ReadOutcome::Missing;
+  std::string bytes;  // the whole file, when Read
+};
+// How every file is read. Only a regular file (or a link to one) is read: anything else, a
+// FIFO, device or directory, is Missing, and is never opened in a way that could block.
+// Failed is a read error, which is no end of file.
+FileContent ReadRegularFile(const std::string& path);
+// The content of a file ReadRegularFile read, or nothing.
+std::optional<std::string> ReadFile(const std::string& path);
 // True when `path` names a regular file that can be opened for reading.
 bool FileExists(const std::string& path);
 // True when something of exactly this name exists (no case-blind search, links not followed).

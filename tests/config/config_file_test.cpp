@@ -1,6 +1,7 @@
 #include "config/config_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "files/text_lines.h"
 #include "support/file_size_limit.h"
 #include "support/script.h"
+#include "support/time_bound.h"
 
 namespace vantorel::testing {
 namespace {
@@ -41,6 +43,29 @@ TEST(LoadConfig, DefaultsWithoutAFile) {
   for (const NumericSetting& setting : NumericSettings)
     EXPECT_EQ(table.*setting.Field, defaults.*setting.Field) << setting.Key;
   EXPECT_EQ(table.DefaultMCIFile, defaults.DefaultMCIFile);
+}
+
+// A VANTOREL.INI that is a FIFO or a link to a device holds no settings and is never
+// written to: neither start-up nor the update waits on it or reads it without end.
+TEST(LoadConfig, WhatIsNoRegularFileHoldsTheDefaults) {
+  for (bool fifo : {true, false}) {
+    ScriptedSession t;
+    const std::string ini = t.dir.File("VANTOREL.INI");
+    if (fifo)
+      mkfifo(ini.c_str(), 0600);
+    else
+      std::filesystem::create_symlink("/dev/zero", ini);
+    const std::optional<std::string> outcome = RunWithin(kCallBound, [&] {
+      t.s.config.DefaultAttr = 99;
+      LoadConfig(t.s);
+      const int loaded = t.s.config.DefaultAttr;
+      t.console.GotoXY(1, 24);
+      SaveConfig(t.s);
+      return std::to_string(loaded) + " " + t.RowTrimmed(24);
+    });
+    EXPECT_EQ(outcome, "15 Unable to Update VANTOREL.INI!") << fifo;
+    EXPECT_EQ(std::filesystem::is_fifo(ini), fifo);
+  }
 }
 
 TEST(LoadConfig, ValidLinesApply) {

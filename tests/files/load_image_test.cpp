@@ -8,6 +8,7 @@
 #include "editor/view_position.h"
 #include "files/sauce_bytes.h"
 #include "files/view_file.h"
+#include "platform/files.h"
 #include "support/script.h"
 
 namespace vantorel::testing {
@@ -160,14 +161,14 @@ TEST(LoadImage, AFileFarTooLargeForAnImageIsRefusedAndCostsNothing) {
   LoadSession t;
   t.MarkImage();
   t.dir.Write("HUGE.ANS", "");
-  fs::resize_file(t.dir.File("HUGE.ANS"), kMaxImageFileBytes + 1);  // sparse: nothing written
+  fs::resize_file(t.dir.File("HUGE.ANS"), kMaxFileBytes + 1);  // sparse: nothing written
   t.Load("HUGE.ANS");
   EXPECT_EQ(t.RowTrimmed(24), "File Too Large to Load.");
   t.ExpectImageKept();
 
   LoadSession u;
   u.dir.Write("LARGE.ANS", "L\x1a");  // the byte 26 ends the text before the NULs
-  fs::resize_file(u.dir.File("LARGE.ANS"), kMaxImageFileBytes);
+  fs::resize_file(u.dir.File("LARGE.ANS"), kMaxFileBytes);
   u.Load("LARGE.ANS");
   EXPECT_EQ(u.RowTrimmed(24), "LARGE.ANS loaded.");
   EXPECT_EQ(u.s.image.At(1, 1).Char, 'L');

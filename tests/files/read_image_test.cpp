@@ -1,14 +1,17 @@
 #include "files/read_image.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "files/ansi_decoder.h"
 #include "files/corpus_fixture.h"
 #include "files/sauce_bytes.h"
 #include "support/script.h"
+#include "support/time_bound.h"
 
 namespace vantorel::testing {
 namespace {
@@ -52,6 +55,19 @@ TEST(ReadImageFile, AFileThatCannotBeReadSaysWhy) {
   const ReadImageResult gone = ReadImageFile(t.s, t.dir.File("GONE.ASC"));
   EXPECT_FALSE(gone.loaded);
   EXPECT_EQ(gone.failure, "|14Unable to Read from File.  It May Be Damaged or Being Used.");
+}
+
+// A FIFO, a link to a device or a directory reads as a file that is gone, at once.
+TEST(ReadImageFile, WhatIsNoRegularFileIsNotRead) {
+  ScriptedSession t;
+  mkfifo(t.dir.File("FIFO.ANS").c_str(), 0600);
+  std::filesystem::create_symlink("/dev/zero", t.dir.File("ZERO.ANS"));
+  std::filesystem::create_directory(t.dir.File("DIR.ANS"));
+  for (const char* name : {"FIFO.ANS", "ZERO.ANS", "DIR.ANS"}) {
+    const std::optional<std::string> failure = RunWithin(
+        kCallBound, [&] { return std::string(ReadImageFile(t.s, t.dir.File(name)).failure); });
+    EXPECT_EQ(failure, "|14Unable to Read from File.  It May Be Damaged or Being Used.") << name;
+  }
 }
 
 // Lines "L1" .. "L<count>", each ended by CR LF.

@@ -1,10 +1,12 @@
 #include "menus/mci_listing.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "support/script.h"
+#include "support/time_bound.h"
 
 namespace vantorel::testing {
 namespace {
@@ -20,6 +22,29 @@ std::string Numbered(int count) {
 }
 
 std::vector<KeyCode> Repeat(KeyCode key, int times) { return std::vector<KeyCode>(times, key); }
+
+// A FIFO or a link to a device is no listing, and is not waited on or read without end.
+TEST(LoadMciList, WhatIsNoRegularFileIsNotFound) {
+  ScriptedSession t;
+  mkfifo(t.dir.File("FIFO.MCI").c_str(), 0600);
+  std::filesystem::create_symlink("/dev/zero", t.dir.File("ZERO.MCI"));
+  for (const char* name : {"FIFO.MCI", "ZERO.MCI"}) {
+    const std::optional<std::string> shown = RunWithin(kCallBound, [&] {
+      MciList list;
+      return LoadMciList(t.s, list, name) ? "loaded" : t.RowTrimmed(24);
+    });
+    EXPECT_EQ(shown, std::string(name) + " not Found or No Codes Found!");
+  }
+}
+
+TEST(LoadMciList, AListingThatCannotBeReadSaysSo) {
+  if (!std::filesystem::is_regular_file("/proc/self/mem")) GTEST_SKIP() << "needs /proc/self/mem";
+  ScriptedSession t;
+  std::filesystem::create_symlink("/proc/self/mem", t.dir.File("MEM.MCI"));
+  MciList list;
+  EXPECT_FALSE(LoadMciList(t.s, list, "MEM.MCI"));
+  EXPECT_EQ(t.RowTrimmed(24), "Unable to Read MEM.MCI!");
+}
 
 TEST(LoadMciList, ReadsHeadingsLinksAndCodes) {
   ScriptedSession t;

@@ -10,6 +10,7 @@
 
 #include "support/file_size_limit.h"
 #include "support/script.h"
+#include "support/time_bound.h"
 
 namespace vantorel::testing {
 namespace {
@@ -58,6 +59,38 @@ TEST(ReadFile, AReadErrorIsNoEndOfFile) {
   if (!fs::is_regular_file("/proc/self/mem")) GTEST_SKIP() << "needs /proc/self/mem";
   EXPECT_TRUE(FileExists("/proc/self/mem"));  // reading it at offset 0 fails
   EXPECT_FALSE(ReadFile("/proc/self/mem").has_value());
+}
+
+// Names of what is no regular file, in `d`: a FIFO, links to it and to a device, a directory,
+// and nothing at all.
+std::vector<std::string> NoRegularFiles(const TempDir& d) {
+  mkfifo(d.File("fifo").c_str(), 0600);
+  fs::create_symlink(d.File("fifo"), d.File("to-fifo"));
+  fs::create_symlink("/dev/zero", d.File("to-zero"));
+  fs::create_directory(d.File("dir"));
+  return {"fifo", "to-fifo", "to-zero", "dir", "missing"};
+}
+
+TEST(ReadRegularFile, AnythingButARegularFileIsMissingAndNeverBlocks) {
+  TempDir d;
+  for (const std::string& name : NoRegularFiles(d)) {
+    const std::optional<std::string> outcome = RunWithin(kCallBound, [&] {
+      const FileContent file = ReadRegularFile(d.File(name));
+      return std::string(file.outcome == ReadOutcome::Missing && file.bytes.empty() ? "missing"
+                                                                                    : "read");
+    });
+    EXPECT_EQ(outcome, "missing") << name;
+  }
+  d.Write("art", "x");
+  fs::create_symlink(d.File("art"), d.File("to-art"));
+  EXPECT_EQ(ReadFile(d.File("to-art")), "x");
+}
+
+TEST(ReadRegularFile, AFileOverTheLimitIsTooLargeAndNotRead) {
+  TempDir d;
+  d.Write("huge", "");
+  fs::resize_file(d.File("huge"), kMaxFileBytes + 1);  // sparse: nothing written
+  EXPECT_EQ(ReadRegularFile(d.File("huge")).outcome, ReadOutcome::TooLarge);
 }
 
 TEST(ReplaceFile, WritesNewAndExistingFilesKeepingTheModeAndLeavingNothingBeside) {

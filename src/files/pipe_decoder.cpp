@@ -36,7 +36,7 @@ size_t PipeCodeLength(std::string_view line, size_t i, bool screenStart) {
 
 PipeDecoder::PipeDecoder(ImageBuffer& image, uint8_t defaultAttr)
     : image_(image),
-      maxLine_(std::max<size_t>(1000, static_cast<size_t>(image.Width()) * 7)),
+      maxLine_(std::max<size_t>(1000, static_cast<size_t>(image.Width()) * 7 + 12)),
       attr_(defaultAttr) {
   line_.reserve(maxLine_);
 }

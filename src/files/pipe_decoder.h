@@ -38,7 +38,8 @@ class PipeDecoder {
   LineEnds ends_;
   std::string line_;
   // The rest of a longer line is dropped: 1000 bytes, or room for a colour change of both
-  // colours at every cell of a wider image (7 bytes a cell).
+  // colours at every cell of a wider image (7 bytes a cell), after a file's "%CL" and first
+  // colours and before a row's closing "|16" (12 bytes).
   size_t maxLine_;
   int row_ = 1;
   int col_ = 1;

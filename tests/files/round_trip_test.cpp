@@ -100,6 +100,13 @@ std::vector<Sample> Samples(FileFormat format, int width, int height) {
   }
   samples.push_back({"spaces, blanks and the last rows", spaces});
 
+  // The first row changes both colours at every cell: the longest line a pipe file has.
+  ImageBuffer changes = grey;
+  for (int x = 1; x <= width; ++x)
+    changes.At(x, 1) =
+        Cell{static_cast<uint8_t>('a' + x % 26), x % 2 ? uint8_t{0x1E} : uint8_t{0x2C}};
+  samples.push_back({"both colours change at every cell", changes});
+
   if (format == kPipe || format == kAscii)
     for (Sample& s : samples) AvoidPipeCodes(s.image);
   return samples;

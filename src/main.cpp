@@ -1,5 +1,7 @@
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <new>
 
 #include "app/emergency_save.h"
 #include "app/main_loop.h"
@@ -11,9 +13,15 @@
 #include "platform/terminal.h"
 #include "platform/terminal_signals.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int NotEnoughMemory() {
+  std::fputs("vantorel: not enough memory\n", stderr);
+  return 1;
+}
+
+int RunProgram(int argc, char** argv) {
   using namespace vantorel;
-  std::setlocale(LC_ALL, "");
   Memory memory;
   Terminal terminal;
   Console console(terminal, terminal);
@@ -32,9 +40,22 @@ int main(int argc, char** argv) {
     DieOfEndingSignal();
     return 0;
   } catch (const TerminalUnavailable& error) {
+    // The terminal library tells a lack of memory from an unknown terminal only by errno.
+    if (errno == ENOMEM) return NotEnoughMemory();
     std::fprintf(stderr, "vantorel: %s\n", error.what());
     return 1;
   }
   terminal.Close(console.Cells(), 2);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");
+  try {
+    return RunProgram(argc, argv);
+  } catch (const std::bad_alloc&) {
+    return NotEnoughMemory();  // the terminal was handed back as the objects above went
+  }
 }

@@ -1,5 +1,7 @@
 #include "app/undo_steps.h"
 
+#include <new>
+
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "editor/view_position.h"
@@ -27,16 +29,11 @@ void Restore(Session& s, const std::optional<UndoPlace>& place, const char* noth
   e.DrawnTop = 0;
 }
 
-}  // namespace
-
-void PerformRecorded(Session& s, const Command& command, int argument) {
-  EditorState& e = s.state;
+// What the command is about to change, recorded before it runs.
+void Record(Session& s, Change changes, const UndoPlace& before, bool continueRun) {
   UndoHistory& history = s.undo;
-  const int x = e.CursorX, y = e.CursorY;
-  const UndoRun run{static_cast<int>(command.Merges), command.Merges == Merge::Typing ? y : 0};
-  const bool continueRun = run.Kind != 0 && run == s.undoRun;
-  const UndoPlace before = PlaceOf(s);
-  switch (command.Changes) {
+  const int x = s.state.CursorX, y = s.state.CursorY;
+  switch (changes) {
     case Change::None: break;
     case Change::Row: history.BeginRows(s.image, before, y, y, continueRun); break;
     case Change::RowAndAbove: history.BeginRows(s.image, before, y - 1, y, continueRun); break;
@@ -51,7 +48,48 @@ void PerformRecorded(Session& s, const Command& command, int argument) {
     case Change::Whole:
     case Change::Load: history.BeginWhole(s.image, before); break;
   }
-  command.Run(s, argument);
+}
+
+bool IsShift(Change change) {
+  return change == Change::InsertRow || change == Change::DeleteRow ||
+         change == Change::InsertColumn || change == Change::DeleteColumn;
+}
+
+// A command that ran out of memory: its step is ended, and undone when it is the command's
+// own, so that the image is as it was. A shift's record is dropped: the shift moves cells in
+// place once recorded, so it failed before moving any. The typing and deleting of a run
+// change a cell without allocating, so their image is as it was too. Memory may also run out
+// again here, which leaves the image as the command left it.
+void EndWithoutMemory(Session& s, Change changes, bool recorded, bool continueRun) {
+  try {
+    const bool kept =
+        changes != Change::None && !IsShift(changes) && s.undo.End(s.image, PlaceOf(s));
+    if (kept && recorded && !continueRun) Restore(s, s.undo.Undo(s.image), "");
+  } catch (const std::bad_alloc&) {
+  }
+  s.undoRun = {};
+  s.state.DrawnTop = 0;
+  ClearPromptLine(s.console);
+  WritePipe(s.console, "|12Not Enough Memory");
+}
+
+}  // namespace
+
+void PerformRecorded(Session& s, const Command& command, int argument) {
+  EditorState& e = s.state;
+  UndoHistory& history = s.undo;
+  const int y = e.CursorY;
+  const UndoRun run{static_cast<int>(command.Merges), command.Merges == Merge::Typing ? y : 0};
+  const bool continueRun = run.Kind != 0 && run == s.undoRun;
+  const UndoPlace before = PlaceOf(s);
+  bool recorded = false;
+  try {
+    Record(s, command.Changes, before, continueRun);
+    recorded = true;
+    command.Run(s, argument);
+  } catch (const std::bad_alloc&) {
+    return EndWithoutMemory(s, command.Changes, recorded, continueRun);
+  }
   if (command.Changes != Change::None) {
     const bool kept = history.End(s.image, PlaceOf(s));
     if (command.Changes == Change::Load && (kept || e.CurrentFileName != before.FileName))

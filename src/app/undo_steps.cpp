@@ -64,7 +64,10 @@ void EndWithoutMemory(Session& s, Change changes, bool recorded, bool continueRu
   try {
     const bool kept =
         changes != Change::None && !IsShift(changes) && s.undo.End(s.image, PlaceOf(s));
-    if (kept && recorded && !continueRun) Restore(s, s.undo.Undo(s.image), "");
+    if (kept && recorded && !continueRun) {
+      Restore(s, s.undo.Undo(s.image), "");
+      s.undo.DropRedo();  // the half-done change is no step to redo
+    }
   } catch (const std::bad_alloc&) {
   }
   s.undoRun = {};

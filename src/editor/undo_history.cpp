@@ -169,12 +169,16 @@ bool UndoHistory::End(const ImageBuffer& image, const UndoPlace& place) {
   return true;
 }
 
-void UndoHistory::Push(std::unique_ptr<Step> step) {
+void UndoHistory::DropRedo() {
   while (steps_.size() > position_) {
     bytes_ -= steps_.back()->Bytes();
     steps_.pop_back();
   }
   if (saved_ > static_cast<long>(position_)) saved_ = -1;
+}
+
+void UndoHistory::Push(std::unique_ptr<Step> step) {
+  DropRedo();
   bytes_ += step->Bytes();
   steps_.push_back(std::move(step));
   ++position_;

@@ -57,6 +57,8 @@ class UndoHistory {
   std::optional<UndoPlace> Undo(ImageBuffer& image);
   std::optional<UndoPlace> Redo(ImageBuffer& image);
 
+  // Forgets the steps that Redo would bring back.
+  void DropRedo();
   // A new history (after a load): no steps, the image as it is counts as saved.
   void Reset(const ImageBuffer& image);
   // The image as it is now is the saved one.

@@ -54,6 +54,8 @@ TEST(OutOfMemory, ACommandEndsWithTheMessageAndTheImageAsItWas) {
     EXPECT_EQ(t.console.At(1, 24).Attr, 0x0C) << failing.Name;
     PerformRecorded(t.s, CommandFor(CommandId::Undo), 0);  // nothing of it to undo
     EXPECT_EQ(t.RowTrimmed(24), "Nothing to Undo") << failing.Name;
+    PerformRecorded(t.s, CommandFor(CommandId::Redo), 0);  // nor to redo
+    EXPECT_EQ(t.RowTrimmed(24), "Nothing to Redo") << failing.Name;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "app/main_loop.h"
 #include "bench_terminal.h"
 #include "editor/view_position.h"
+#include "editor/view_size.h"
 #include "platform/key_codes.h"
 
 namespace vantorel::bench {
@@ -93,7 +94,7 @@ void BM_PassPageDown(benchmark::State& state) {
         if (pass % 2 == 0)
           DispatchKey(s, key::PgDn);
         else
-          MoveCursorAndView(s, 40, middle, middle - kViewRows + 1);
+          MoveCursorAndView(s, 40, middle, middle - ViewRows(s.console) + 1);
       },
       static_cast<int>(state.range(0)), middle);
 }

@@ -13,6 +13,7 @@
 #include "editor/line_draw.h"
 #include "editor/status_line.h"
 #include "editor/view.h"
+#include "editor/window_layout.h"
 #include "files/save_image.h"
 #include "platform/key_codes.h"
 
@@ -25,7 +26,7 @@ bool IsArrow(KeyCode key) {
 }
 
 // The screen shows bit 7 as the image means it. A terminal with too few colours for
-// bright backgrounds says so on row 24 when iCE colours come on.
+// bright backgrounds says so on the prompt row when iCE colours come on.
 void ShowImageColours(Session& s) {
   Console& con = s.console;
   const bool ice = s.image.Ice();
@@ -68,7 +69,7 @@ void ExitDialogue(Session& s) {
   ShowCursor(con);
   ClearPromptLine(con);
   OfferToSaveChanges(s);
-  con.GotoXY(1, 25);
+  con.GotoXY(1, con.StatusRow());
   con.ClrEol();
   ClearPromptLine(con);
   if (!AskYesNo(con, "|14Do you want to Exit from Vantorel |07: |15", 'Y')) {
@@ -80,6 +81,7 @@ void ExitDialogue(Session& s) {
 void MainLoopPass(Session& s) {
   Console& con = s.console;
   EditorState& e = s.state;
+  FitToWindow(s);
   ShowImageColours(s);
   if (e.TopLine != e.DrawnTop || e.LeftColumn != e.DrawnLeft) {
     Redraw(s);
@@ -90,8 +92,9 @@ void MainLoopPass(Session& s) {
   con.SetBackground(0);
   con.GotoXY(e.ScreenCol, e.ScreenRow);
   ShowCursor(con);
-  KeyCode key = con.ReadKeyCode();
+  const KeyCode key = con.ReadKeyOrResize();
   HideCursor(con);
+  if (key == key::Resize) return;  // the next pass lays the screen out afresh
   WriteFileNameLine(s);
   DispatchKey(s, key);
   if (e.QuitRequested) ExitDialogue(s);

@@ -16,6 +16,7 @@ void StartUp(Session& s) {
   HideCursor(con);
   WritePipe(con, "|16");
   con.ClrScr();
+  con.Resize(kPageSize);  // the splash is a page
   Uncrunch(SplashScreen(), con.Cells());
   con.GotoXY(74, 15);
   WritePipe(con, VersionTag());
@@ -41,6 +42,7 @@ void StartUp(Session& s) {
 
 void Farewell(Session& s) {
   Console& con = s.console;
+  con.Resize(kPageSize);  // a page, and the rows Close prints are 80 columns wide
   WritePipe(con, "|16");
   con.ClrScr();
   WritePipeLn(con, "|15Thank You for using " + ColouredTitle());

@@ -4,6 +4,7 @@
 
 #include "editor/cursor.h"
 #include "editor/view_position.h"
+#include "editor/view_size.h"
 #include "platform/key_codes.h"
 
 namespace vantorel {
@@ -31,11 +32,11 @@ void ToRightEdge(Session& s, int width, int height) {
 }
 
 void PageUpSteps(Session& s, int width, int height) {
-  for (int i = 0; i < kViewRows; ++i) StepUp(s, width, height);
+  for (int i = 0; i < ViewRows(s.console); ++i) StepUp(s, width, height);
 }
 
 void PageDownSteps(Session& s, int width, int height) {
-  for (int i = 0; i < kViewRows; ++i) StepDown(s, width, height);
+  for (int i = 0; i < ViewRows(s.console); ++i) StepDown(s, width, height);
 }
 
 struct Move {

@@ -10,6 +10,7 @@
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "editor/view_position.h"
+#include "editor/view_size.h"
 #include "files/load_image.h"
 
 namespace vantorel {
@@ -67,7 +68,7 @@ PromptAfter BlockLoad(Session& s, const BlockRect& block, ImageBuffer& snapshot)
   // The selection fits in the loaded image; what it holds fits in the block.
   const int width = std::min(block.X2 - block.X1 + 1, snapshot.Width());
   const int height = block.Y2 - block.Y1 + 1;
-  const int selected = std::min({height, kViewRows, snapshot.Height()});
+  const int selected = std::min({height, ViewRows(con), snapshot.Height()});
   const int topLine = e.TopLine - (height - selected);
   const int leftColumn = e.LeftColumn;
 
@@ -78,7 +79,7 @@ PromptAfter BlockLoad(Session& s, const BlockRect& block, ImageBuffer& snapshot)
     // cursor and the view.
     const SwappedImages standIn(s.image, snapshot);
     MoveCursorAndView(s, 1, 1, 1);
-    con.GotoXY(1, 25);
+    con.GotoXY(1, con.StatusRow());
     con.ClrEol();
     paste = SelectArea(s, width, selected);
     fromX = e.CursorX;

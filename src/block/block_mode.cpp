@@ -118,7 +118,7 @@ constexpr std::array<MenuEntry, 8> kMenuEntries = {{
     {'S',
      [](Session& s, const BlockRect& b, ImageBuffer&) {
        SaveImage(s, b.X1, b.Y1, b.X2, b.Y2);
-       return PromptAfter::Keep;  // the save's report stays on row 24
+       return PromptAfter::Keep;  // the save's report stays on the prompt row
      }},
     {'L', BlockLoad},
 }};
@@ -131,7 +131,7 @@ std::optional<BlockRect> MarkBlock(Session& s, const ImageBuffer& snapshot) {
   std::optional<BlockRect> first;  // X1, Y1 only
   for (;;) {
     HideCursor(con);
-    con.GotoXY(1, 24);
+    con.GotoXY(1, con.PromptRow());
     WritePipe(con, first ? kSecondCornerPrompt : kFirstCornerPrompt);
     WriteCoordinates(s);
     con.GotoXY(e.ScreenCol, e.ScreenRow);

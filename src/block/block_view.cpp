@@ -4,6 +4,7 @@
 #include "console/strings.h"
 #include "editor/status_line.h"
 #include "editor/view.h"
+#include "editor/view_size.h"
 
 namespace vantorel {
 
@@ -17,7 +18,7 @@ void DrawFloatingBlock(Session& s, const ImageBuffer& under, const ImageBuffer& 
     floating.Attr = Swapped(floating.Attr);
     return floating;
   };
-  DrawImageRows(s.console, under, ViewOf(s.state), 1, kViewRows, look);
+  DrawImageRows(s.console, under, ViewOf(s.state), 1, ViewRows(s.console), look);
 }
 
 void DrawViewHighlighted(Session& s, const ImageBuffer& source, int x1, int x2, int y1, int y2) {
@@ -25,11 +26,11 @@ void DrawViewHighlighted(Session& s, const ImageBuffer& source, int x1, int x2, 
 }
 
 void DrawView(Session& s, const ImageBuffer& source) {
-  DrawImageRows(s.console, source, ViewOf(s.state), 1, kViewRows);
+  DrawImageRows(s.console, source, ViewOf(s.state), 1, ViewRows(s.console));
 }
 
 void WriteCoordinates(Session& s) {
-  s.console.GotoXY(1, 25);
+  s.console.GotoXY(1, s.console.StatusRow());
   WritePipe(s.console, PositionText(s));
 }
 

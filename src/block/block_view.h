@@ -5,10 +5,10 @@
 
 namespace vantorel {
 
-// Every picture block mode shows on screen rows 1..23 is one of these, derived whole from
+// Every picture block mode shows on the view's screen rows is one of these, derived whole from
 // the buffers and rectangles of the moment; the terminal sends only the cells that changed.
 
-// Image rows TopLine..TopLine+22 of `source`.
+// The view's image rows from TopLine on of `source`.
 void DrawView(Session& s, const ImageBuffer& source);
 // The same, with the cells of columns x1..x2 and rows y1..y2 in swapped colours.
 void DrawViewHighlighted(Session& s, const ImageBuffer& source, int x1, int x2, int y1, int y2);

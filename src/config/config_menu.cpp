@@ -12,6 +12,7 @@
 #include "console/strings.h"
 #include "console/version.h"
 #include "editor/color_picker.h"
+#include "editor/window_layout.h"
 #include "files/formats.h"
 #include "platform/key_codes.h"
 
@@ -87,6 +88,7 @@ void EditMciName(Session& s) {
 
 void ConfigMenu(Session& s) {
   Console& con = s.console;
+  const PageLayout layout(s);
   WritePipe(con, "|16");
   con.ClrScr();
   uint8_t key = 0;

@@ -11,6 +11,7 @@
 #include "console/strings.h"
 #include "console/version.h"
 #include "editor/sauce_record.h"
+#include "editor/window_layout.h"
 #include "platform/key_codes.h"
 
 namespace vantorel {
@@ -124,6 +125,7 @@ std::string Edit(Console& con, int x, int y, int width, const std::string& text)
 
 void SaucePage(Session& s) {
   Console& con = s.console;
+  const PageLayout layout(s);
   const Credits before = CreditsOf(s.image);
   Credits c = before;
   WritePipe(con, "|16");

@@ -1,6 +1,7 @@
 #include "console/console.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/key_codes.h"
 
@@ -11,29 +12,47 @@ void Console::SetTextMode() {
   ClrScr();
 }
 
+void Console::Resize(ScreenSize size) {
+  size = {std::max(size.Cols, kScreenCols), std::max(size.Rows, kScreenRows)};
+  if (size == size_) return;
+  std::vector<ScreenCell> cells(static_cast<size_t>(size.Cols * size.Rows));
+  const int cols = std::min(size.Cols, size_.Cols);
+  auto copyRow = [&](int from, int to) {
+    std::copy_n(cells_.begin() + Index(1, from), cols,
+                cells.begin() + (to - 1) * size.Cols);
+  };
+  for (int y = 1; y <= std::min(size.Rows, size_.Rows) - 2; ++y) copyRow(y, y);
+  copyRow(PromptRow(), size.Rows - 1);
+  copyRow(StatusRow(), size.Rows);
+  cells_ = std::move(cells);
+  size_ = size;
+  x_ = std::min(x_, size_.Cols);
+  y_ = std::min(y_, size_.Rows);
+}
+
 void Console::GotoXY(int x, int y) {
-  if (x < 1 || x > kScreenCols || y < 1 || y > kScreenRows) return;
+  if (x < 1 || x > size_.Cols || y < 1 || y > size_.Rows) return;
   x_ = x;
   y_ = y;
 }
 
 void Console::ClrScr() {
-  cells_.fill(ScreenCell{' ', TextAttr});
+  std::fill(cells_.begin(), cells_.end(), ScreenCell{' ', TextAttr});
   x_ = 1;
   y_ = 1;
 }
 
 void Console::ClrEol() {
-  for (int x = x_; x <= kScreenCols; ++x) At(x, y_) = ScreenCell{' ', TextAttr};
+  for (int x = x_; x <= size_.Cols; ++x) At(x, y_) = ScreenCell{' ', TextAttr};
 }
 
 void Console::LineFeed() {
-  if (y_ < kScreenRows) {
+  if (y_ < size_.Rows) {
     ++y_;
     return;
   }
-  std::copy(cells_.begin() + kScreenCols, cells_.end(), cells_.begin());
-  std::fill(cells_.end() - kScreenCols, cells_.end(), ScreenCell{' ', TextAttr});
+  std::copy(cells_.begin() + size_.Cols, cells_.end(), cells_.begin());
+  std::fill(cells_.end() - size_.Cols, cells_.end(), ScreenCell{' ', TextAttr});
 }
 
 void Console::Write(uint8_t ch) {
@@ -47,7 +66,7 @@ void Console::Write(uint8_t ch) {
     default: break;
   }
   At(x_, y_) = ScreenCell{ch, TextAttr};
-  if (++x_ > kScreenCols) {
+  if (++x_ > size_.Cols) {
     x_ = 1;
     LineFeed();
   }
@@ -57,11 +76,19 @@ void Console::Write(std::string_view text) {
   for (char c : text) Write(static_cast<uint8_t>(c));
 }
 
-void Console::Present() { display_.Show(cells_.data(), x_, y_, shape_); }
+void Console::Present() { display_.Show(cells_.data(), size_, x_, y_, shape_); }
+
+KeyCode Console::ReadKeyOrResize() {
+  Present();
+  if (ahead_) return std::exchange(ahead_, std::nullopt).value();
+  return keys_.ReadKey();
+}
 
 KeyCode Console::ReadKeyCode() {
-  Present();
-  return keys_.ReadKey();
+  for (;;) {
+    const KeyCode key = ReadKeyOrResize();
+    if (key != key::Resize) return key;
+  }
 }
 
 uint8_t Console::ReadChar() {
@@ -86,9 +113,15 @@ uint8_t Console::ReadTypedChar() {
 }
 
 bool Console::KeyPressed() {
-  if (pendingScan_ >= 0) return true;
+  if (pendingScan_ >= 0 || ahead_) return true;
   Present();
-  return keys_.KeyPressed();
+  while (keys_.KeyPressed()) {
+    const KeyCode key = keys_.ReadKey();
+    if (key == key::Resize) continue;
+    ahead_ = key;
+    return true;
+  }
+  return false;
 }
 
 void Console::Wait(int milliseconds) {
@@ -98,7 +131,7 @@ void Console::Wait(int milliseconds) {
 
 std::string Console::RowText(int y) const {
   std::string row;
-  for (int x = 1; x <= kScreenCols; ++x) row += static_cast<char>(At(x, y).Char);
+  for (int x = 1; x <= size_.Cols; ++x) row += static_cast<char>(At(x, y).Char);
   return row;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/key_source.h"
@@ -10,13 +11,24 @@
 
 namespace vantorel {
 
-// The 80 x 25 colour text console every part of the program writes to: a cell array,
-// the cursor (position and shape) and the current attribute `TextAttr`. Nothing here
-// talks to the terminal directly; the cells are handed to the `Display` whenever the
-// program waits for a key or sleeps. Coordinates are 1-based, column then row.
+// The colour text console every part of the program writes to: a cell array (80 x 25
+// until resized), the cursor (position and shape) and the current attribute `TextAttr`.
+// Nothing here talks to the terminal directly; the cells are handed to the `Display`
+// whenever the program waits for a key or sleeps. Coordinates are 1-based, column then
+// row. The last two rows are the prompt row and the status line.
 class Console {
  public:
-  Console(Display& display, KeySource& keys) : display_(display), keys_(keys) {}
+  Console(Display& display, KeySource& keys)
+      : display_(display), keys_(keys), cells_(kScreenCells) {}
+
+  ScreenSize Size() const { return size_; }
+  int Cols() const { return size_.Cols; }
+  int Rows() const { return size_.Rows; }
+  int PromptRow() const { return size_.Rows - 1; }  // prompts and messages
+  int StatusRow() const { return size_.Rows; }
+  // A new size (at least 80 x 25): cells that fit stay, except that the prompt row and the
+  // status line move to the new last two rows; new cells are blank light grey on black.
+  void Resize(ScreenSize size);
 
   uint8_t TextAttr = 0x07;
 
@@ -26,8 +38,8 @@ class Console {
   int WhereY() const { return y_; }
   void ClrScr();
   void ClrEol();
-  // Writes at the cursor in `TextAttr`: CR, LF, BS and BEL act as controls, column 80
-  // wraps to the next row and a line feed or wrap below row 25 scrolls the screen up.
+  // Writes at the cursor in `TextAttr`: CR, LF, BS and BEL act as controls, the last column
+  // wraps to the next row and a line feed or wrap below the last row scrolls the screen up.
   void Write(uint8_t ch);
   void Write(std::string_view text);
   void WriteLn() { Write("\r\n"); }
@@ -48,8 +60,10 @@ class Console {
   void SetCursorShape(CursorShape shape) { shape_ = shape; }
   CursorShape Shape() const { return shape_; }
 
-  // Keyboard and time. Each first shows the screen.
+  // Keyboard and time. Each first shows the screen. A change of the window's size is no
+  // key to any of them but ReadKeyOrResize, which reads it as key::Resize.
   KeyCode ReadKeyCode();
+  KeyCode ReadKeyOrResize();
   // The character of the next key; a key whose character byte is 0x00, or 0xE0 with a
   // scan code (a typed 0xE0 has none), reads as 0 and its scan code comes with the next read.
   uint8_t ReadChar();
@@ -60,21 +74,24 @@ class Console {
   void Wait(int milliseconds);
   void Present();
 
-  // The screen's cell memory, 80 x 25 row-major.
+  // The screen's cell memory, Cols() x Rows() row-major.
   ScreenCell* Cells() { return cells_.data(); }
   const ScreenCell* Cells() const { return cells_.data(); }
-  ScreenCell& At(int x, int y) { return cells_[(y - 1) * kScreenCols + (x - 1)]; }
-  const ScreenCell& At(int x, int y) const { return cells_[(y - 1) * kScreenCols + (x - 1)]; }
-  std::string RowText(int y) const;  // the 80 characters of a row, as bytes
+  ScreenCell& At(int x, int y) { return cells_[Index(x, y)]; }
+  const ScreenCell& At(int x, int y) const { return cells_[Index(x, y)]; }
+  std::string RowText(int y) const;  // the characters of a row, as bytes
 
   Display& display() { return display_; }
 
  private:
   void LineFeed();
+  size_t Index(int x, int y) const { return static_cast<size_t>((y - 1) * size_.Cols + (x - 1)); }
 
   Display& display_;
   KeySource& keys_;
-  std::array<ScreenCell, kScreenCells> cells_{};
+  ScreenSize size_ = kPageSize;
+  std::vector<ScreenCell> cells_;
+  std::optional<KeyCode> ahead_;  // a key KeyPressed took from the source
   int x_ = 1;
   int y_ = 1;
   CursorShape shape_ = CursorShape::Thin;

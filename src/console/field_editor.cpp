@@ -11,11 +11,11 @@
 namespace vantorel {
 namespace {
 
-// Where the cells of the field lie: from the starting cell on, 80 cells per screen row.
+// Where the cells of the field lie: from the starting cell on, `cols` cells per screen row.
 struct FieldPlace {
-  int startX, startY, endY;
-  int X(int k) const { return (startX - 1 + k - 1) % kScreenCols + 1; }
-  int Y(int k) const { return startY + (startX - 1 + k - 1) / kScreenCols; }
+  int startX, startY, endY, cols;
+  int X(int k) const { return (startX - 1 + k - 1) % cols + 1; }
+  int Y(int k) const { return startY + (startX - 1 + k - 1) / cols; }
 };
 
 class Field {
@@ -24,10 +24,11 @@ class Field {
       : con_(console), maxLen_(maxLen), text_(std::move(text)) {
     place_.startX = con_.WhereX();
     place_.startY = con_.WhereY();
+    place_.cols = con_.Cols();
     place_.endY = place_.Y(maxLen_);
     // A field that would pass the bottom row scrolls the screen and moves up with it.
-    for (; place_.endY > kScreenRows; --place_.endY, --place_.startY) {
-      con_.GotoXY(1, kScreenRows);
+    for (; place_.endY > con_.Rows(); --place_.endY, --place_.startY) {
+      con_.GotoXY(1, con_.Rows());
       con_.Write('\n');
     }
   }
@@ -126,14 +127,14 @@ std::string EditField(Console& console, int maxLen, std::string_view defaultText
         case scan::Left: left(); break;
         case scan::Right: right(); break;
         case scan::Up:
-          if (pos - kScreenCols >= 1)
-            pos -= kScreenCols;
+          if (pos - place.cols >= 1)
+            pos -= place.cols;
           else if (place.Y(pos) > place.startY)
             pos = 1;
           break;
         case scan::Down:
-          if (pos + kScreenCols <= field.Length())
-            pos += kScreenCols;
+          if (pos + place.cols <= field.Length())
+            pos += place.cols;
           else if (place.Y(pos) < place.endY)
             end();
           break;

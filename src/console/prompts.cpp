@@ -11,7 +11,7 @@ void ShowCursor(Console& console) { console.SetCursorShape(CursorShape::Thin); }
 void ShowBlockCursor(Console& console) { console.SetCursorShape(CursorShape::Tall); }
 
 void ClearPromptLine(Console& console) {
-  console.GotoXY(1, 24);
+  console.GotoXY(1, console.PromptRow());
   console.ClrEol();
 }
 

@@ -4,6 +4,7 @@
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "console/strings.h"
+#include "editor/window_layout.h"
 
 namespace vantorel {
 
@@ -28,6 +29,7 @@ std::string ColourNumbers(int count) {
 
 uint8_t ColorPicker(Session& s, uint8_t attr, bool ice) {
   Console& con = s.console;
+  const PageLayout layout(s);
   WritePipe(con, "|16");
   con.ClrScr();
   WritePipeLn(con, "          |15ForeGround Colors\r\n");

@@ -3,7 +3,7 @@
 
 namespace vantorel {
 
-// The seven persisted settings, with their built-in defaults.
+// The eight persisted settings, with their built-in defaults.
 struct Config {
   int DefaultSaveType = 1;  // the Stored number of a format, see files/formats.h
   int DefaultAttr = 15;     // 0..127
@@ -11,6 +11,7 @@ struct Config {
   int AskSaveChange = 1;
   int ShowFileName = 1;
   int BackSpaceWrap = 0;
+  int WholeWindow = 1;  // the view fills a window larger than 80 x 25
   std::string DefaultMCIFile = "DEFAULT.MCI";
 };
 

@@ -1,6 +1,7 @@
 #include "editor/cursor.h"
 
 #include "editor/view_position.h"
+#include "editor/view_size.h"
 #include "platform/key_codes.h"
 
 namespace vantorel {
@@ -26,8 +27,8 @@ void CursorDown(Session& s) { Step(s, Direction::Down, 1); }
 void CursorHome(Session& s) { MoveToColumn(s, 1); }
 void CursorEnd(Session& s) { MoveToColumn(s, s.image.Width()); }
 
-void PageUp(Session& s) { Step(s, Direction::Up, kViewRows); }
-void PageDown(Session& s) { Step(s, Direction::Down, kViewRows); }
+void PageUp(Session& s) { Step(s, Direction::Up, ViewRows(s.console)); }
+void PageDown(Session& s) { Step(s, Direction::Down, ViewRows(s.console)); }
 
 void TopOfImage(Session& s) { MoveCursorTo(s, s.state.CursorX, 1); }
 void BottomOfImage(Session& s) { MoveCursorTo(s, s.state.CursorX, s.image.Height()); }

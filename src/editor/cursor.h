@@ -4,13 +4,13 @@
 namespace vantorel {
 
 // The single steps: each records LastDirection, also when the cursor cannot move, and
-// scrolls the view by one row when the cursor pushes against screen row 1 or 23.
+// scrolls the view by one row when the cursor pushes against the view's first or last row.
 void CursorLeft(Session& s);
 void CursorRight(Session& s);
 void CursorUp(Session& s);
 void CursorDown(Session& s);
 
-// The jumps of Home, End, PgUp, PgDn, Ctrl-PgUp and Ctrl-PgDn.
+// The jumps of Home, End, PgUp, PgDn (by the view's rows), Ctrl-PgUp and Ctrl-PgDn.
 void CursorHome(Session& s);
 void CursorEnd(Session& s);
 void PageUp(Session& s);

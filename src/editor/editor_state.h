@@ -10,9 +10,9 @@ namespace vantorel {
 // The cursor, view, modes, colour, character set and file name of the editor.
 // Invariants kept by the routines of editor/view_position.h, the only ones that move the
 // cursor and the view: CursorY == TopLine + ScreenRow - 1, 1 <= TopLine <= the image's
-// height - 22, 1 <= ScreenRow <= 23, CursorX == LeftColumn + ScreenCol - 1,
-// 1 <= ScreenCol <= 80. DrawnTop and DrawnLeft are the TopLine and LeftColumn that
-// screen rows 1..23 show; DrawnTop 0 = stale.
+// height - ViewRows + 1, 1 <= ScreenRow <= ViewRows, CursorX == LeftColumn + ScreenCol - 1,
+// 1 <= ScreenCol <= ViewCols (editor/view_size.h). DrawnTop and DrawnLeft are the TopLine
+// and LeftColumn that the view's screen rows show; DrawnTop 0 = stale.
 struct EditorState {
   int CursorY = 1;
   int DrawnTop = 0;

@@ -30,7 +30,7 @@ void WriteStatusLine(Session& s) {
   const EditorState& e = s.state;
   // A wider position takes its place from the gap before the character set.
   const int wider = ColumnDigits(s.image) - 2 + RowDigits(s.image) - 3;
-  con.GotoXY(1, 25);
+  con.GotoXY(1, con.StatusRow());
   WritePipe(con, PositionText(s));
   // The half-block brush marks the half under the cursor in the gap after the position.
   if (e.HalfBlockMode)
@@ -62,7 +62,7 @@ void WriteStatusLine(Session& s) {
 
 void WriteFileNameLine(Session& s) {
   Console& con = s.console;
-  con.GotoXY(1, 24);
+  con.GotoXY(1, con.PromptRow());
   if (s.config.ShowFileName) {
     WritePipe(con, "|15Current File |08: |07");
     const std::string& name = s.state.CurrentFileName;

@@ -9,10 +9,10 @@ namespace vantorel {
 // "(x ,y  )" in its colours: the cursor column in 2 characters (3 in an image wider than
 // 99 columns) and the row in 3 (more in an image taller than 999 rows).
 std::string PositionText(const Session& s);
-// Row 25: position, colour sample, modes, character set. At most 79 characters, so nothing
+// The status line (the last row): position, colour sample, modes, character set. At most 79 characters, so nothing
 // scrolls.
 void WriteStatusLine(Session& s);
-// Row 24 after each key: the current file's name, when ShowFileName is on.
+// The prompt row after each key: the current file's name, when ShowFileName is on.
 void WriteFileNameLine(Session& s);
 
 }  // namespace vantorel

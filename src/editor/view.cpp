@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/view_position.h"
+#include "editor/view_size.h"
 
 namespace vantorel {
 
@@ -15,7 +16,8 @@ constexpr ScreenCell kOutside{' ', 0x07};
 
 void DrawImageRows(Console& console, const ImageBuffer& image, ViewOrigin origin, int firstRow,
                    int lastRow, const CellLook& look) {
-  const int columns = std::clamp(image.Width() - origin.LeftColumn + 1, 0, kViewCols);
+  const int viewCols = ViewCols(console);
+  const int columns = std::clamp(image.Width() - origin.LeftColumn + 1, 0, viewCols);
   for (int row = firstRow; row <= lastRow; ++row) {
     const int y = origin.TopLine + row - 1;
     int col = 1;
@@ -27,11 +29,13 @@ void DrawImageRows(Console& console, const ImageBuffer& image, ViewOrigin origin
         console.At(col, row) = ScreenCell{cell.Char, cell.Attr};
       }
     }
-    for (; col <= kViewCols; ++col) console.At(col, row) = kOutside;
+    for (; col <= viewCols; ++col) console.At(col, row) = kOutside;
   }
 }
 
-void Redraw(Session& s) { DrawImageRows(s.console, s.image, ViewOf(s.state), 1, kViewRows); }
+void Redraw(Session& s) {
+  DrawImageRows(s.console, s.image, ViewOf(s.state), 1, ViewRows(s.console));
+}
 
 void ClearImage(Session& s) {
   s.state.CurrentFileName.clear();

@@ -15,13 +15,13 @@ struct ViewOrigin {
 };
 inline ViewOrigin ViewOf(const EditorState& e) { return {e.TopLine, e.LeftColumn}; }
 
-// Screen rows firstRow..lastRow show 80 columns of image rows from the origin's top line +
+// Screen rows firstRow..lastRow show the view's columns of image rows from the origin's top line +
 // firstRow - 1 on, each cell as `look` makes it (as it is without one); places past the
 // image's last row or column show blank. The only routine that copies the image to the
 // screen.
 void DrawImageRows(Console& console, const ImageBuffer& image, ViewOrigin origin, int firstRow,
                    int lastRow, const CellLook& look = nullptr);
-// Copies the view of the edited image to screen rows 1..23.
+// Copies the view of the edited image to the view's screen rows.
 void Redraw(Session& s);
 // A new image: 80 x 200 blank cells (space, DefaultAttr), CurrentFileName emptied,
 // Modified cleared, the cursor kept inside it.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "editor/view_size.h"
+
 namespace vantorel {
 
 namespace {
@@ -9,8 +11,10 @@ namespace {
 // When the cursor leaves the view's columns, the view moves by this many at a time.
 constexpr int kColumnStep = 20;
 
-int MaxTopLine(const ImageBuffer& image) { return std::max(1, image.Height() - kViewRows + 1); }
-int MaxLeftColumn(const ImageBuffer& image) { return std::max(1, image.Width() - kViewCols + 1); }
+int MaxTopLine(const Session& s) { return std::max(1, s.image.Height() - ViewRows(s.console) + 1); }
+int MaxLeftColumn(const Session& s) {
+  return std::max(1, s.image.Width() - ViewCols(s.console) + 1);
+}
 
 }  // namespace
 
@@ -20,19 +24,19 @@ void MoveCursorAndView(Session& s, int x, int y, int topLine) {
   EditorState& e = s.state;
   e.CursorX = std::clamp(x, 1, s.image.Width());
   e.CursorY = std::clamp(y, 1, s.image.Height());
-  topLine = std::clamp(topLine, e.CursorY - kViewRows + 1, e.CursorY);
-  e.TopLine = std::clamp(topLine, 1, MaxTopLine(s.image));
+  topLine = std::clamp(topLine, e.CursorY - ViewRows(s.console) + 1, e.CursorY);
+  e.TopLine = std::clamp(topLine, 1, MaxTopLine(s));
   e.ScreenRow = e.CursorY - e.TopLine + 1;
   while (e.CursorX < e.LeftColumn) e.LeftColumn -= kColumnStep;
-  while (e.CursorX >= e.LeftColumn + kViewCols) e.LeftColumn += kColumnStep;
-  e.LeftColumn = std::clamp(e.LeftColumn, 1, MaxLeftColumn(s.image));
+  while (e.CursorX >= e.LeftColumn + ViewCols(s.console)) e.LeftColumn += kColumnStep;
+  e.LeftColumn = std::clamp(e.LeftColumn, 1, MaxLeftColumn(s));
   e.ScreenCol = e.CursorX - e.LeftColumn + 1;
 }
 
 void StepRectDown(Session& s, int height) {
   const EditorState& e = s.state;
   if (e.CursorY + height - 1 >= s.image.Height()) return;
-  const bool follow = e.ScreenRow + height - 1 >= kViewRows;
+  const bool follow = e.ScreenRow + height - 1 >= ViewRows(s.console);
   MoveCursorAndView(s, e.CursorX, e.CursorY + 1, e.TopLine + (follow ? 1 : 0));
 }
 

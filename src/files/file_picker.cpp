@@ -6,6 +6,7 @@
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "console/strings.h"
+#include "editor/window_layout.h"
 #include "files/file_names.h"
 #include "files/formats.h"
 #include "platform/files.h"
@@ -215,6 +216,7 @@ class Picker {
 
 std::string PickFile(Session& s) {
   DirectoryRestorer restorer;
+  const PageLayout layout(s);
   return Picker(s.console).Run();
 }
 

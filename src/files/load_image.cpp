@@ -7,6 +7,7 @@
 #include "console/prompts.h"
 #include "console/strings.h"
 #include "editor/view_position.h"
+#include "editor/view_size.h"
 #include "files/file_names.h"
 #include "files/file_picker.h"
 #include "files/formats.h"
@@ -20,9 +21,9 @@ namespace {
 constexpr size_t kShownNameWidth = 60;
 constexpr size_t kShortestShownName = 12;  // what the piece's credits leave the name at least
 
-// How every load begins: rows 24 and 25 cleared and the cursor shown.
+// How every load begins: the prompt row and the status line cleared and the cursor shown.
 void StartLoad(Console& con) {
-  con.GotoXY(1, 25);
+  con.GotoXY(1, con.StatusRow());
   con.ClrEol();
   ClearPromptLine(con);
   ShowCursor(con);
@@ -83,7 +84,7 @@ std::optional<ChosenImage> ReadReported(Session& s, const std::optional<std::str
     return std::nullopt;
   }
   const std::string report = "loaded" + CutReport(*result.loaded) + ".";
-  const size_t room = kViewCols - 1 - report.size();
+  const size_t room = kScreenCols - 1 - report.size();
   const Credits credits =
       CreditsOf(result.loaded->image, room > kShortestShownName ? room - kShortestShownName : 0);
   WritePipe(con, "|15");
@@ -102,7 +103,8 @@ void TakeImage(Session& s, std::optional<ChosenImage> chosen) {
   // The cursor and the view stay where they are unless the new image does not hold them.
   const EditorState& e = s.state;
   if (!s.image.Contains(e.CursorX, e.CursorY) ||
-      !s.image.Contains(e.LeftColumn + kViewCols - 1, e.TopLine + kViewRows - 1))
+      !s.image.Contains(e.LeftColumn + ViewCols(s.console) - 1,
+                        e.TopLine + ViewRows(s.console) - 1))
     MoveCursorTo(s, e.CursorX, e.CursorY);
 }
 

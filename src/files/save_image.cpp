@@ -40,7 +40,7 @@ std::optional<FileFormat> AskFormat(Session& s) {
   Console& con = s.console;
   const FileFormat preset = FormatOfStored(s.config.DefaultSaveType).value_or(FileFormat::Pipe);
   ShowCursor(con);
-  con.GotoXY(1, 25);
+  con.GotoXY(1, con.StatusRow());
   con.ClrEol();
   WritePipe(con, FormatChoices());
   ClearPromptLine(con);
@@ -83,7 +83,7 @@ EncodedFile Encode(const ImageBuffer& image, const EncodeRequest& r) {
 // columns: short when the name would otherwise get less than kShortestShownName columns.
 std::string AlteredNote(int cells, size_t reportLength) {
   const std::string note = " (" + IntToStr(cells) + " cells altered)";
-  if (reportLength + note.size() + kShortestShownName <= kViewCols) return note;
+  if (reportLength + note.size() + kShortestShownName <= kScreenCols) return note;
   return " (" + IntToStr(cells) + " altered)";
 }
 
@@ -100,8 +100,8 @@ bool AlteringMayGo(Session& s, int cells, std::string_view what) {
   ClearPromptLine(con);
   const bool yes = AskYesNo(
       con, "|15" + IntToStr(cells) + " |14" + std::string(what) + "  Save anyway? |07: |15", 'N');
-  // A long question goes on into row 25.
-  con.GotoXY(1, 25);
+  // A long question goes on into the status line.
+  con.GotoXY(1, con.StatusRow());
   con.ClrEol();
   if (yes) return true;
   Abort(con);
@@ -144,7 +144,7 @@ std::string AskSaveName(Session& s, FileFormat format) {
     ClearPromptLine(con);
     return "";
   }
-  con.GotoXY(1, 25);
+  con.GotoXY(1, con.StatusRow());
   con.ClrEol();
 
   if (answer.empty()) answer = proposed;
@@ -195,7 +195,7 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
     return;
   }
   const FileFormat format = *chosen;
-  con.GotoXY(1, 25);
+  con.GotoXY(1, con.StatusRow());
   con.ClrEol();
   ClearPromptLine(con);
   const EncodeRequest rectangle{format, x1, y1, x2, lastRow};
@@ -240,7 +240,7 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   ClearPromptLine(con);
   WritePipe(con, "|15");
   // The name gives way, so that the report stays on its row, block size included.
-  con.Write(ShownName(BaseName(name), std::min(kShownNameWidth, kViewCols - ShownLength(report))));
+  con.Write(ShownName(BaseName(name), std::min(kShownNameWidth, kScreenCols - ShownLength(report))));
   WritePipe(con, report);
   e.Modified = false;
   e.CurrentFileName = name;

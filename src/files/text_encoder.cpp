@@ -14,6 +14,7 @@ constexpr FileFormat kPipe = FileFormat::Pipe, kAnsi = FileFormat::Ansi, kAscii 
 constexpr std::string_view kCsi = "\x1b[";
 constexpr std::string_view kCsiReset = "\x1b[0";  // how a code that resets begins
 constexpr std::string_view kCrLf = "\r\n";
+constexpr int kReaderCols = 80;  // the width of the terminal a file is shown on
 
 void AppendPipeBackground(std::string& out, int bg) {
   out += '|';
@@ -171,7 +172,7 @@ void TextEncoder::ColorStep(std::string& out, int x, const Cell& cell) {
 
 bool TextEncoder::ReachesReadersEdge(int lastCol) const {
   const int fileWidth = request_.X2 - request_.X1 + 1;
-  return lastCol - request_.X1 + 1 == std::max(kViewCols, fileWidth);
+  return lastCol - request_.X1 + 1 == std::max(kReaderCols, fileWidth);
 }
 
 void TextEncoder::AnsiLineBreak(std::string& out, int y, int lastCol, bool wrapped) {

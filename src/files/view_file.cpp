@@ -5,6 +5,7 @@
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "editor/view.h"
+#include "editor/view_size.h"
 #include "files/load_image.h"
 #include "platform/key_codes.h"
 
@@ -18,12 +19,12 @@ void ViewFile(Session& s) {
     return;
   }
   const std::optional<ChosenImage> chosen = AskAndReadImage(s, LoadMode::View);
-  con.GotoXY(1, 25);
+  con.GotoXY(1, con.StatusRow());
   con.ClrEol();
   if (chosen) {
     ClearPromptLine(con);
     WritePipe(con, "Hit Enter to Continue");
-    DrawImageRows(con, chosen->loaded.image, ViewOrigin{}, 1, kViewRows);
+    DrawImageRows(con, chosen->loaded.image, ViewOrigin{}, 1, ViewRows(con));
     for (;;) {
       const KeyCode key = con.ReadKeyCode();
       if (!IsExtended(key) && CharOfKey(key) == chr::Enter) break;

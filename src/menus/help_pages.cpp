@@ -6,6 +6,7 @@
 
 #include "console/pipe_writer.h"
 #include "console/version.h"
+#include "editor/window_layout.h"
 #include "platform/key_codes.h"
 
 namespace vantorel {
@@ -74,6 +75,7 @@ const std::array<std::vector<std::string>, 2> kPages = {{
 
 void HelpPages(Session& s) {
   Console& con = s.console;
+  const PageLayout layout(s);
   for (size_t page = 0; page < kPages.size(); ++page) {
     WritePipe(con, "|16");
     con.ClrScr();

@@ -10,6 +10,7 @@
 #include "console/screens.h"
 #include "console/strings.h"
 #include "console/uncrunch.h"
+#include "editor/window_layout.h"
 #include "files/text_lines.h"
 #include "platform/files.h"
 #include "platform/key_codes.h"
@@ -109,6 +110,7 @@ std::string MciListing(Session& s) {
   if (!LoadMciList(s, *list, s.config.DefaultMCIFile)) return "";
 
   int sel = 0, top = 0;
+  const PageLayout layout(s);
   con.ClrScr();
   Uncrunch(MciBoxScreen(), con.Cells());
   const std::string accepted{'\0', static_cast<char>(chr::Enter), static_cast<char>(chr::Esc)};

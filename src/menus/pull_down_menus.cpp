@@ -7,6 +7,7 @@
 #include "console/pipe_writer.h"
 #include "console/read_choice.h"
 #include "editor/view.h"
+#include "editor/view_size.h"
 #include "menus/menu.h"
 #include "platform/key_codes.h"
 
@@ -40,9 +41,9 @@ void DrawEntries(Console& con, const Menu& menu, int selected) {
   }
 }
 
-// Puts image rows TopLine+1 .. TopLine+22 back on screen rows 2..23, removing the box.
+// Puts the view's image rows back on screen rows 2 and below, removing the box.
 void RestoreRowsUnderMenu(Session& s) {
-  DrawImageRows(s.console, s.image, ViewOf(s.state), 2, kViewRows);
+  DrawImageRows(s.console, s.image, ViewOf(s.state), 2, ViewRows(s.console));
 }
 
 // An extended key in the open menu, which has `count` entries. True when the menu closes:

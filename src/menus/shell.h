@@ -8,7 +8,7 @@
 namespace vantorel {
 
 // Alt-J: runs the user's shell and comes back to the editor; any failure is reported on
-// row 24.
+// the prompt row.
 void ShellToDos(Session& s);
 // "/K PROMPT=[VN] " followed by the user's prompt.
 std::string ShellCommandTail(std::string_view prompt);

@@ -7,8 +7,11 @@ namespace vantorel {
 class Display {
  public:
   virtual ~Display() = default;
-  // Shows the 80 x 25 cells (row-major) and the cursor at (x, y), 1-based.
-  virtual void Show(const ScreenCell* cells, int cursorX, int cursorY, CursorShape shape) = 0;
+  // Shows `size` cells (row-major) at the top-left and the cursor at (x, y), 1-based.
+  virtual void Show(const ScreenCell* cells, ScreenSize size, int cursorX, int cursorY,
+                    CursorShape shape) = 0;
+  // The size of the window the cells show in.
+  virtual ScreenSize Size() { return kPageSize; }
   // What bit 7 of an attribute shows from the next Show on: blink, or with `on` (iCE
   // colours) the bright bit of the background.
   virtual void SetBrightBackgrounds(bool /*on*/) {}
@@ -17,8 +20,8 @@ class Display {
   // Hands the terminal back in its normal state (for a shell) and takes it back.
   virtual void Suspend() {}
   virtual void Resume() {}
-  // Leaves full-screen mode for good and prints the first `rows` screen rows in colour
-  // on the terminal's normal screen.
+  // Leaves full-screen mode for good and prints the first `rows` rows of an 80-column
+  // screen in colour on the terminal's normal screen.
   virtual void Close(const ScreenCell* /*cells*/, int /*rows*/) {}
 };
 

@@ -83,6 +83,8 @@ constexpr KeyCode F(int n) {
 }
 constexpr KeyCode AltF(int n) { return MakeKey(static_cast<uint8_t>(scan::AltF1 + n - 1), 0); }
 constexpr KeyCode CtrlF(int n) { return MakeKey(static_cast<uint8_t>(scan::CtrlF1 + n - 1), 0); }
+// No key: the window's size changed. A scan code no keyboard sends.
+inline constexpr KeyCode Resize = 0xFF00;
 }  // namespace key
 
 }  // namespace vantorel

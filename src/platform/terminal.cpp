@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -18,6 +19,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/key_codes.h"
 #include "platform/key_decoder.h"
 #include "platform/pc_colours.h"
 #include "platform/terminal_colours.h"
@@ -75,10 +77,11 @@ struct Terminal::State {
   ColourMode mode{.SixteenColours = true, .SixteenBackgrounds = false};
   std::string setStyle, resetStyle;  // terminfo Ss / Se
 
-  // The cells last handed over and those last put into ncurses' screen.
-  std::array<ScreenCell, kScreenCells> cells{};
-  std::array<ScreenCell, kScreenCells> shown{};
+  // The cells last handed over (cellsSize of them) and those last put into ncurses' screen.
+  std::vector<ScreenCell> cells, shown;
+  ScreenSize cellsSize = kPageSize;
   bool haveCells = false, shownValid = false;
+  bool resized = false;  // the window's size changed since the program last heard of it
   int cursorX = 1, cursorY = 1;
   CursorShape shape = CursorShape::Thin;
   int visibility = -1;  // as last given to curs_set
@@ -104,6 +107,7 @@ struct Terminal::State {
   void Pump(int timeoutMs);
   void TickClock();
   void DropKeysWhileTooSmall();
+  bool TakeResized();
 };
 
 void Terminal::State::Start() {
@@ -192,12 +196,14 @@ void Terminal::State::Release() {
 }
 
 void Terminal::State::CheckSize() {
+  const int rows = LINES, cols = COLS;
   winsize size{};
   if (ioctl(outFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
       (size.ws_row != LINES || size.ws_col != COLS)) {
     resize_term(size.ws_row, size.ws_col);
   }
   tooSmall = LINES < kScreenRows || COLS < kScreenCols;
+  if (LINES != rows || COLS != cols) resized = true;
 }
 
 void Terminal::State::Repaint() {
@@ -230,18 +236,20 @@ void Terminal::State::Draw() {
 
 // Puts the cells that changed since the last update into ncurses' screen, a run at a time;
 // ncurses then sends only what differs from what the terminal shows.
+// Cells past the window's edge are not shown.
 void Terminal::State::DrawCells() {
-  std::array<cchar_t, kScreenCols> run;
-  for (int y = 0; y < kScreenRows; ++y) {
-    const auto rowStart = cells.begin() + y * kScreenCols;
-    if (shownValid &&
-        std::equal(rowStart, rowStart + kScreenCols, shown.begin() + y * kScreenCols)) {
+  const int stride = cellsSize.Cols;
+  const int cols = std::min(stride, COLS), rows = std::min(cellsSize.Rows, LINES);
+  std::vector<cchar_t> run(static_cast<size_t>(cols));
+  for (int y = 0; y < rows; ++y) {
+    const auto rowStart = cells.begin() + y * stride;
+    if (shownValid && std::equal(rowStart, rowStart + cols, shown.begin() + y * stride)) {
       continue;
     }
     int x = 0;
-    while (x < kScreenCols) {
+    while (x < cols) {
       auto changed = [&](int col) {
-        int i = y * kScreenCols + col;
+        const auto i = static_cast<size_t>(y * stride + col);
         return !shownValid || !(cells[i] == shown[i]);
       };
       if (!changed(x)) {
@@ -249,8 +257,8 @@ void Terminal::State::DrawCells() {
         continue;
       }
       const int start = x;
-      for (; x < kScreenCols && changed(x); ++x) {
-        const ScreenCell& cell = cells[y * kScreenCols + x];
+      for (; x < cols && changed(x); ++x) {
+        const ScreenCell& cell = cells[static_cast<size_t>(y * stride + x)];
         const TerminalLook look = LookOf(cell.Attr, mode);
         const int fg = look.Foreground, bg = look.Background;
         attr_t attrs = look.Blink ? A_BLINK : A_NORMAL;
@@ -328,6 +336,13 @@ void Terminal::State::DropKeysWhileTooSmall() {
   while (tooSmall && decoder.HasKey()) decoder.Next();
 }
 
+// A size the program can lay its screen out for is news once, however many changes led to it.
+bool Terminal::State::TakeResized() {
+  if (!resized || tooSmall) return false;
+  resized = false;
+  return true;
+}
+
 Terminal::Terminal() : Terminal(STDIN_FILENO, STDOUT_FILENO, "") {}
 
 Terminal::Terminal(int inFd, int outFd, std::string term)
@@ -339,16 +354,30 @@ Terminal::~Terminal() {
   state_->Release();
 }
 
-void Terminal::Show(const ScreenCell* cells, int cursorX, int cursorY, CursorShape shape) {
+void Terminal::Show(const ScreenCell* cells, ScreenSize size, int cursorX, int cursorY,
+                    CursorShape shape) {
   State& t = *state_;
   if (t.closed) return;
   t.Start();
-  std::copy(cells, cells + kScreenCells, t.cells.begin());
+  if (!(size == t.cellsSize)) {
+    // What the old cells covered and the new ones do not goes blank.
+    werase(stdscr);
+    t.shownValid = false;
+    t.cellsSize = size;
+  }
+  t.cells.assign(cells, cells + size.Cols * size.Rows);
   t.haveCells = true;
   t.cursorX = cursorX;
   t.cursorY = cursorY;
   t.shape = shape;
   t.Draw();
+}
+
+ScreenSize Terminal::Size() {
+  State& t = *state_;
+  if (t.closed) return kPageSize;
+  t.Start();
+  return {COLS, LINES};
 }
 
 void Terminal::SetBrightBackgrounds(bool on) {
@@ -394,6 +423,7 @@ KeyCode Terminal::ReadKey() {
   for (;;) {
     t.TickClock();
     t.DropKeysWhileTooSmall();
+    if (t.TakeResized()) return key::Resize;
     if (t.decoder.HasKey()) return t.decoder.Next();
     t.Pump(-1);
   }
@@ -404,7 +434,7 @@ bool Terminal::KeyPressed() {
   t.Start();
   t.Pump(0);
   t.DropKeysWhileTooSmall();
-  return t.decoder.HasKey();
+  return (t.resized && !t.tooSmall) || t.decoder.HasKey();
 }
 
 void Terminal::Sleep(int milliseconds) {

@@ -19,7 +19,8 @@ struct TerminalUnavailable : std::runtime_error {
 //
 // A window smaller than 80 x 25 shows a one-line request to enlarge it; keys typed while
 // it shows are dropped, since the user cannot see what they would do. A larger window
-// shows the screen at its top-left.
+// shows the cells at its top-left. A change of the window's size reads as key::Resize
+// once the window is large enough.
 class Terminal : public Display, public KeySource {
  public:
   Terminal();  // standard input and output, TERM from the environment
@@ -29,7 +30,9 @@ class Terminal : public Display, public KeySource {
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
-  void Show(const ScreenCell* cells, int cursorX, int cursorY, CursorShape shape) override;
+  void Show(const ScreenCell* cells, ScreenSize size, int cursorX, int cursorY,
+            CursorShape shape) override;
+  ScreenSize Size() override;
   void SetBrightBackgrounds(bool on) override;
   bool ShowsBrightBackgrounds() override;
   void Suspend() override;

@@ -8,6 +8,7 @@
 #include "files/load_image.h"
 #include "files/sauce.h"
 #include "support/script.h"
+#include "editor/view_size.h"
 
 namespace vantorel::testing {
 namespace {
@@ -25,9 +26,9 @@ TEST_F(WholePicture, ATallAnsiFileLoadsWholeAndSavesBackTheSame) {
   t.keys.Type(F(11));  // bound to nothing: one pass shows the view
   MainLoopPass(t.s);
   EXPECT_EQ(t.s.state.CursorY, 4961);
-  EXPECT_EQ(t.s.state.TopLine, 4961 - kViewRows + 1);
-  for (int row = 1; row <= kViewRows; ++row) {
-    for (int x = 1; x <= kViewCols; ++x) {
+  EXPECT_EQ(t.s.state.TopLine, 4961 - ViewRows(t.console) + 1);
+  for (int row = 1; row <= ViewRows(t.console); ++row) {
+    for (int x = 1; x <= ViewCols(t.console); ++x) {
       const Cell cell = loaded.At(x, t.s.state.TopLine + row - 1);
       ASSERT_EQ(t.console.At(x, row), (ScreenCell{cell.Char, cell.Attr})) << x << "," << row;
     }

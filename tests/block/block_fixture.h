@@ -9,6 +9,7 @@
 
 #include "block/block_mode.h"
 #include "support/script.h"
+#include "editor/view_size.h"
 
 namespace vantorel::testing {
 
@@ -76,7 +77,7 @@ class BlockTest : public ::testing::Test {
   Highlight Highlighted() const { return Highlighted(t.s.image); }
   Highlight Highlighted(const ImageBuffer& shown) const {
     Highlight h;
-    for (int row = 1; row <= kViewRows; ++row) {
+    for (int row = 1; row <= ViewRows(t.console); ++row) {
       const int y = t.s.state.TopLine + row - 1;
       for (int x = 1; x <= kNewImageCols; ++x) {
         if (t.console.At(x, row).Attr == shown.At(x, y).Attr) continue;

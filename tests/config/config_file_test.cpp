@@ -18,7 +18,7 @@ namespace {
 
 const std::string kDefaultLines =
     "DefaultSaveType=1\r\nDefaultAttr=15\r\nClrscrOption=1\r\nAskSaveChange=1\r\n"
-    "ShowFileName=1\r\nBackSpaceWrap=0\r\nDefaultMCIFile=DEFAULT.MCI\r\n";
+    "ShowFileName=1\r\nBackSpaceWrap=0\r\nWholeWindow=1\r\nDefaultMCIFile=DEFAULT.MCI\r\n";
 
 Config Loaded(ScriptedSession& t, const std::string& ini) {
   t.dir.Write("VANTOREL.INI", ini);
@@ -154,7 +154,7 @@ TEST(SaveConfig, CreatesTheFileWithItsHeader) {
   ScriptedSession t;
   const std::string saved = SavedFrom(t, nullptr);
   const std::vector<std::string> lines = SplitTextLines(saved);
-  ASSERT_EQ(lines.size(), 11u);
+  ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[0], ";Vantorel Configuration File");
   EXPECT_TRUE(lines[1].starts_with(";") && lines[2].starts_with(";"));
   EXPECT_EQ(lines[3], ";");
@@ -183,11 +183,11 @@ TEST(SaveConfig, RewritesTheFileKeepingItsOrder) {
        "   ;indented comment   \r\nshowfilename = 1\r\nColour=3\r\nno equals\r\n\t;tab\r\n"
        "defaultattr=7\r\nDefaultAttr=8\r\n",
        ";indented comment\r\nShowFileName=1\r\nDefaultAttr=31\r\nDefaultAttr=31\r\n"
-       "DefaultSaveType=1\r\nClrscrOption=1\r\nAskSaveChange=1\r\nBackSpaceWrap=0\r\n"
+       "DefaultSaveType=1\r\nClrscrOption=1\r\nAskSaveChange=1\r\nBackSpaceWrap=0\r\nWholeWindow=1\r\n"
        "DefaultMCIFile=DEFAULT.MCI\r\n"},
       {"LF-only lines stay lines", ";a\n;b\nDefaultAttr=1\n",
        ";a\r\n;b\r\nDefaultAttr=31\r\nDefaultSaveType=1\r\nClrscrOption=1\r\nAskSaveChange=1\r\n"
-       "ShowFileName=1\r\nBackSpaceWrap=0\r\nDefaultMCIFile=DEFAULT.MCI\r\n"},
+       "ShowFileName=1\r\nBackSpaceWrap=0\r\nWholeWindow=1\r\nDefaultMCIFile=DEFAULT.MCI\r\n"},
       {"a long comment is cut at 255", ";" + std::string(300, 'c') + "\r\n" + kDefaultLines,
        ";" + std::string(254, 'c') + "\r\n" +
            [] {

@@ -7,6 +7,7 @@
 #include "app/main_loop.h"
 #include "editor/status_line.h"
 #include "editor/view_position.h"
+#include "editor/view_size.h"
 #include "support/script.h"
 
 namespace vantorel::testing {
@@ -42,8 +43,8 @@ struct LargeImage : ::testing::Test {
     MainLoopPass(t.s);
     int wrong = 0;
     std::string first;
-    for (int row = 1; row <= kViewRows; ++row) {
-      for (int col = 1; col <= kViewCols; ++col) {
+    for (int row = 1; row <= ViewRows(t.console); ++row) {
+      for (int col = 1; col <= ViewCols(t.console); ++col) {
         const int x = left + col - 1, y = top + row - 1;
         const Cell cell = t.s.image.Contains(x, y) ? t.s.image.At(x, y) : Cell{' ', 0x07};
         if (t.console.At(col, row) == ScreenCell{cell.Char, cell.Attr}) continue;

@@ -29,7 +29,7 @@ class TerminalOnPty : public ::testing::Test {
     std::setlocale(LC_CTYPE, locale_.c_str());
   }
 
-  void Show(CursorShape shape = CursorShape::Thin) { terminal->Show(cells.data(), 5, 3, shape); }
+  void Show(CursorShape shape = CursorShape::Thin) { terminal->Show(cells.data(), kPageSize, 5, 3, shape); }
 
   std::string locale_;
   PseudoTerminal pty;
@@ -85,7 +85,7 @@ TEST(TerminalWithEightColours, ShowsBrightForegroundsAsBold) {
     Terminal terminal(pty.ProgramFd(), pty.ProgramFd(), "xterm");
     std::array<ScreenCell, kScreenCells> cells{};
     cells[0] = {'R', 0x1C};  // light red on blue
-    terminal.Show(cells.data(), 1, 1, CursorShape::Hidden);
+    terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Hidden);
     const std::string out = pty.ReadOutput();
     EXPECT_NE(out.find("\x1b[0;1m\x1b[31m\x1b[44mR"), std::string::npos)
         << testing::PrintToString(out);
@@ -103,7 +103,7 @@ TEST(TerminalWithEightColours, ShowsIceBackgroundsDarkWithoutBlink) {
     terminal.SetBrightBackgrounds(true);
     std::array<ScreenCell, kScreenCells> cells{};
     cells[0] = {'R', 0x9C};  // light red on light blue
-    terminal.Show(cells.data(), 1, 1, CursorShape::Hidden);
+    terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Hidden);
     const std::string out = pty.ReadOutput();
     EXPECT_NE(out.find("\x1b[0;1m\x1b[31m\x1b[44mR"), std::string::npos)
         << testing::PrintToString(out);
@@ -144,7 +144,7 @@ void EndOnSignalDuringTheKeyWait(int signal) {
   PseudoTerminal pty;
   Terminal terminal(pty.ProgramFd(), pty.ProgramFd(), "xterm-256color");
   std::array<ScreenCell, kScreenCells> cells{};
-  terminal.Show(cells.data(), 1, 1, CursorShape::Thin);
+  terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Thin);
   pty.ReadOutput();
   std::thread sender([signal] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -216,6 +216,7 @@ TEST_F(TerminalOnPty, SmallWindowAsksToBeEnlargedAndDropsKeys) {
   pty.Resize(80, 25);
   std::raise(SIGWINCH);
   pty.Type("b");
+  EXPECT_EQ(terminal->ReadKey(), key::Resize);  // the window can be laid out for again
   EXPECT_EQ(terminal->ReadKey(), 0x3062);
   cells[0] = {'Z', 0x07};
   Show();

@@ -51,21 +51,24 @@ class ScriptKeys : public KeySource {
   std::deque<Entry> queue_;
 };
 
-// A display that remembers only how often it was shown, the last cursor and what bit 7
-// means.
+// A display that remembers only how often it was shown, the last size and cursor and what
+// bit 7 means. It stands for a window of `size` cells.
 class NullDisplay : public Display {
  public:
-  void Show(const ScreenCell*, int x, int y, CursorShape shape) override {
+  void Show(const ScreenCell*, ScreenSize shownSize, int x, int y, CursorShape shape) override {
     ++shows;
+    lastSize = shownSize;
     cursorX = x;
     cursorY = y;
     cursorShape = shape;
   }
+  ScreenSize Size() override { return size; }
   void Suspend() override { ++suspends; }
   void Resume() override { ++resumes; }
   void SetBrightBackgrounds(bool on) override { brightBackgrounds = on; }
   bool ShowsBrightBackgrounds() override { return showsBrightBackgrounds; }
   int shows = 0, suspends = 0, resumes = 0;
+  ScreenSize size = kPageSize, lastSize = kPageSize;
   bool brightBackgrounds = false;
   bool showsBrightBackgrounds = true;  // false: a terminal with eight colours
   int cursorX = 0, cursorY = 0;

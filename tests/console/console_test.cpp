@@ -109,5 +109,54 @@ TEST(Console, KeyCodesAndCharacterReads) {
   EXPECT_THROW(t.console.ReadChar(), ScriptExhausted);
 }
 
+// The view's rows stay where they are; the prompt row and the status line go to the new
+// last two rows, whichever way the size changes.
+TEST(Console, ResizeKeepsTheTopLeftAndMovesTheBottomTwoRows) {
+  ConsoleFixture t;
+  t.console.GotoXY(1, 1);
+  t.console.Write("view");
+  t.console.GotoXY(80, 23);
+  t.console.Write('v');
+  t.console.GotoXY(1, 24);
+  t.console.Write("prompt");
+  t.console.GotoXY(1, 25);
+  t.console.Write("status");
+  t.console.Resize({132, 50});
+  EXPECT_EQ(t.console.Size(), (ScreenSize{132, 50}));
+  EXPECT_EQ(t.console.PromptRow(), 49);
+  EXPECT_EQ(t.Text(1, 1, 4), "view");
+  EXPECT_EQ(t.Text(80, 23, 2), "v ");
+  EXPECT_EQ(t.Row(24), std::string(132, ' '));
+  EXPECT_EQ(t.Text(1, 49, 6), "prompt");
+  EXPECT_EQ(t.Text(1, 50, 6), "status");
+  t.console.GotoXY(132, 50);
+  t.console.Write('z');  // the new last cell scrolls the screen
+  EXPECT_EQ(t.Text(132, 49, 1), "z");
+
+  t.console.Resize({60, 10});  // never below 80 x 25
+  EXPECT_EQ(t.console.Size(), kPageSize);
+  EXPECT_EQ(t.Text(1, 24, 6), "status");  // scrolled up with the z
+  EXPECT_EQ(t.console.WhereY(), 25) << "the cursor stays on screen";
+  t.console.Present();
+  EXPECT_EQ(t.display.lastSize, kPageSize);
+}
+
+// Only the main loop hears of a new window size; every other read skips it, and so does
+// the test for a waiting key.
+TEST(Console, OnlyReadKeyOrResizeReadsAResize) {
+  ConsoleFixture t;
+  t.keys.Type({key::Resize, Char('a'), key::Resize, Char('b')});
+  EXPECT_EQ(t.console.ReadKeyCode(), Char('a'));
+  EXPECT_EQ(t.console.ReadKeyOrResize(), key::Resize);
+  EXPECT_EQ(t.console.ReadChar(), 'b');
+  t.keys.TypeAhead(key::Resize);
+  EXPECT_FALSE(t.console.KeyPressed());
+  t.keys.TypeAhead(key::Resize);
+  t.keys.TypeAhead(Char('c'));
+  EXPECT_TRUE(t.console.KeyPressed());
+  EXPECT_EQ(t.console.ReadKeyCode(), Char('c'));
+  EXPECT_TRUE(t.keys.Empty());
+}
+
 }  // namespace
 }  // namespace vantorel::testing

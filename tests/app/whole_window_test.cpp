@@ -1,0 +1,172 @@
+// The editor in a window larger than 80 x 25: the view takes the window's size, the prompt
+// row and the status line its last two rows, and pages keep their 80 x 25 layout.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/main_loop.h"
+#include "editor/view_position.h"
+#include "editor/view_size.h"
+#include "menus/help_pages.h"
+#include "platform/key_codes.h"
+#include "support/script.h"
+
+namespace vantorel::testing {
+namespace {
+
+// Every cell different: the column in the character, the row in the attribute.
+Cell Pattern(int x, int y) {
+  return Cell{static_cast<uint8_t>(x), static_cast<uint8_t>(y % 128)};
+}
+
+struct WholeWindow : ::testing::Test {
+  ScriptedSession t;
+  EditorState& e = t.s.state;
+
+  void UseImage(int width, int height) {
+    t.s.image = ImageBuffer(width, height, t.s.BlankCell());
+    for (int y = 1; y <= height; ++y) {
+      for (int x = 1; x <= width; ++x) t.s.image.At(x, y) = Pattern(x, y);
+    }
+    MoveCursorTo(t.s, 1, 1);
+  }
+  void Window(int cols, int rows) { t.display.size = {cols, rows}; }
+  // One main-loop pass on a key that does nothing, which shows the screen.
+  void Pass() {
+    t.keys.Type(key::F(12));
+    MainLoopPass(t.s);
+  }
+  void Press(KeyCode key) {
+    DispatchKey(t.s, key);
+    Pass();
+  }
+  // The screen's view cells are the image's from the view's origin on, blank past its edge.
+  void ExpectViewShown() {
+    int wrong = 0;
+    std::string first;
+    for (int row = 1; row <= ViewRows(t.console); ++row) {
+      for (int col = 1; col <= ViewCols(t.console); ++col) {
+        const int x = e.LeftColumn + col - 1, y = e.TopLine + row - 1;
+        const Cell cell = t.s.image.Contains(x, y) ? t.s.image.At(x, y) : Cell{' ', 0x07};
+        if (t.console.At(col, row) == ScreenCell{cell.Char, cell.Attr}) continue;
+        if (wrong++ == 0) first = std::to_string(col) + "," + std::to_string(row);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "first wrong cell at " << first;
+    EXPECT_EQ(e.CursorY - e.TopLine + 1, e.ScreenRow);
+    EXPECT_GE(e.ScreenRow, 1);
+    EXPECT_LE(e.ScreenRow, ViewRows(t.console));
+    EXPECT_LE(e.ScreenCol, ViewCols(t.console));
+  }
+};
+
+TEST_F(WholeWindow, TheViewFillsTheWindowAndPagesMoveByItsRows) {
+  Window(132, 50);
+  UseImage(160, 1000);
+  Pass();
+  EXPECT_EQ(t.console.Size(), (ScreenSize{132, 50}));
+  EXPECT_EQ(t.display.lastSize, (ScreenSize{132, 50}));
+  EXPECT_EQ(ViewRows(t.console), 48);
+  ExpectViewShown();
+  EXPECT_EQ(t.Row(50).substr(0, 9), "(1  ,1   ") << "the status line on the last row";
+  EXPECT_EQ(t.RowTrimmed(49), "Current File : None") << "the prompt row above it";
+
+  Press(key::PgDn);
+  EXPECT_EQ(e.CursorY, 49);
+  Press(key::PgDn);
+  EXPECT_EQ(e.CursorY, 97);
+  EXPECT_EQ(e.TopLine, 50);
+  ExpectViewShown();
+  Press(key::PgUp);
+  EXPECT_EQ(e.CursorY, 49);
+  Press(key::CtrlPgDn);  // the last rows at the bottom of the view
+  EXPECT_EQ(e.CursorY, 1000);
+  EXPECT_EQ(e.TopLine, 1000 - 48 + 1);
+  EXPECT_EQ(e.ScreenRow, 48);
+  ExpectViewShown();
+  Press(key::End);  // the view's columns move on to show column 160
+  EXPECT_EQ(e.LeftColumn, 160 - 132 + 1);
+  ExpectViewShown();
+}
+
+TEST_F(WholeWindow, ShowsAsManyColumnsAsTheImageHas) {
+  struct Case {
+    int windowCols, imageCols;
+  };
+  for (const Case c : {Case{160, 160}, Case{132, 100}, Case{200, 160}, Case{132, 40}}) {
+    Window(c.windowCols, 50);
+    UseImage(c.imageCols, 300);
+    Press(key::End);
+    EXPECT_EQ(e.LeftColumn, 1) << c.windowCols << " " << c.imageCols;
+    EXPECT_EQ(e.ScreenCol, c.imageCols);
+    ExpectViewShown();
+  }
+}
+
+TEST_F(WholeWindow, OffOrTooSmallKeepsTheClassicLayout) {
+  UseImage(160, 1000);
+  t.s.config.WholeWindow = 0;
+  Window(132, 50);
+  Pass();
+  EXPECT_EQ(t.console.Size(), kPageSize);
+  EXPECT_EQ(t.display.lastSize, kPageSize);
+  Press(key::PgDn);
+  EXPECT_EQ(e.CursorY, 24);
+
+  t.s.config.WholeWindow = 1;
+  Window(70, 20);  // the terminal asks to be enlarged meanwhile
+  Pass();
+  EXPECT_EQ(t.console.Size(), kPageSize);
+  ExpectViewShown();
+}
+
+// The cursor's image cell stays where it was and on screen through every new size, and each
+// ends with the whole screen right; the message on the prompt row goes along.
+TEST_F(WholeWindow, AResizeReLaysTheViewAtOnce) {
+  Window(132, 50);
+  UseImage(160, 1000);
+  Pass();
+  MoveCursorAndView(t.s, 150, 500, 460);
+  Pass();
+  t.console.GotoXY(1, t.console.PromptRow());
+  t.console.Write("kept");
+  const ScreenSize storm[] = {{80, 25}, {200, 60}, {60, 10}, {100, 30}, {81, 26}, {132, 50}};
+  for (const ScreenSize size : storm) {
+    Window(size.Cols, size.Rows);
+    t.keys.Type(key::Resize);
+    MainLoopPass(t.s);  // the resize ends the pass, dispatching nothing
+    EXPECT_EQ(e.CursorX, 150);
+    EXPECT_EQ(e.CursorY, 500);
+    Pass();
+    EXPECT_EQ(t.console.Size(), (ScreenSize{std::max(size.Cols, 80), std::max(size.Rows, 25)}));
+    ExpectViewShown();
+    EXPECT_EQ(t.Row(t.console.StatusRow()).substr(0, 9), "(150,500 ");
+  }
+  EXPECT_TRUE(t.keys.Empty());
+}
+
+TEST_F(WholeWindow, PagesShowAt80x25AndTheViewReturnsAtFullSize) {
+  Window(132, 50);
+  UseImage(160, 1000);
+  Pass();
+  t.keys.Type(Esc);
+  HelpPages(t.s);
+  EXPECT_EQ(t.display.lastSize, kPageSize) << "the page showed at 80 x 25";
+  EXPECT_EQ(t.console.Size(), (ScreenSize{132, 50}));
+  Pass();
+  ExpectViewShown();
+}
+
+TEST_F(WholeWindow, PromptsUseTheRowAboveTheStatusLine) {
+  Window(132, 50);
+  Pass();
+  e.QuitRequested = true;
+  t.keys.Type(Char('n'));
+  ExitDialogue(t.s);
+  EXPECT_FALSE(e.QuitRequested);
+  EXPECT_EQ(t.display.cursorY, 49) << "the question was asked on the prompt row";
+}
+
+}  // namespace
+}  // namespace vantorel::testing

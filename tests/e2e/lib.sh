@@ -1,6 +1,6 @@
 # Shared harness for the end-to-end tests: runs the real binary in a private tmux server
-# (its own socket, no configuration file, an 80 x 25 window, no status line, no escape
-# delay) from a fresh directory, types keys as a person would and reads the screen back.
+# (its own socket, no configuration file, an 80 x 25 window unless E2E_SIZE says otherwise,
+# no status line, no escape delay) from a fresh directory, types keys as a person would and reads the screen back.
 # Every wait is bounded; the server and the directory go away when the script ends.
 #
 #   source "$(dirname "$0")/lib.sh"
@@ -8,6 +8,7 @@
 #   e2e_wait_for "text" [seconds]            # until the pane shows the text
 #   e2e_keys Enter M-x ...                   # tmux key names; e2e_text types literally
 #   e2e_row 25 [-e]                          # one row, -e with its colour sequences
+#   e2e_resize 132 50                        # the window's new width and height
 #   e2e_wait_exit [seconds]                  # prints the program's exit code
 
 set -u
@@ -58,8 +59,10 @@ e2e_start() {
   # The shell stays (sleeping) after the program so the screen it leaves can be read.
   local command="cd $(printf '%q' "$E2E_DIR") && env TERM=xterm-256color LANG=C.UTF-8 \
 ./$(printf '%q' "$name")$args$input; echo \$? > exit_code; exec sleep 600"
+  local size="${E2E_SIZE:-80x25}"
   e2e_tmux start-server \; set -g status off \; set -g escape-time 0 \; \
-    set -g default-size 80x25 \; new-session -d -s e2e -x 80 -y 25 "$command" ||
+    set -g default-size "$size" \; new-session -d -s e2e -x "${size%x*}" -y "${size#*x}" \
+    "$command" ||
     e2e_fail "cannot start tmux"
   if [ -z "$E2E_WATCHDOG" ]; then
     (sleep "$E2E_LIFETIME"; e2e_tmux kill-server) >/dev/null 2>&1 &
@@ -67,6 +70,7 @@ e2e_start() {
   fi
 }
 
+e2e_resize() { e2e_tmux resize-window -t e2e -x "$1" -y "$2"; }
 e2e_keys() { e2e_tmux send-keys -t "$E2E_TARGET" "$@"; }
 e2e_text() { e2e_tmux send-keys -t "$E2E_TARGET" -l "$1"; }
 # Raw bytes, as hexadecimal numbers: e2e_bytes 1b 5b 41

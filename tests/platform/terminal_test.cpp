@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/key_codes.h"
 #include "platform/pseudo_terminal.h"
@@ -221,6 +222,26 @@ TEST_F(TerminalOnPty, SmallWindowAsksToBeEnlargedAndDropsKeys) {
   cells[0] = {'Z', 0x07};
   Show();
   EXPECT_NE(pty.ReadOutput().find("Z"), std::string::npos);
+}
+
+// A larger window reports its size and shows as many cells as it is handed; each change of
+// size reads once as key::Resize.
+TEST_F(TerminalOnPty, ALargerWindowShowsCellsOfItsSize) {
+  pty.Resize(132, 50);
+  EXPECT_EQ(terminal->Size(), (ScreenSize{132, 50}));
+  std::vector<ScreenCell> wide(132 * 50);
+  wide[49 * 132 + 130] = {'Q', 0x07};  // column 131 of row 50
+  terminal->Show(wide.data(), {132, 50}, 1, 1, CursorShape::Hidden);
+  const std::string out = pty.ReadOutput();
+  EXPECT_NE(out.find("\x1b[50;1"), std::string::npos) << "row 50 drawn";
+  EXPECT_NE(out.find('Q'), std::string::npos);
+  pty.Resize(100, 30);
+  pty.Resize(90, 40);
+  std::raise(SIGWINCH);
+  pty.Type("b");
+  EXPECT_EQ(terminal->ReadKey(), key::Resize);
+  EXPECT_EQ(terminal->ReadKey(), 0x3062);
+  EXPECT_EQ(terminal->Size(), (ScreenSize{90, 40}));
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 
 namespace vantorel::bench {
 
-BenchTerminal::BenchTerminal(const char* term)
-    : terminal_(std::make_unique<Terminal>(pty_.ProgramFd(), pty_.ProgramFd(), term)) {
+BenchTerminal::BenchTerminal(const char* term, ScreenSize size)
+    : pty_(size.Cols, size.Rows),
+      terminal_(std::make_unique<Terminal>(pty_.ProgramFd(), pty_.ProgramFd(), term)) {
   drainer_ = std::thread([this] { Drain(); });
 }
 
@@ -44,7 +45,7 @@ std::size_t BenchTerminal::TakeSentBytes() {
   return bytes;
 }
 
-BenchEditor::BenchEditor() {
+BenchEditor::BenchEditor(ScreenSize size) : pty("xterm-256color", size) {
   console.SetTextMode();
   s.state = EditorState{};
   s.state.CurrentAttr = s.BlankAttr();

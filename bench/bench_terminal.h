@@ -14,12 +14,13 @@
 
 namespace vantorel::bench {
 
-// The real terminal backend writing into an 80 x 25 pseudo-terminal: the program side
+// The real terminal backend writing into a pseudo-terminal (80 x 25 unless told
+// otherwise): the program side
 // runs a Terminal (TERM=xterm-256color unless told otherwise), the other side is drained
 // by a thread that counts the bytes sent, as a terminal emulator would read them.
 class BenchTerminal {
  public:
-  explicit BenchTerminal(const char* term = "xterm-256color");
+  explicit BenchTerminal(const char* term = "xterm-256color", ScreenSize size = kPageSize);
   ~BenchTerminal();
   BenchTerminal(const BenchTerminal&) = delete;
   BenchTerminal& operator=(const BenchTerminal&) = delete;
@@ -41,9 +42,9 @@ class BenchTerminal {
   std::thread drainer_;
 };
 
-// A Session on a BenchTerminal, in the state the editor starts editing in.
+// A Session on a BenchTerminal of `size`, in the state the editor starts editing in.
 struct BenchEditor {
-  BenchEditor();
+  explicit BenchEditor(ScreenSize size = kPageSize);
   BenchTerminal pty;
   Console console{pty.terminal(), pty.terminal()};
   Memory memory;

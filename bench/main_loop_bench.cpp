@@ -20,16 +20,18 @@ constexpr std::string_view kIdleKey = "\x1b[23~";  // F11: bound to nothing
 // Runs `change` and then a main-loop pass per iteration, and reports the bytes sent. The
 // image is `rows` high, its colourful 200 rows repeated so that rows 200 apart look the
 // same; the cursor in column 40 of row `cursorY`, on screen row 10.
+// The window is `window` cells, the image as wide as it (at most 160 columns).
 template <typename Change>
 void MeasurePasses(benchmark::State& state, Change change, int rows = kNewImageRows,
-                   int cursorY = 10) {
-  auto editor = std::make_unique<BenchEditor>();
+                   int cursorY = 10, ScreenSize window = kPageSize) {
+  auto editor = std::make_unique<BenchEditor>(window);
   Session& s = editor->s;
-  ImageBuffer colourful;
+  const int cols = std::min(window.Cols, kMaxImageCols);
+  ImageBuffer colourful(cols, kNewImageRows);
   FillColourful(colourful, 1);
-  s.image = ImageBuffer(kNewImageCols, rows);
+  s.image = ImageBuffer(cols, rows);
   for (int y = 1; y <= rows; ++y) {
-    std::copy_n(colourful.Row((y - 1) % kNewImageRows + 1), kNewImageCols, s.image.Row(y));
+    std::copy_n(colourful.Row((y - 1) % kNewImageRows + 1), cols, s.image.Row(y));
   }
   MoveCursorAndView(s, 40, cursorY, cursorY - 9);
   editor->pty.Type(kIdleKey);
@@ -99,11 +101,34 @@ void BM_PassPageDown(benchmark::State& state) {
       static_cast<int>(state.range(0)), middle);
 }
 
+// (f) The same PgDn in a window of state.range(0) x state.range(1) cells, the image as wide:
+// the bytes per cell of the view must not grow with the window.
+void BM_PassPageDownInWindow(benchmark::State& state) {
+  const ScreenSize window{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+  const int middle = 2500, viewCells = window.Cols * (window.Rows - 2);
+  MeasurePasses(
+      state,
+      [middle](Session& s, long pass) {
+        if (pass % 2 == 0)
+          DispatchKey(s, key::PgDn);
+        else
+          MoveCursorAndView(s, 40, middle, middle - ViewRows(s.console) + 1);
+      },
+      5000, middle, window);
+  state.counters["bytes_per_cell"] = benchmark::Counter(state.counters["bytes"].value / viewCells,
+                                                        benchmark::Counter::kAvgIterations);
+}
+
 BENCHMARK(BM_PassOneCellChanged)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PassCursorMove)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PassScrollOneRow)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PassFullRedraw)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PassPageDown)->Arg(200)->Arg(5000)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PassPageDownInWindow)
+    ->Args({80, 25})
+    ->Args({132, 50})
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace vantorel::bench

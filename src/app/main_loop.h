@@ -9,8 +9,9 @@ namespace vantorel {
 // the farewell lines.
 void RunEditor(Session& s);
 
-// One pass of the main loop: the screen fitted to the window, what bit 7 shows (the image's iCE colours), view, status line,
-// one key, file-name line, dispatch, and the exit dialogue when the key asked to quit.
+// One pass of the main loop: the screen fitted to the window, what bit 7 shows (the image's iCE
+// colours), view, status line, one key, file-name line, dispatch, and the exit dialogue when the
+// key asked to quit.
 void MainLoopPass(Session& s);
 
 // Pieces of one main-loop pass, exposed for tests.

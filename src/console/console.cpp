@@ -18,8 +18,7 @@ void Console::Resize(ScreenSize size) {
   std::vector<ScreenCell> cells(static_cast<size_t>(size.Cols * size.Rows));
   const int cols = std::min(size.Cols, size_.Cols);
   auto copyRow = [&](int from, int to) {
-    std::copy_n(cells_.begin() + Index(1, from), cols,
-                cells.begin() + (to - 1) * size.Cols);
+    std::copy_n(cells_.begin() + Index(1, from), cols, cells.begin() + (to - 1) * size.Cols);
   };
   for (int y = 1; y <= std::min(size.Rows, size_.Rows) - 2; ++y) copyRow(y, y);
   copyRow(PromptRow(), size.Rows - 1);

@@ -24,8 +24,8 @@ void LoadImage(Session& s);
 void LoadImageFile(Session& s, const std::string& name);
 
 // The load command's dialogue without its effect: the name asked for, the file read and
-// "NAME loaded." on the prompt row. Nothing, after its message, when the user gave up or the file was
-// missing or could not be read. Never offers to save.
+// "NAME loaded." on the prompt row. Nothing, after its message, when the user gave up or the file
+// was missing or could not be read. Never offers to save.
 std::optional<ChosenImage> AskAndReadImage(Session& s, LoadMode mode);
 // The full name of an existing file chosen with the file picker, or nothing after the
 // message saying why there is none.

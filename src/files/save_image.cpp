@@ -240,7 +240,8 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   ClearPromptLine(con);
   WritePipe(con, "|15");
   // The name gives way, so that the report stays on its row, block size included.
-  con.Write(ShownName(BaseName(name), std::min(kShownNameWidth, kScreenCols - ShownLength(report))));
+  con.Write(
+      ShownName(BaseName(name), std::min(kShownNameWidth, kScreenCols - ShownLength(report))));
   WritePipe(con, report);
   e.Modified = false;
   e.CurrentFileName = name;

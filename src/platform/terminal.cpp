@@ -10,13 +10,13 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/key_codes.h"

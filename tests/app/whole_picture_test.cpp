@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/main_loop.h"
+#include "editor/view_size.h"
 #include "files/codec_cells.h"
 #include "files/corpus_fixture.h"
 #include "files/load_image.h"
 #include "files/sauce.h"
 #include "support/script.h"
-#include "editor/view_size.h"
 
 namespace vantorel::testing {
 namespace {

@@ -16,9 +16,7 @@ namespace vantorel::testing {
 namespace {
 
 // Every cell different: the column in the character, the row in the attribute.
-Cell Pattern(int x, int y) {
-  return Cell{static_cast<uint8_t>(x), static_cast<uint8_t>(y % 128)};
-}
+Cell Pattern(int x, int y) { return Cell{static_cast<uint8_t>(x), static_cast<uint8_t>(y % 128)}; }
 
 struct WholeWindow : ::testing::Test {
   ScriptedSession t;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "block/block_mode.h"
-#include "support/script.h"
 #include "editor/view_size.h"
+#include "support/script.h"
 
 namespace vantorel::testing {
 

@@ -183,7 +183,8 @@ TEST(SaveConfig, RewritesTheFileKeepingItsOrder) {
        "   ;indented comment   \r\nshowfilename = 1\r\nColour=3\r\nno equals\r\n\t;tab\r\n"
        "defaultattr=7\r\nDefaultAttr=8\r\n",
        ";indented comment\r\nShowFileName=1\r\nDefaultAttr=31\r\nDefaultAttr=31\r\n"
-       "DefaultSaveType=1\r\nClrscrOption=1\r\nAskSaveChange=1\r\nBackSpaceWrap=0\r\nWholeWindow=1\r\n"
+       "DefaultSaveType=1\r\nClrscrOption=1\r\nAskSaveChange=1\r\nBackSpaceWrap=0\r\nWholeWindow="
+       "1\r\n"
        "DefaultMCIFile=DEFAULT.MCI\r\n"},
       {"LF-only lines stay lines", ";a\n;b\nDefaultAttr=1\n",
        ";a\r\n;b\r\nDefaultAttr=31\r\nDefaultSaveType=1\r\nClrscrOption=1\r\nAskSaveChange=1\r\n"

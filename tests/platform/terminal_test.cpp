@@ -30,7 +30,9 @@ class TerminalOnPty : public ::testing::Test {
     std::setlocale(LC_CTYPE, locale_.c_str());
   }
 
-  void Show(CursorShape shape = CursorShape::Thin) { terminal->Show(cells.data(), kPageSize, 5, 3, shape); }
+  void Show(CursorShape shape = CursorShape::Thin) {
+    terminal->Show(cells.data(), kPageSize, 5, 3, shape);
+  }
 
   std::string locale_;
   PseudoTerminal pty;

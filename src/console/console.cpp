@@ -61,7 +61,9 @@ void Console::Present() { display_.Show(cells_.data(), x_, y_, shape_); }
 
 KeyCode Console::ReadKeyCode() {
   Present();
-  return keys_.ReadKey();
+  const KeyCode key = keys_.ReadKey();
+  if (key == key::Mouse) mouse_ = keys_.TakeMouse();
+  return key;
 }
 
 uint8_t Console::ReadChar() {

@@ -58,6 +58,9 @@ class Console {
   uint8_t ReadTypedChar();
   bool KeyPressed();
   void Wait(int milliseconds);
+  // The event of the key key::Mouse that ReadKeyCode returned last (ReadChar: 0, then the
+  // scan code scan::Mouse).
+  const MouseEvent& Mouse() const { return mouse_; }
   void Present();
 
   // The screen's cell memory, 80 x 25 row-major.
@@ -79,6 +82,7 @@ class Console {
   int y_ = 1;
   CursorShape shape_ = CursorShape::Thin;
   int pendingScan_ = -1;
+  MouseEvent mouse_;
   bool brightBackgrounds_ = false;
 };
 

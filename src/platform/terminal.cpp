@@ -419,4 +419,6 @@ void Terminal::Sleep(int milliseconds) {
   t.DropKeysWhileTooSmall();
 }
 
+MouseEvent Terminal::TakeMouse() { return state_->decoder.LastMouse(); }
+
 }  // namespace vantorel

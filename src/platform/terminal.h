@@ -41,6 +41,7 @@ class Terminal : public Display, public KeySource {
   KeyCode ReadKey() override;
   bool KeyPressed() override;
   void Sleep(int milliseconds) override;
+  MouseEvent TakeMouse() override;
 
  private:
   struct State;

@@ -3,7 +3,7 @@
 
 namespace vantorel {
 
-// The seven persisted settings, with their built-in defaults.
+// The persisted settings, with their built-in defaults.
 struct Config {
   int DefaultSaveType = 1;  // the Stored number of a format, see files/formats.h
   int DefaultAttr = 15;     // 0..127
@@ -11,6 +11,7 @@ struct Config {
   int AskSaveChange = 1;
   int ShowFileName = 1;
   int BackSpaceWrap = 0;
+  int Mouse = 1;  // the terminal reports the mouse
   std::string DefaultMCIFile = "DEFAULT.MCI";
 };
 

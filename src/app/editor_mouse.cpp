@@ -27,7 +27,8 @@ void StepTo(Session& s, ImagePlace to) {
   const EditorState& e = s.state;
   const bool half = e.HalfBlockMode;
   int targetRow = to.Y;
-  if (half) targetRow = to.Y > e.CursorY ? 2 * to.Y - 1 : to.Y < e.CursorY ? 2 * to.Y - 2 : HalfRow(e);
+  if (half)
+    targetRow = to.Y > e.CursorY ? 2 * to.Y - 1 : to.Y < e.CursorY ? 2 * to.Y - 2 : HalfRow(e);
   for (;;) {
     const int dx = to.X - e.CursorX;
     const int dy = targetRow - (half ? HalfRow(e) : e.CursorY);

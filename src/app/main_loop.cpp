@@ -40,8 +40,9 @@ void ShowImageColours(Session& s) {
 
 }  // namespace
 
-// A mouse event goes to the editor's mouse handling. The line-draw step comes before the arrow's cursor step, the colour-draw paint and the
-// pen's paint after it. The half-block brush takes the place of the other two modes.
+// A mouse event goes to the editor's mouse handling. The line-draw step comes before the arrow's
+// cursor step, the colour-draw paint and the pen's paint after it. The half-block brush takes the
+// place of the other two modes.
 void DispatchKey(Session& s, KeyCode key) {
   EditorState& e = s.state;
   if (key == key::Mouse) return EditorMouse(s, s.console.Mouse());

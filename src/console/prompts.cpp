@@ -25,8 +25,8 @@ bool AskYesNo(Console& console, std::string_view prompt, char defaultAnswer) {
   while (answer == 0) {
     const KeyCode key = console.ReadKeyCode();
     const MouseEvent& mouse = console.Mouse();
-    const bool onAnswer = key == key::Mouse && mouse.Is(MouseAction::Press) &&
-                          mouse.Y == answerY && mouse.X >= answerX && mouse.X < answerEnd;
+    const bool onAnswer = key == key::Mouse && mouse.Is(MouseAction::Press) && mouse.Y == answerY &&
+                          mouse.X >= answerX && mouse.X < answerEnd;
     const uint8_t ch = IsExtended(key) ? 0 : UpperChar(CharOfKey(key));
     if (ch == chr::Enter || onAnswer)
       answer = defaultYes ? 'Y' : 'N';

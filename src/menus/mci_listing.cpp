@@ -53,8 +53,7 @@ int MoveSelection(int sel, int last, uint8_t scanCode) {
 // The entry drawn at screen cell (x, y) with column `top` the first shown; -1 for none.
 int EntryAt(int top, int last, int x, int y) {
   const int k = (x - 2) / 26, r = y - 5;
-  if (x < 2 || (x - 2) % 26 >= static_cast<int>(kLabelWidth) || k > 2 || r < 0 ||
-      r >= kPerColumn)
+  if (x < 2 || (x - 2) % 26 >= static_cast<int>(kLabelWidth) || k > 2 || r < 0 || r >= kPerColumn)
     return -1;
   const int index = (top + k) * kPerColumn + r;
   return index <= last ? index : -1;

@@ -81,8 +81,8 @@ bool ActOnMouse(std::span<const Menu> menus, const Menu& menu, const MouseEvent&
                 MenuState& state, int& selected) {
   const int count = static_cast<int>(menu.Entries.size());
   if (mouse.Action == MouseAction::WheelUp || mouse.Action == MouseAction::WheelDown) {
-    return ActOnScanCode(menus, mouse.Action == MouseAction::WheelUp ? scan::Up : scan::Down,
-                         count, state, selected);
+    return ActOnScanCode(menus, mouse.Action == MouseAction::WheelUp ? scan::Up : scan::Down, count,
+                         state, selected);
   }
   if (!mouse.Is(MouseAction::Press)) return false;
   if (mouse.Y == 1) {
@@ -130,9 +130,8 @@ void OpenMenu(Session& s, std::span<const Menu> menus, MenuState& state) {
     const uint8_t ch = ReadChoice(con, accepted);
     if (ch == 0) {
       const uint8_t scanCode = con.ReadChar();
-      close = scanCode == scan::Mouse
-                  ? ActOnMouse(menus, menu, con.Mouse(), state, selected)
-                  : ActOnScanCode(menus, scanCode, count, state, selected);
+      close = scanCode == scan::Mouse ? ActOnMouse(menus, menu, con.Mouse(), state, selected)
+                                      : ActOnScanCode(menus, scanCode, count, state, selected);
       continue;
     }
     if (ch == chr::Enter)

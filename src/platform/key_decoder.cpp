@@ -361,8 +361,8 @@ void KeyDecoder::FinishMouse(uint8_t final) {
   if (b < 0 || (b & 128) || x < 1 || y < 1 || x > kScreenCols || y > kScreenRows) return;
   const bool release = final == 'm', motion = b & 32, wheel = b & 64;
   const int button = b & 3;
-  MouseEvent event{.X = x, .Y = y, .Shift = (b & 4) != 0, .Alt = (b & 8) != 0 || alt_,
-                   .Ctrl = (b & 16) != 0};
+  MouseEvent event{
+      .X = x, .Y = y, .Shift = (b & 4) != 0, .Alt = (b & 8) != 0 || alt_, .Ctrl = (b & 16) != 0};
   if (wheel) {
     if (release || motion || button > 1) return;  // releases and sideways wheels
     event.Action = button == 0 ? MouseAction::WheelUp : MouseAction::WheelDown;

@@ -15,9 +15,9 @@ namespace vantorel {
 // It understands the xterm/VT220 family (CSI and SS3 keys with modifier parameters), the
 // rxvt, Linux console and PuTTY variants, Alt as an ESC prefix, and typed UTF-8 characters
 // that exist in code page 437. Mouse reports in the SGR form (ESC [ < b ; x ; y M or m)
-// on the 80 x 25 screen become the key key::Mouse with their event; the old X10 form (ESC [ M and three bytes) is
-// consumed and gives nothing. Unknown or malformed sequences are consumed whole and give
-// no key.
+// on the 80 x 25 screen become the key key::Mouse with their event; the old X10 form (ESC [ M and
+// three bytes) is consumed and gives nothing. Unknown or malformed sequences are consumed whole and
+// give no key.
 class KeyDecoder {
  public:
   static constexpr int kEscapeDelayMs = 25;

@@ -48,8 +48,8 @@ TEST(AskYesNo, AnExtendedKeyNeverAnswers) {
 TEST(AskYesNo, AClickOnTheAnswerChoosesIt) {
   ConsoleFixture t;
   t.console.GotoXY(1, 24);
-  t.keys.Mouse(MouseAction::Press, 9, 24);   // past the answer
-  t.keys.Mouse(MouseAction::Press, 7, 23);   // above it
+  t.keys.Mouse(MouseAction::Press, 9, 24);    // past the answer
+  t.keys.Mouse(MouseAction::Press, 7, 23);    // above it
   t.keys.Mouse(MouseAction::Release, 7, 24);  // not a press
   t.keys.Mouse(MouseAction::WheelUp, 7, 24);
   t.keys.Mouse(MouseAction::Press, 8, 24);

@@ -257,8 +257,8 @@ TEST(KeyDecoder, MalformedAndUnknownSequencesLetTheNextKeyThrough) {
 }
 
 TEST(KeyDecoder, SequencesSplitAcrossReads) {
-  const std::string streams[] = {"\x1b[1;5A", "\x1b[15;3~", "\x1bOP", "\xe2\x96\x91", "\x1bx",
-                                 "\x1b[<32;13;5M", "\x1b[M #!"};
+  const std::string streams[] = {"\x1b[1;5A", "\x1b[15;3~",     "\x1bOP",   "\xe2\x96\x91",
+                                 "\x1bx",     "\x1b[<32;13;5M", "\x1b[M #!"};
   for (const std::string& stream : streams) {
     const std::vector<KeyCode> whole = Decode(stream);
     for (size_t cut = 1; cut < stream.size(); ++cut) {
@@ -381,8 +381,8 @@ TEST(KeyDecoder, MouseReportsThatMeanNothingAreConsumedWhole) {
       "\x1b[<128;5;5M",                 // buttons past the third
       "\x1b[<0;5;5A",                   // not a mouse final
       "\x1b[M #!",                      // the X10 form: three bytes after ESC [ M
-      "\x1b[M\xff\xff\xff",              // the X10 form past column 223
-      "\x1b[M\x1b[A",                    // the X10 form's bytes are never keys
+      "\x1b[M\xff\xff\xff",             // the X10 form past column 223
+      "\x1b[M\x1b[A",                   // the X10 form's bytes are never keys
   };
   for (const char* bytes : ignored) {
     EXPECT_EQ(DecodeMouse(std::string(bytes) + "k").keys, std::vector<KeyCode>{0x256B})
@@ -398,11 +398,11 @@ TEST(KeyDecoder, MouseReportsThatMeanNothingAreConsumedWhole) {
 
 TEST(KeyDecoder, MouseEventsKeepTheirPlaceAmongKeys) {
   const Decoded got = DecodeMouse("a\x1b[<0;2;3M\x1b[A\x1b[<32;4;3M\x1b[<0;4;3mb");
-  EXPECT_EQ(got.keys, (std::vector<KeyCode>{0x1E61, key::Mouse, key::Up, key::Mouse, key::Mouse,
-                                            0x3062}));
-  EXPECT_EQ(got.events,
-            (std::vector<MouseEvent>{Event(MouseAction::Press, 2, 3), Event(MouseAction::Drag, 4, 3),
-                                     Event(MouseAction::Release, 4, 3)}));
+  EXPECT_EQ(got.keys,
+            (std::vector<KeyCode>{0x1E61, key::Mouse, key::Up, key::Mouse, key::Mouse, 0x3062}));
+  EXPECT_EQ(got.events, (std::vector<MouseEvent>{Event(MouseAction::Press, 2, 3),
+                                                 Event(MouseAction::Drag, 4, 3),
+                                                 Event(MouseAction::Release, 4, 3)}));
 }
 
 }  // namespace

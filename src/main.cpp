@@ -2,6 +2,7 @@
 #include <clocale>
 #include <cstdio>
 #include <new>
+#include <string_view>
 
 #include "app/emergency_save.h"
 #include "app/main_loop.h"
@@ -27,8 +28,18 @@ int RunProgram(int argc, char** argv) {
   Console console(terminal, terminal);
   Session session(console, memory);
   session.programDir = ExecutableDirectory();
-  if (argc > 1) session.firstArgument = argv[1];
+  // --no-mouse leaves the mouse to the terminal; the first other argument is the file.
+  bool mouse = true, haveFile = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--no-mouse") {
+      mouse = false;
+    } else if (!haveFile) {
+      session.firstArgument = argv[i];
+      haveFile = true;
+    }
+  }
   LoadConfig(session);
+  terminal.AllowMouse(mouse && session.config.Mouse != 0);
   try {
     RunEditor(session);
   } catch (const TerminalClosed&) {

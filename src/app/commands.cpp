@@ -99,7 +99,8 @@ constexpr std::array<Command, static_cast<size_t>(Id::Count)> kCommands = {{
     {Id::ToggleLineDraw, "toggle-line-draw", [](Session& s, int) { s.state.LineDrawMode = !s.state.LineDrawMode; }},
     {Id::ToggleColourDraw, "toggle-colour-draw", [](Session& s, int) { s.state.ColorDrawMode = !s.state.ColorDrawMode; }},
     {Id::ToggleIce, "toggle-ice", ToggleIce, Change::Whole},
-    {Id::Block, "block", Plain<BlockCommand>, Change::Whole},
+    // Argument 1: the mouse marked the block, which is the last block.
+    {Id::Block, "block", [](Session& s, int marked) { BlockCommand(s, marked != 0); }, Change::Whole},
     {Id::ToggleHalfBlock, "toggle-half-block", Plain<ToggleHalfBlockMode>},
     {Id::HalfUp, "half-up", Plain<HalfStepUp>},
     {Id::HalfDown, "half-down", Plain<HalfStepDown>},

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/commands.h"
+#include "app/editor_mouse.h"
 #include "app/half_block_brush.h"
 #include "app/key_bindings.h"
 #include "app/start_up.h"
@@ -40,10 +41,12 @@ void ShowImageColours(Session& s) {
 
 }  // namespace
 
-// The line-draw step comes before the arrow's cursor step, the colour-draw paint and the
-// pen's paint after it. The half-block brush takes the place of the other two modes.
+// A mouse event goes to the editor's mouse handling. The line-draw step comes before the arrow's
+// cursor step, the colour-draw paint and the pen's paint after it. The half-block brush takes the
+// place of the other two modes.
 void DispatchKey(Session& s, KeyCode key) {
   EditorState& e = s.state;
+  if (key == key::Mouse) return EditorMouse(s, s.console.Mouse());
   const bool half = e.HalfBlockMode;
   const KeyBinding binding = half ? HalfBlockBindingFor(key, e.PenDown) : BindingFor(key);
   const bool draws = half ? e.PenDown : e.LineDrawMode || e.ColorDrawMode;
@@ -96,6 +99,7 @@ void MainLoopPass(Session& s) {
   HideCursor(con);
   if (key == key::Resize) return;  // the next pass lays the screen out afresh
   WriteFileNameLine(s);
+  if (key != key::Mouse) EndMouseDrag(s);
   DispatchKey(s, key);
   if (e.QuitRequested) ExitDialogue(s);
 }

@@ -166,10 +166,18 @@ std::optional<BlockRect> MarkBlock(Session& s, const ImageBuffer& snapshot) {
   }
 }
 
-void BlockMode(Session& s, ImageBuffer& snapshot) {
+void BlockMode(Session& s, ImageBuffer& snapshot, bool marked) {
   Console& con = s.console;
   snapshot = s.image;
-  const std::optional<BlockRect> block = MarkBlock(s, snapshot);
+  std::optional<BlockRect> block;
+  if (marked && IsUsable(s.lastBlock, s.image)) {
+    block = s.lastBlock;
+    DrawViewHighlighted(s, snapshot, block->X1, block->X2, block->Y1, block->Y2);
+    WriteCoordinates(s);
+    ClearPromptLine(con);
+  } else if (!marked) {
+    block = MarkBlock(s, snapshot);
+  }
   if (!block) return;
   s.lastBlock = *block;
 
@@ -183,14 +191,14 @@ void BlockMode(Session& s, ImageBuffer& snapshot) {
   if (after == PromptAfter::Clear) ClearPromptLine(con);
 }
 
-void BlockCommand(Session& s) {
+void BlockCommand(Session& s, bool marked) {
   if (!s.memory.CanAllocate(s.image.Bytes())) {
     ClearPromptLine(s.console);
     WritePipeLn(s.console, "|14Not Enough Memory to Do 'Blocking', Aborting.");
     return;
   }
   auto snapshot = std::make_unique<ImageBuffer>();
-  BlockMode(s, *snapshot);
+  BlockMode(s, *snapshot, marked);
   HideCursor(s.console);
   s.state.DrawnTop = 0;
 }

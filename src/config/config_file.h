@@ -9,7 +9,7 @@
 
 namespace vantorel {
 
-// The seven numeric settings, in the order of the settings file: key, default and range.
+// The numeric settings, in the order of the settings file: key, default and range.
 struct NumericSetting {
   const char* Key;
   int Default, Min, Max;
@@ -23,6 +23,7 @@ inline constexpr NumericSetting NumericSettings[] = {
     {"ShowFileName", 1, 0, 1, &Config::ShowFileName},
     {"BackSpaceWrap", 0, 0, 1, &Config::BackSpaceWrap},
     {"WholeWindow", 1, 0, 1, &Config::WholeWindow},
+    {"Mouse", 1, 0, 1, &Config::Mouse},
 };
 
 // The text setting, cut to MaxLength when read.

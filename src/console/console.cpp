@@ -79,8 +79,13 @@ void Console::Present() { display_.Show(cells_.data(), size_, x_, y_, shape_); }
 
 KeyCode Console::ReadKeyOrResize() {
   Present();
-  if (ahead_) return std::exchange(ahead_, std::nullopt).value();
-  return keys_.ReadKey();
+  if (ahead_) {
+    mouse_ = aheadMouse_;
+    return std::exchange(ahead_, std::nullopt).value();
+  }
+  const KeyCode key = keys_.ReadKey();
+  if (key == key::Mouse) mouse_ = keys_.TakeMouse();
+  return key;
 }
 
 KeyCode Console::ReadKeyCode() {
@@ -117,6 +122,7 @@ bool Console::KeyPressed() {
   while (keys_.KeyPressed()) {
     const KeyCode key = keys_.ReadKey();
     if (key == key::Resize) continue;
+    if (key == key::Mouse) aheadMouse_ = keys_.TakeMouse();
     ahead_ = key;
     return true;
   }

@@ -72,6 +72,9 @@ class Console {
   uint8_t ReadTypedChar();
   bool KeyPressed();
   void Wait(int milliseconds);
+  // The event of the key key::Mouse that a read returned last (ReadChar: 0, then the
+  // scan code scan::Mouse).
+  const MouseEvent& Mouse() const { return mouse_; }
   void Present();
 
   // The screen's cell memory, Cols() x Rows() row-major.
@@ -92,10 +95,12 @@ class Console {
   ScreenSize size_ = kPageSize;
   std::vector<ScreenCell> cells_;
   std::optional<KeyCode> ahead_;  // a key KeyPressed took from the source
+  MouseEvent aheadMouse_;         // the event of an ahead_ key::Mouse
   int x_ = 1;
   int y_ = 1;
   CursorShape shape_ = CursorShape::Thin;
   int pendingScan_ = -1;
+  MouseEvent mouse_;
   bool brightBackgrounds_ = false;
 };
 

@@ -18,11 +18,17 @@ void ClearPromptLine(Console& console) {
 bool AskYesNo(Console& console, std::string_view prompt, char defaultAnswer) {
   const bool defaultYes = defaultAnswer == 'Y' || defaultAnswer == 'y';
   WritePipe(console, prompt);
+  const int answerX = console.WhereX(), answerY = console.WhereY();
   console.Write(defaultYes ? "Yes" : "No");
+  const int answerEnd = console.WhereX();
   char answer = 0;
   while (answer == 0) {
-    const uint8_t ch = UpperChar(console.ReadTypedChar());
-    if (ch == chr::Enter)
+    const KeyCode key = console.ReadKeyCode();
+    const MouseEvent& mouse = console.Mouse();
+    const bool onAnswer = key == key::Mouse && mouse.Is(MouseAction::Press) && mouse.Y == answerY &&
+                          mouse.X >= answerX && mouse.X < answerEnd;
+    const uint8_t ch = IsExtended(key) ? 0 : UpperChar(CharOfKey(key));
+    if (ch == chr::Enter || onAnswer)
       answer = defaultYes ? 'Y' : 'N';
     else if (ch == 'Y' || ch == 'N')
       answer = static_cast<char>(ch);

@@ -3,7 +3,7 @@
 
 namespace vantorel {
 
-// The eight persisted settings, with their built-in defaults.
+// The persisted settings, with their built-in defaults.
 struct Config {
   int DefaultSaveType = 1;  // the Stored number of a format, see files/formats.h
   int DefaultAttr = 15;     // 0..127
@@ -12,6 +12,7 @@ struct Config {
   int ShowFileName = 1;
   int BackSpaceWrap = 0;
   int WholeWindow = 1;  // the view fills a window larger than 80 x 25
+  int Mouse = 1;  // the terminal reports the mouse
   std::string DefaultMCIFile = "DEFAULT.MCI";
 };
 

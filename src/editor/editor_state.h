@@ -7,6 +7,15 @@
 
 namespace vantorel {
 
+// A left-button drag in the editor: held since a press on image cell (X, Y); Moved once
+// the button moved with it; LiftPen when the drag put the half-block pen down.
+struct MouseDrag {
+  bool Held = false;
+  bool Moved = false;
+  bool LiftPen = false;
+  int X = 0, Y = 0;
+};
+
 // The cursor, view, modes, colour, character set and file name of the editor.
 // Invariants kept by the routines of editor/view_position.h, the only ones that move the
 // cursor and the view: CursorY == TopLine + ScreenRow - 1, 1 <= TopLine <= the image's
@@ -36,6 +45,7 @@ struct EditorState {
   bool HalfBlockMode = false;
   Half CursorHalf = Half::Upper;
   bool PenDown = false;
+  MouseDrag Drag;
 };
 
 }  // namespace vantorel

@@ -40,4 +40,25 @@ void StepRectDown(Session& s, int height) {
   MoveCursorAndView(s, e.CursorX, e.CursorY + 1, e.TopLine + (follow ? 1 : 0));
 }
 
+void ScrollView(Session& s, int rows) {
+  const EditorState& e = s.state;
+  const int top = std::clamp(e.TopLine + rows, 1, MaxTopLine(s));
+  const int y = std::clamp(e.CursorY, top, top + ViewRows(s.console) - 1);
+  MoveCursorAndView(s, e.CursorX, y, top);
+}
+
+ImagePlace ImagePlaceNear(const Session& s, int x, int y) {
+  const EditorState& e = s.state;
+  const int cols = std::min(ViewCols(s.console), s.image.Width() - e.LeftColumn + 1);
+  const int rows = std::min(ViewRows(s.console), s.image.Height() - e.TopLine + 1);
+  return {e.LeftColumn + std::clamp(x, 1, cols) - 1, e.TopLine + std::clamp(y, 1, rows) - 1};
+}
+
+std::optional<ImagePlace> ImagePlaceAt(const Session& s, int x, int y) {
+  const ImagePlace near = ImagePlaceNear(s, x, y);
+  const ImagePlace exact{s.state.LeftColumn + x - 1, s.state.TopLine + y - 1};
+  if (near != exact) return std::nullopt;
+  return exact;
+}
+
 }  // namespace vantorel

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "editor/session.h"
 
 namespace vantorel {
@@ -16,5 +18,19 @@ void MoveCursorAndView(Session& s, int x, int y, int topLine);
 // unless the rectangle's bottom row is the image's last. The view follows by one row while
 // the rectangle's bottom is on or below the view's last row.
 void StepRectDown(Session& s, int height);
+// The view `rows` rows further down (up when negative), kept inside the image; the cursor
+// keeps its cell while that shows, and otherwise moves to the nearest row that does.
+void ScrollView(Session& s, int rows);
+
+// An image cell, 1-based.
+struct ImagePlace {
+  int X = 0, Y = 0;
+  bool operator==(const ImagePlace&) const = default;
+};
+// The image cell that screen cell (x, y) shows; none for a place of the screen that shows
+// no image cell (the status rows, past the image's edge).
+std::optional<ImagePlace> ImagePlaceAt(const Session& s, int x, int y);
+// The image cell shown nearest to screen cell (x, y): for a drag that leaves the view.
+ImagePlace ImagePlaceNear(const Session& s, int x, int y);
 
 }  // namespace vantorel

@@ -62,12 +62,16 @@ class Picker {
       Draw();
       const uint8_t ch = con_.ReadChar();
       HideCursor(con_);
+      std::string result;
       if (ch == 0) {
-        MoveBy(con_.ReadChar());
+        const uint8_t scanCode = con_.ReadChar();
+        if (scanCode != scan::Mouse)
+          MoveBy(scanCode);
+        else if (Click(con_.Mouse(), result))
+          return result;
       } else if (ch == chr::Backspace) {
         Backspace();
       } else if (ch == chr::Enter) {
-        std::string result;
         if (Enter(result)) return result;
       } else if (ch == chr::Esc) {
         return "";
@@ -157,6 +161,20 @@ class Picker {
         break;
       default: break;
     }
+  }
+
+  // The wheel moves the selection; a press on a listed name chooses it as Enter does. True
+  // when the picker ends, with `result` set.
+  bool Click(const MouseEvent& mouse, std::string& result) {
+    if (mouse.Action == MouseAction::WheelUp || mouse.Action == MouseAction::WheelDown) {
+      Step(mouse.Action == MouseAction::WheelUp ? -1 : 1);
+      return false;
+    }
+    const int listed = top_ + mouse.Y - 2;
+    const bool onList = mouse.X >= 2 && mouse.X <= 20 && mouse.Y >= 2 && mouse.Y <= 21;
+    if (!mouse.Is(MouseAction::Press) || !onList || listed > Count()) return false;
+    Step(listed - sel_);
+    return Enter(result);
   }
 
   void Backspace() {

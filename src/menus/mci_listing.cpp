@@ -51,6 +51,15 @@ int MoveSelection(int sel, int last, uint8_t scanCode) {
   }
 }
 
+// The entry drawn at screen cell (x, y) with column `top` the first shown; -1 for none.
+int EntryAt(int top, int last, int x, int y) {
+  const int k = (x - 2) / 26, r = y - 5;
+  if (x < 2 || (x - 2) % 26 >= static_cast<int>(kLabelWidth) || k > 2 || r < 0 || r >= kPerColumn)
+    return -1;
+  const int index = (top + k) * kPerColumn + r;
+  return index <= last ? index : -1;
+}
+
 }  // namespace
 
 bool LoadMciList(Session& s, MciList& list, const std::string& name) {
@@ -123,8 +132,19 @@ std::string MciListing(Session& s) {
     const uint8_t ch = ReadChoice(con, accepted);
     if (ch == chr::Esc) return "";
     if (ch == 0) {
-      sel = MoveSelection(sel, list->Last, con.ReadChar());
-      continue;
+      const uint8_t scanCode = con.ReadChar();
+      if (scanCode != scan::Mouse) {
+        sel = MoveSelection(sel, list->Last, scanCode);
+        continue;
+      }
+      // The wheel moves the selection; a press on an entry chooses it as Enter does.
+      const MouseEvent& mouse = con.Mouse();
+      if (mouse.Action == MouseAction::WheelUp || mouse.Action == MouseAction::WheelDown)
+        sel = MoveSelection(sel, list->Last,
+                            mouse.Action == MouseAction::WheelUp ? scan::Up : scan::Down);
+      const int at = EntryAt(top, list->Last, mouse.X, mouse.Y);
+      if (!mouse.Is(MouseAction::Press) || at < 0) continue;
+      sel = at;
     }
     const MciEntry& entry = list->Entries[sel];
     if (StartsWith(entry.Label, "||")) continue;

@@ -1,6 +1,7 @@
 #include "menus/pull_down_menus.h"
 
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "console/pipe_codes.h"
@@ -74,6 +75,37 @@ bool ActOnScanCode(std::span<const Menu> menus, uint8_t scanCode, int count, Men
   }
 }
 
+// The mouse in the open menu, `menu` of `menus`, true when it closes: a press on a title in
+// the bar opens that menu (or chooses the command of one without entries), on an entry
+// chooses it, outside the box closes the menus; the wheel moves the selection.
+bool ActOnMouse(std::span<const Menu> menus, const Menu& menu, const MouseEvent& mouse,
+                MenuState& state, int& selected) {
+  const int count = static_cast<int>(menu.Entries.size());
+  if (mouse.Action == MouseAction::WheelUp || mouse.Action == MouseAction::WheelDown) {
+    return ActOnScanCode(menus, mouse.Action == MouseAction::WheelUp ? scan::Up : scan::Down, count,
+                         state, selected);
+  }
+  if (!mouse.Is(MouseAction::Press)) return false;
+  if (mouse.Y == 1) {
+    for (const Menu& m : menus) {
+      const int title = m.BoxColumn + 1, width = static_cast<int>(std::strlen(m.Title));
+      if (mouse.X >= title && mouse.X < title + width)
+        return ActOnScanCode(menus, ScanOf(AltKey(m.AltLetter)), count, state, selected);
+    }
+  }
+  const bool inBox = count > 0 && mouse.X >= menu.BoxColumn &&
+                     mouse.X <= menu.BoxColumn + menu.InnerWidth + 1 && mouse.Y >= 2 &&
+                     mouse.Y <= count + 3;
+  const int entry = mouse.Y - 2;
+  if (inBox && entry >= 1 && entry <= count) {
+    state.command = menu.Entries[entry - 1].Command;
+  } else if (inBox) {
+    return false;  // the frame
+  }
+  state.done = true;
+  return true;
+}
+
 void OpenMenu(Session& s, std::span<const Menu> menus, MenuState& state) {
   Console& con = s.console;
   const Menu& menu = menus[state.open - 1];
@@ -98,7 +130,9 @@ void OpenMenu(Session& s, std::span<const Menu> menus, MenuState& state) {
     DrawEntries(con, menu, selected);
     const uint8_t ch = ReadChoice(con, accepted);
     if (ch == 0) {
-      close = ActOnScanCode(menus, con.ReadChar(), count, state, selected);
+      const uint8_t scanCode = con.ReadChar();
+      close = scanCode == scan::Mouse ? ActOnMouse(menus, menu, con.Mouse(), state, selected)
+                                      : ActOnScanCode(menus, scanCode, count, state, selected);
       continue;
     }
     if (ch == chr::Enter)

@@ -21,6 +21,8 @@ inline constexpr uint8_t CtrlLeft = 0x73, CtrlRight = 0x74, CtrlEnd = 0x75, Ctrl
 inline constexpr uint8_t AltUp = 0x98, AltDown = 0xA0, AltLeft = 0x9B, AltRight = 0x9D;
 inline constexpr uint8_t Alt1 = 0x78;  // Alt-1..Alt-9 = 0x78..0x80
 inline constexpr uint8_t Alt0 = 0x81, AltMinus = 0x82, AltEquals = 0x83;
+inline constexpr uint8_t Mouse = 0xFF;   // key::Mouse
+inline constexpr uint8_t Resize = 0xFE;  // key::Resize
 }  // namespace scan
 
 // The character bytes of the keys that type a control character.
@@ -76,6 +78,8 @@ inline constexpr KeyCode Up = 0x48E0, Down = 0x50E0, Left = 0x4BE0, Right = 0x4D
                          Delete = 0x53E0;
 inline constexpr KeyCode CtrlUp = 0x8DE0, CtrlDown = 0x91E0, CtrlLeft = 0x73E0, CtrlRight = 0x74E0,
                          CtrlHome = 0x77E0, CtrlEnd = 0x75E0, CtrlPgUp = 0x84E0, CtrlPgDn = 0x76E0;
+// No key of the PC keyboard: a mouse event, which the key source gives with TakeMouse.
+inline constexpr KeyCode Mouse = MakeKey(scan::Mouse, 0);
 inline constexpr KeyCode AltUp = 0x9800, AltDown = 0xA000, AltLeft = 0x9B00, AltRight = 0x9D00;
 // F1..F12, Alt-F1..F10, Ctrl-F1..F10.
 constexpr KeyCode F(int n) {
@@ -84,7 +88,7 @@ constexpr KeyCode F(int n) {
 constexpr KeyCode AltF(int n) { return MakeKey(static_cast<uint8_t>(scan::AltF1 + n - 1), 0); }
 constexpr KeyCode CtrlF(int n) { return MakeKey(static_cast<uint8_t>(scan::CtrlF1 + n - 1), 0); }
 // No key: the window's size changed. A scan code no keyboard sends.
-inline constexpr KeyCode Resize = 0xFF00;
+inline constexpr KeyCode Resize = MakeKey(scan::Resize, 0);
 }  // namespace key
 
 }  // namespace vantorel

@@ -6,6 +6,7 @@
 
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
+#include "platform/screen_cell.h"
 
 namespace vantorel {
 
@@ -185,6 +186,10 @@ KeyCode KeyDecoder::Next() {
   if (keys_.empty()) return 0;
   KeyCode key = keys_.front();
   keys_.pop_front();
+  if (key == key::Mouse) {
+    lastMouse_ = mice_.front();
+    mice_.pop_front();
+  }
   return key;
 }
 
@@ -204,6 +209,9 @@ void KeyDecoder::Step(uint8_t byte) {
     case State::CsiBracket:
     case State::Ss3: StepSequence(byte); break;
     case State::Utf8: StepUtf8(byte); break;
+    case State::X10Mouse:
+      if (--x10Left_ == 0) state_ = State::Ground;
+      break;
   }
 }
 
@@ -266,6 +274,7 @@ void KeyDecoder::StartSequence(State state, bool alt) {
   state_ = state;
   alt_ = alt;
   unknown_ = false;
+  mouse_ = false;
   length_ = 0;
   paramCount_ = 0;
   params_.fill(-1);
@@ -285,6 +294,14 @@ void KeyDecoder::StepSequence(uint8_t byte) {
   }
   if (state_ == State::Csi && length_ == 1 && byte == '[') {
     state_ = State::CsiBracket;
+  } else if (state_ == State::Csi && length_ == 1 && byte == '<') {
+    mouse_ = true;
+  } else if (state_ == State::Csi && length_ == 1 && byte == 'M') {
+    state_ = State::X10Mouse;
+    x10Left_ = kX10MouseBytes;
+  } else if (mouse_ && (byte == 'M' || byte == 'm')) {
+    FinishMouse(byte);
+    state_ = State::Ground;
   } else if (byte >= '0' && byte <= '9') {
     if (paramCount_ == 0) paramCount_ = 1;
     int& p = params_[paramCount_ - 1];
@@ -299,12 +316,12 @@ void KeyDecoder::StepSequence(uint8_t byte) {
     FinishSequence(byte);  // rxvt ends Shift keys with "$"
     state_ = State::Ground;
   } else {
-    unknown_ = true;  // private markers (mouse reports ...) and intermediates
+    unknown_ = true;  // other private markers and intermediates
   }
 }
 
 void KeyDecoder::FinishSequence(uint8_t final) {
-  if (unknown_) return;
+  if (unknown_ || mouse_) return;
   const char f = static_cast<char>(final);
   const int first = params_[0];
   // Letter keys carry the modifier in the second parameter (ESC [ 1 ; 5 A), some older
@@ -332,6 +349,30 @@ void KeyDecoder::FinishSequence(uint8_t final) {
   if (!key) return;
   if (alt_) modifier = kAlt;
   Emit(CodeOf(*key, modifier));
+}
+
+// ESC [ < b ; x ; y M (press, drag, wheel) or m (release). The button number b has the
+// button in bits 0-1 (3: none), Shift 4, Alt 8, Ctrl 16, motion 32, wheel 64 and buttons
+// beyond the third 128. Reports with no button, of other buttons or outside the screen give
+// nothing.
+void KeyDecoder::FinishMouse(uint8_t final) {
+  if (unknown_ || paramCount_ != 3) return;
+  const int b = params_[0], x = params_[1], y = params_[2];
+  if (b < 0 || (b & 128) || x < 1 || y < 1 || x > screen_.Cols || y > screen_.Rows) return;
+  const bool release = final == 'm', motion = b & 32, wheel = b & 64;
+  const int button = b & 3;
+  MouseEvent event{
+      .X = x, .Y = y, .Shift = (b & 4) != 0, .Alt = (b & 8) != 0 || alt_, .Ctrl = (b & 16) != 0};
+  if (wheel) {
+    if (release || motion || button > 1) return;  // releases and sideways wheels
+    event.Action = button == 0 ? MouseAction::WheelUp : MouseAction::WheelDown;
+  } else {
+    if (button == 3) return;  // motion with no button held
+    event.Button = static_cast<MouseButton>(button);
+    event.Action = release ? MouseAction::Release : motion ? MouseAction::Drag : MouseAction::Press;
+  }
+  Emit(key::Mouse);
+  mice_.push_back(event);
 }
 
 void KeyDecoder::Resolve() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/key_source.h"
+#include "platform/screen_cell.h"
 
 namespace vantorel {
 
@@ -14,8 +15,10 @@ namespace vantorel {
 //
 // It understands the xterm/VT220 family (CSI and SS3 keys with modifier parameters), the
 // rxvt, Linux console and PuTTY variants, Alt as an ESC prefix, and typed UTF-8 characters
-// that exist in code page 437. Unknown or malformed sequences are consumed whole and give
-// no key.
+// that exist in code page 437. Mouse reports in the SGR form (ESC [ < b ; x ; y M or m)
+// on the 80 x 25 screen become the key key::Mouse with their event; the old X10 form (ESC [ M and
+// three bytes) is consumed and gives nothing. Unknown or malformed sequences are consumed whole and
+// give no key.
 class KeyDecoder {
  public:
   static constexpr int kEscapeDelayMs = 25;
@@ -26,15 +29,20 @@ class KeyDecoder {
   bool HasKey() const { return !keys_.empty(); }
   // The oldest decoded key; 0 when there is none.
   KeyCode Next();
+  // The event of the key::Mouse that Next returned last.
+  const MouseEvent& LastMouse() const { return lastMouse_; }
+  // The window's size: mouse reports outside it give nothing (80 x 25 until told).
+  void SetScreenSize(ScreenSize size) { screen_ = size; }
   // True while bytes wait for more input or for the escape delay to resolve them.
   bool Pending() const { return state_ != State::Ground; }
   // Milliseconds until the waiting bytes resolve on their own; -1 when nothing waits.
   int MsUntilResolved() const;
 
  private:
-  enum class State { Ground, Escape, EscapeEscape, Csi, CsiBracket, Ss3, Utf8 };
+  enum class State { Ground, Escape, EscapeEscape, Csi, CsiBracket, Ss3, Utf8, X10Mouse };
   static constexpr int kMaxParams = 4;
   static constexpr int kMaxSequence = 32;
+  static constexpr int kX10MouseBytes = 3;  // button, column, row
 
   void Step(uint8_t byte);
   void StepGround(uint8_t byte);
@@ -44,6 +52,7 @@ class KeyDecoder {
   void StepUtf8(uint8_t byte);
   void StartSequence(State state, bool alt);
   void FinishSequence(uint8_t final);
+  void FinishMouse(uint8_t final);
   void Resolve();
   void Emit(KeyCode key);
   // Drops the sequence in progress and reads `byte` afresh.
@@ -51,10 +60,15 @@ class KeyDecoder {
 
   State state_ = State::Ground;
   std::deque<KeyCode> keys_;
+  std::deque<MouseEvent> mice_;  // one for each key::Mouse in keys_
+  MouseEvent lastMouse_;
+  ScreenSize screen_ = kPageSize;
   int idleMs_ = 0;
   // The sequence in progress.
   bool alt_ = false;      // an ESC came before it
   bool unknown_ = false;  // it can match no key, but is consumed to its end
+  bool mouse_ = false;    // ESC [ <: an SGR mouse report
+  int x10Left_ = 0;       // bytes of an X10 mouse report still to skip
   int length_ = 0;        // bytes after the introducer
   int paramCount_ = 0;
   std::array<int, kMaxParams> params_{};

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "platform/mouse_event.h"
+
 namespace vantorel {
 
 // A PC BIOS key code: scan code in the high byte, character in the low byte.
@@ -18,6 +20,8 @@ class KeySource {
   virtual KeyCode ReadKey() = 0;  // blocks until a key arrives
   virtual bool KeyPressed() = 0;  // a key is waiting
   virtual void Sleep(int milliseconds) = 0;
+  // The mouse event that came as the key key::Mouse just read.
+  virtual MouseEvent TakeMouse() { return {}; }
 };
 
 }  // namespace vantorel

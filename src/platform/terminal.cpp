@@ -21,6 +21,7 @@
 #include "platform/cp437.h"
 #include "platform/key_codes.h"
 #include "platform/key_decoder.h"
+#include "platform/mouse_reporting.h"
 #include "platform/pc_colours.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_signals.h"
@@ -89,6 +90,7 @@ struct Terminal::State {
   bool tooSmall = false;
 
   KeyDecoder decoder;
+  MouseReporting mouse;
   Clock::time_point lastTick = Clock::now();
 
   State(int input, int output, std::string name)
@@ -148,8 +150,10 @@ void Terminal::State::Start() {
   resetStyle = Capability("Se");
   if (resetStyle.empty() && !setStyle.empty()) resetStyle = tiparm(setStyle.c_str(), 0);
   ArmTerminalRestore(outFd,
-                     Capability("sgr0") + Capability("cnorm") + resetStyle + Capability("rmcup"),
+                     Capability("sgr0") + Capability("cnorm") + resetStyle + Capability("rmcup") +
+                         std::string(MouseReporting::HandingBack()),
                      haveModes ? &savedModes : nullptr);
+  WriteAll(outFd, mouse.Taking());
   CheckSize();
 }
 
@@ -178,6 +182,7 @@ void Terminal::State::InitColours() {
 // Leaves full-screen mode with the terminal's own modes, colours and cursor.
 void Terminal::State::HandBack() {
   if (!started || suspended || closed) return;
+  WriteAll(outFd, MouseReporting::HandingBack());
   if (styleSent >= 0) WriteAll(outFd, resetStyle);
   styleSent = -1;
   curs_set(1);
@@ -204,6 +209,7 @@ void Terminal::State::CheckSize() {
   }
   tooSmall = LINES < kScreenRows || COLS < kScreenCols;
   if (LINES != rows || COLS != cols) resized = true;
+  decoder.SetScreenSize({COLS, LINES});
 }
 
 void Terminal::State::Repaint() {
@@ -403,6 +409,7 @@ void Terminal::Resume() {
   State& t = *state_;
   if (!t.suspended) return;
   t.suspended = false;
+  WriteAll(t.outFd, t.mouse.Taking());
   t.CheckSize();
   t.Repaint();
 }
@@ -448,5 +455,9 @@ void Terminal::Sleep(int milliseconds) {
   }
   t.DropKeysWhileTooSmall();
 }
+
+void Terminal::AllowMouse(bool allowed) { state_->mouse.Allow(allowed); }
+
+MouseEvent Terminal::TakeMouse() { return state_->decoder.LastMouse(); }
 
 }  // namespace vantorel

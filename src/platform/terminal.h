@@ -20,7 +20,7 @@ struct TerminalUnavailable : std::runtime_error {
 // A window smaller than 80 x 25 shows a one-line request to enlarge it; keys typed while
 // it shows are dropped, since the user cannot see what they would do. A larger window
 // shows the cells at its top-left. A change of the window's size reads as key::Resize
-// once the window is large enough.
+// once the window is large enough. Mouse reports are on while the program owns the screen.
 class Terminal : public Display, public KeySource {
  public:
   Terminal();  // standard input and output, TERM from the environment
@@ -38,12 +38,16 @@ class Terminal : public Display, public KeySource {
   void Suspend() override;
   void Resume() override;
   void Close(const ScreenCell* cells, int rows) override;
+  // Whether the terminal reports the mouse while the program owns the screen (by default
+  // it does); given before the screen is first taken.
+  void AllowMouse(bool allowed);
 
   // These three throw TerminalClosed at the end of input and once a hang-up, SIGTERM or
   // SIGQUIT asked the program to end.
   KeyCode ReadKey() override;
   bool KeyPressed() override;
   void Sleep(int milliseconds) override;
+  MouseEvent TakeMouse() override;
 
  private:
   struct State;

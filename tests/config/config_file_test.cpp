@@ -18,7 +18,8 @@ namespace {
 
 const std::string kDefaultLines =
     "DefaultSaveType=1\r\nDefaultAttr=15\r\nClrscrOption=1\r\nAskSaveChange=1\r\n"
-    "ShowFileName=1\r\nBackSpaceWrap=0\r\nWholeWindow=1\r\nDefaultMCIFile=DEFAULT.MCI\r\n";
+    "ShowFileName=1\r\nBackSpaceWrap=0\r\nWholeWindow=1\r\nMouse=1\r\nDefaultMCIFile=DEFAULT."
+    "MCI\r\n";
 
 Config Loaded(ScriptedSession& t, const std::string& ini) {
   t.dir.Write("VANTOREL.INI", ini);
@@ -92,6 +93,8 @@ TEST(LoadConfig, ValidLinesApply) {
       {"ShowFileName=2", &Config::ShowFileName, 1},
       {"ShowFileName=0", &Config::ShowFileName, 0},
       {"BackSpaceWrap=1", &Config::BackSpaceWrap, 1},
+      {"Mouse=0", &Config::Mouse, 0},
+      {"Mouse=2", &Config::Mouse, 1},
       // The last valid line wins; an invalid later one does not undo it.
       {"DefaultAttr=20\r\nDefaultAttr=30\r\nDefaultAttr=300", &Config::DefaultAttr, 30},
       // Files with LF-only or CR-only line ends are read line by line.
@@ -154,7 +157,7 @@ TEST(SaveConfig, CreatesTheFileWithItsHeader) {
   ScriptedSession t;
   const std::string saved = SavedFrom(t, nullptr);
   const std::vector<std::string> lines = SplitTextLines(saved);
-  ASSERT_EQ(lines.size(), 12u);
+  ASSERT_EQ(lines.size(), 4 + std::size(NumericSettings) + 1);  // header, numbers, MCI file
   EXPECT_EQ(lines[0], ";Vantorel Configuration File");
   EXPECT_TRUE(lines[1].starts_with(";") && lines[2].starts_with(";"));
   EXPECT_EQ(lines[3], ";");
@@ -183,12 +186,12 @@ TEST(SaveConfig, RewritesTheFileKeepingItsOrder) {
        "   ;indented comment   \r\nshowfilename = 1\r\nColour=3\r\nno equals\r\n\t;tab\r\n"
        "defaultattr=7\r\nDefaultAttr=8\r\n",
        ";indented comment\r\nShowFileName=1\r\nDefaultAttr=31\r\nDefaultAttr=31\r\n"
-       "DefaultSaveType=1\r\nClrscrOption=1\r\nAskSaveChange=1\r\nBackSpaceWrap=0\r\nWholeWindow="
-       "1\r\n"
-       "DefaultMCIFile=DEFAULT.MCI\r\n"},
+       "DefaultSaveType=1\r\nClrscrOption=1\r\nAskSaveChange=1\r\nBackSpaceWrap=0\r\n"
+       "WholeWindow=1\r\nMouse=1\r\nDefaultMCIFile=DEFAULT.MCI\r\n"},
       {"LF-only lines stay lines", ";a\n;b\nDefaultAttr=1\n",
        ";a\r\n;b\r\nDefaultAttr=31\r\nDefaultSaveType=1\r\nClrscrOption=1\r\nAskSaveChange=1\r\n"
-       "ShowFileName=1\r\nBackSpaceWrap=0\r\nWholeWindow=1\r\nDefaultMCIFile=DEFAULT.MCI\r\n"},
+       "ShowFileName=1\r\nBackSpaceWrap=0\r\nWholeWindow=1\r\nMouse=1\r\nDefaultMCIFile=DEFAULT."
+       "MCI\r\n"},
       {"a long comment is cut at 255", ";" + std::string(300, 'c') + "\r\n" + kDefaultLines,
        ";" + std::string(254, 'c') + "\r\n" +
            [] {

@@ -44,6 +44,22 @@ TEST(AskYesNo, AnExtendedKeyNeverAnswers) {
   EXPECT_TRUE(t.keys.Empty());
 }
 
+// "Sure? No" on row 24: the answer is in columns 7 and 8.
+TEST(AskYesNo, AClickOnTheAnswerChoosesIt) {
+  ConsoleFixture t;
+  t.console.GotoXY(1, 24);
+  t.keys.Mouse(MouseAction::Press, 9, 24);    // past the answer
+  t.keys.Mouse(MouseAction::Press, 7, 23);    // above it
+  t.keys.Mouse(MouseAction::Release, 7, 24);  // not a press
+  t.keys.Mouse(MouseAction::WheelUp, 7, 24);
+  t.keys.Mouse(MouseAction::Press, 8, 24);
+  EXPECT_FALSE(AskYesNo(t.console, "Sure? ", 'N'));
+  EXPECT_TRUE(t.keys.Empty());
+  t.console.GotoXY(1, 24);
+  t.keys.Mouse(MouseAction::Press, 7, 24);
+  EXPECT_TRUE(AskYesNo(t.console, "Sure? ", 'Y'));
+}
+
 TEST(Prompts, CursorShapesAndThePromptLine) {
   ConsoleFixture t;
   HideCursor(t.console);

@@ -182,6 +182,26 @@ TEST(PickFile, EnterOnADirectoryBrowsesItAndTheStartIsRestored) {
   EXPECT_EQ(CurrentDirectory(), t.art);
 }
 
+// List row i shows on screen row i + 1, columns 2..20.
+TEST(PickFile, APressOnANameChoosesItAndTheWheelMovesTheSelection) {
+  PickerSession t;
+  fs::create_directory(t.art + "/sub");
+  t.dir.Write("art/sub/IN.ANS", "");
+  t.Touch("A.ANS");
+  t.Touch("B.ANS");
+  t.keys.Mouse(MouseAction::Press, 5, 3);   // sub
+  t.keys.Mouse(MouseAction::Press, 25, 3);  // right of the list
+  t.keys.Mouse(MouseAction::Press, 5, 4);   // past the list's end
+  t.keys.Mouse(MouseAction::Release, 5, 2);
+  t.keys.Mouse(MouseAction::Press, 20, 3);  // IN.ANS
+  EXPECT_EQ(t.Pick({}), t.art + "/sub/IN.ANS");
+  EXPECT_TRUE(t.endedBeforeEsc);
+
+  for (int i = 0; i < 4; ++i) t.keys.Mouse(MouseAction::WheelDown, 40, 10);
+  t.keys.Mouse(MouseAction::WheelUp, 40, 10);
+  EXPECT_EQ(t.Pick({Enter}), t.art + "/A.ANS");
+}
+
 TEST(PickFile, MasksFilterDirectoriesAndFiles) {
   PickerSession t;
   t.Touch("A.ANS");

@@ -163,6 +163,24 @@ TEST(MciListing, NavigationArithmetic) {
   }
 }
 
+// Entries are drawn from column 2, 26 apart, rows 5..19.
+TEST(MciListing, TheMouseChoosesAnEntryAndTheWheelMovesTheSelection) {
+  ScriptedSession t;
+  t.dir.Write("DEFAULT.MCI", Numbered(20));
+  t.keys.Mouse(MouseAction::Press, 28, 7);  // 15 + 2
+  EXPECT_EQ(MciListing(t.s), "C17");
+  // Past the last entry, between the columns, on the frame: nothing; then the wheel.
+  t.keys.Mouse(MouseAction::Press, 28, 19);
+  t.keys.Mouse(MouseAction::Press, 27, 5);
+  t.keys.Mouse(MouseAction::Press, 2, 4);
+  t.keys.Mouse(MouseAction::WheelDown, 60, 20);
+  t.keys.Mouse(MouseAction::WheelDown, 60, 20);
+  t.keys.Mouse(MouseAction::WheelUp, 60, 20);
+  t.keys.Type(Enter);
+  EXPECT_EQ(MciListing(t.s), "C1");
+  EXPECT_TRUE(t.keys.Empty());
+}
+
 TEST(MciListing, MovingPastTheThirdColumnScrollsByOneColumn) {
   ScriptedSession t;
   t.dir.Write("DEFAULT.MCI", Numbered(60));

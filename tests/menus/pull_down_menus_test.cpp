@@ -47,6 +47,38 @@ TEST(PullDownMenus, KeysChooseCommands) {
   }
 }
 
+TEST(PullDownMenus, TheMouseChoosesWhatItIsOn) {
+  using Id = CommandId;
+  using A = MouseAction;
+  struct Event {
+    A action;
+    int x, y;
+  };
+  struct Case {
+    std::vector<Event> events;
+    std::vector<KeyCode> keys;  // after the events
+    CommandId expected;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{{A::Press, 6, 5}}, {}, Id::Save, "an entry of the open menu"},
+      {{{A::Press, 25, 1}, {A::Press, 40, 4}}, {}, Id::InsertLine, "a title, then its entry"},
+      {{{A::Press, 44, 1}}, {}, Id::Help, "a title without entries"},
+      {{{A::Press, 60, 15}}, {}, Id::None, "outside the box closes the menus"},
+      {{{A::Press, 4, 2}, {A::Press, 16, 8}}, {Esc}, Id::None, "the frame does nothing"},
+      {{{A::WheelDown, 1, 1}, {A::WheelDown, 1, 1}}, {Enter}, Id::Save, "the wheel"},
+      {{{A::WheelUp, 1, 1}}, {Enter}, Id::Quit, "the wheel wraps as Up does"},
+      {{{A::Release, 6, 5}, {A::Drag, 6, 6}}, {Enter}, Id::Load, "only presses choose"},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession t;
+    for (const Event& e : c.events) t.keys.Mouse(e.action, e.x, e.y);
+    t.keys.Type(c.keys);
+    EXPECT_EQ(static_cast<CommandId>(ChooseMenuCommand(t.s, AppMenus())), c.expected) << c.what;
+    EXPECT_TRUE(t.keys.Empty()) << c.what;
+  }
+}
+
 TEST(PullDownMenus, DrawsTheBarAndTheOpenMenu) {
   ScriptedSession t;
   EXPECT_THROW(ChooseMenuCommand(t.s, AppMenus()), ScriptExhausted);

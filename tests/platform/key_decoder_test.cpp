@@ -232,7 +232,6 @@ TEST(KeyDecoder, MalformedAndUnknownSequencesLetTheNextKeyThrough) {
   const char* bad[] = {
       "\x1b[99~",           // unknown number
       "\x1b[~",             // no number
-      "\x1b[<0;12;5M",      // SGR mouse report
       "\x1b[?1;2c",         // device attributes reply
       "\x1b[200~",          // paste bracket
       "\x1b[1;2;3;4;5;6A",  // too many parameters
@@ -258,7 +257,8 @@ TEST(KeyDecoder, MalformedAndUnknownSequencesLetTheNextKeyThrough) {
 }
 
 TEST(KeyDecoder, SequencesSplitAcrossReads) {
-  const std::string streams[] = {"\x1b[1;5A", "\x1b[15;3~", "\x1bOP", "\xe2\x96\x91", "\x1bx"};
+  const std::string streams[] = {"\x1b[1;5A", "\x1b[15;3~",     "\x1bOP",   "\xe2\x96\x91",
+                                 "\x1bx",     "\x1b[<32;13;5M", "\x1b[M #!"};
   for (const std::string& stream : streams) {
     const std::vector<KeyCode> whole = Decode(stream);
     for (size_t cut = 1; cut < stream.size(); ++cut) {
@@ -308,6 +308,101 @@ TEST(KeyDecoder, LoneEscWaitsForTheEscapeDelay) {
 TEST(KeyDecoder, KeysInOneReadComeOutInOrder) {
   EXPECT_EQ(Decode("a\x1b[Ab\x1bx\r"),
             (std::vector<KeyCode>{0x1E61, key::Up, 0x3062, 0x2D00, key::Enter}));
+}
+
+// What the decoder makes of one mouse report: the keys and the events of the mouse keys.
+struct Decoded {
+  std::vector<KeyCode> keys;
+  std::vector<MouseEvent> events;
+};
+
+Decoded DecodeMouse(std::string_view bytes) {
+  KeyDecoder decoder;
+  decoder.Feed(bytes);
+  decoder.Tick(KeyDecoder::kEscapeDelayMs);
+  Decoded out;
+  while (decoder.HasKey()) {
+    out.keys.push_back(decoder.Next());
+    if (out.keys.back() == key::Mouse) out.events.push_back(decoder.LastMouse());
+  }
+  return out;
+}
+
+constexpr MouseEvent Event(MouseAction action, int x, int y,
+                           MouseButton button = MouseButton::Left) {
+  return MouseEvent{.Action = action, .Button = button, .X = x, .Y = y};
+}
+
+TEST(KeyDecoder, SgrMouseReports) {
+  using A = MouseAction;
+  using B = MouseButton;
+  MouseEvent shiftCtrl = Event(A::Press, 1, 1);
+  shiftCtrl.Shift = shiftCtrl.Ctrl = true;
+  MouseEvent altDrag = Event(A::Drag, 80, 25, B::Right);
+  altDrag.Alt = true;
+  const struct {
+    const char* bytes;
+    MouseEvent event;
+  } cases[] = {
+      {"\x1b[<0;12;5M", Event(A::Press, 12, 5)},
+      {"\x1b[<1;3;4M", Event(A::Press, 3, 4, B::Middle)},
+      {"\x1b[<2;3;4M", Event(A::Press, 3, 4, B::Right)},
+      {"\x1b[<32;13;5M", Event(A::Drag, 13, 5)},
+      {"\x1b[<0;14;6m", Event(A::Release, 14, 6)},
+      {"\x1b[<2;14;6m", Event(A::Release, 14, 6, B::Right)},
+      {"\x1b[<64;40;10M", Event(A::WheelUp, 40, 10)},
+      {"\x1b[<65;40;10M", Event(A::WheelDown, 40, 10)},
+      {"\x1b[<20;1;1M", shiftCtrl},
+      {"\x1b[<42;80;25M", altDrag},
+  };
+  for (const auto& c : cases) {
+    const Decoded got = DecodeMouse(std::string(c.bytes) + "k");
+    EXPECT_EQ(got.keys, (std::vector<KeyCode>{key::Mouse, 0x256B}))
+        << testing::PrintToString(std::string(c.bytes));
+    EXPECT_EQ(got.events, std::vector<MouseEvent>{c.event})
+        << testing::PrintToString(std::string(c.bytes));
+  }
+}
+
+TEST(KeyDecoder, MouseReportsThatMeanNothingAreConsumedWhole) {
+  const char* ignored[] = {
+      "\x1b[<0;0;5M",                   // column 0
+      "\x1b[<0;5;0M",                   // row 0
+      "\x1b[<0;81;5M",                  // right of the screen
+      "\x1b[<32;5;26M",                 // below it
+      "\x1b[<0;99999999999;5M",         // a huge column
+      "\x1b[<0;5;123456789012345678M",  // a huge row
+      "\x1b[<0;5M",                     // too few parameters
+      "\x1b[<0;5;5;5M",                 // too many
+      "\x1b[<;5;5M",                    // no button
+      "\x1b[<35;5;5M",                  // motion with no button held
+      "\x1b[<66;5;5M",                  // the wheel sideways
+      "\x1b[<64;5;5m",                  // a wheel "release"
+      "\x1b[<128;5;5M",                 // buttons past the third
+      "\x1b[<0;5;5A",                   // not a mouse final
+      "\x1b[M #!",                      // the X10 form: three bytes after ESC [ M
+      "\x1b[M\xff\xff\xff",             // the X10 form past column 223
+      "\x1b[M\x1b[A",                   // the X10 form's bytes are never keys
+  };
+  for (const char* bytes : ignored) {
+    EXPECT_EQ(DecodeMouse(std::string(bytes) + "k").keys, std::vector<KeyCode>{0x256B})
+        << testing::PrintToString(std::string(bytes));
+  }
+  // Cut short by a new ESC, by a control byte or by the escape delay: nothing, and what
+  // follows is read afresh.
+  EXPECT_EQ(DecodeMouse("\x1b[<0;12\x1b[A").keys, std::vector<KeyCode>{key::Up});
+  EXPECT_EQ(DecodeMouse("\x1b[<0;12;5\r").keys, std::vector<KeyCode>{key::Enter});
+  EXPECT_TRUE(DecodeMouse("\x1b[<0;12;5").keys.empty());
+  EXPECT_TRUE(DecodeMouse("\x1b[M#").keys.empty());
+}
+
+TEST(KeyDecoder, MouseEventsKeepTheirPlaceAmongKeys) {
+  const Decoded got = DecodeMouse("a\x1b[<0;2;3M\x1b[A\x1b[<32;4;3M\x1b[<0;4;3mb");
+  EXPECT_EQ(got.keys,
+            (std::vector<KeyCode>{0x1E61, key::Mouse, key::Up, key::Mouse, key::Mouse, 0x3062}));
+  EXPECT_EQ(got.events, (std::vector<MouseEvent>{Event(MouseAction::Press, 2, 3),
+                                                 Event(MouseAction::Drag, 4, 3),
+                                                 Event(MouseAction::Release, 4, 3)}));
 }
 
 }  // namespace

@@ -246,5 +246,42 @@ TEST_F(TerminalOnPty, ALargerWindowShowsCellsOfItsSize) {
   EXPECT_EQ(terminal->Size(), (ScreenSize{90, 40}));
 }
 
+constexpr std::string_view kMouseOn = "\x1b[?1002h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1002l";
+
+bool Has(const std::string& out, std::string_view part) {
+  return out.find(part) != std::string::npos;
+}
+
+// On while the program owns the screen, off in the shell and after the end.
+TEST_F(TerminalOnPty, MouseReportsAreOnOnlyWhileTheScreenIsOwned) {
+  Show();
+  std::string out = pty.ReadOutput();
+  EXPECT_TRUE(Has(out, kMouseOn)) << testing::PrintToString(out);
+  pty.Type("\x1b[<0;7;9Mx");
+  EXPECT_EQ(terminal->ReadKey(), key::Mouse);
+  EXPECT_EQ(terminal->TakeMouse(), (MouseEvent{.X = 7, .Y = 9}));
+  EXPECT_EQ(terminal->ReadKey(), 0x2D78);
+
+  terminal->Suspend();
+  out = pty.ReadOutput();
+  EXPECT_TRUE(Has(out, kMouseOff));
+  EXPECT_FALSE(Has(out, kMouseOn));
+  terminal->Resume();
+  EXPECT_TRUE(Has(pty.ReadOutput(), kMouseOn));
+  terminal->Close(cells.data(), 0);
+  out = pty.ReadOutput();
+  EXPECT_TRUE(Has(out, kMouseOff));
+  EXPECT_FALSE(Has(out, kMouseOn));
+}
+
+TEST_F(TerminalOnPty, MouseReportsStayOffWhenNotAllowed) {
+  terminal->AllowMouse(false);
+  Show();
+  terminal->Suspend();
+  terminal->Resume();
+  EXPECT_FALSE(Has(pty.ReadOutput(), kMouseOn));
+}
+
 }  // namespace
 }  // namespace vantorel

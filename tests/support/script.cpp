@@ -11,8 +11,20 @@ namespace vantorel::testing {
 KeyCode ScriptKeys::ReadKey() {
   if (queue_.empty()) throw ScriptExhausted();
   KeyCode key = queue_.front().key;
+  mouse_ = queue_.front().mouse;
   queue_.pop_front();
   return key;
+}
+
+void ScriptKeys::Drag(int x1, int y1, int x2, int y2) {
+  Mouse(MouseAction::Press, x1, y1);
+  int x = x1, y = y1;
+  while (x != x2 || y != y2) {
+    x += (x2 > x) - (x2 < x);
+    y += (y2 > y) - (y2 < y);
+    Mouse(MouseAction::Drag, x, y);
+  }
+  Mouse(MouseAction::Release, x2, y2);
 }
 
 TempDir::TempDir() {

@@ -34,8 +34,19 @@ class ScriptKeys : public KeySource {
     for (KeyCode k : keys) Type(k);
   }
   void TypeAhead(KeyCode key) { queue_.push_back({key, true}); }
+  // Mouse events at screen cells, in order with the keys.
+  void Mouse(MouseAction action, int x, int y, MouseButton button = MouseButton::Left) {
+    queue_.push_back({key::Mouse, false, {.Action = action, .Button = button, .X = x, .Y = y}});
+  }
+  void Click(int x, int y) {
+    Mouse(MouseAction::Press, x, y);
+    Mouse(MouseAction::Release, x, y);
+  }
+  // Press at (x1, y1), a drag through each cell of the way, a release at (x2, y2).
+  void Drag(int x1, int y1, int x2, int y2);
 
   KeyCode ReadKey() override;
+  MouseEvent TakeMouse() override { return mouse_; }
   bool KeyPressed() override { return !queue_.empty() && queue_.front().early; }
   void Sleep(int milliseconds) override { elapsedMs += milliseconds; }
 
@@ -47,8 +58,10 @@ class ScriptKeys : public KeySource {
   struct Entry {
     KeyCode key;
     bool early;
+    MouseEvent mouse{};
   };
   std::deque<Entry> queue_;
+  MouseEvent mouse_;
 };
 
 // A display that remembers only how often it was shown, the last size and cursor and what

@@ -27,7 +27,7 @@ TEST(PullDownMenus, KeysChooseCommands) {
       {{Alt('O'), Char('L')}, Id::ToggleLineDraw, "L in Options is LineDraw"},
       {{Char('L')}, Id::Load, "L in Files is Load"},
       {{Char('v')}, Id::View, "hot keys are upper-cased"},
-      {{Char('N'), Char('E'), Esc}, Id::None, "hot keys of other menus do nothing"},
+      {{Char('N'), Char('J'), Esc}, Id::None, "hot keys of other menus do nothing"},
       {{Up, Enter}, Id::Quit, "Up from the first entry wraps to the last"},
       {{Up, Down, Enter}, Id::Load, "Down from the last entry wraps to the first"},
       {{Down, Right, Left, Enter}, Id::Load, "a reopened menu starts on its first entry"},
@@ -54,11 +54,14 @@ TEST(PullDownMenus, DrawsTheBarAndTheOpenMenu) {
   EXPECT_EQ(t.console.At(15, 1).Attr, 0x1E);      // the rest of a title
   EXPECT_EQ(t.console.At(5, 1).Attr, kSelected);  // the open menu's title
   EXPECT_EQ(t.console.At(14, 1).Attr, 0x1B);      // the hot letter of Options
-  EXPECT_EQ(t.Row(2).substr(3, 13), "\xDA" + std::string(11, '\xC4') + "\xBF");
-  EXPECT_EQ(t.Row(3).substr(3, 13), "\xB3Load  Alt\xFAL\xB3");
-  EXPECT_EQ(t.Row(7).substr(3, 13), "\xB3Quit  Alt\xFAX\xB3");
-  EXPECT_EQ(t.Row(8).substr(3, 13), "\xC0" + std::string(11, '\xC4') + "\xD9");
-  for (int x = 5; x <= 15; ++x) EXPECT_EQ(t.console.At(x, 3).Attr, kSelected) << x;
+  EXPECT_EQ(t.Row(2).substr(3, 16), "\xDA" + std::string(14, '\xC4') + "\xBF");
+  EXPECT_EQ(t.Row(3).substr(3, 16), "\xB3Load     Alt\xFAL\xB3");
+  EXPECT_EQ(t.Row(6).substr(3, 16),
+            "\xB3"
+            "Export PNG  \xFA \xB3");
+  EXPECT_EQ(t.Row(8).substr(3, 16), "\xB3Quit     Alt\xFAX\xB3");
+  EXPECT_EQ(t.Row(9).substr(3, 16), "\xC0" + std::string(14, '\xC4') + "\xD9");
+  for (int x = 5; x <= 18; ++x) EXPECT_EQ(t.console.At(x, 3).Attr, kSelected) << x;
   EXPECT_EQ(t.console.At(5, 4).Attr, 0x1B);  // V in light cyan on blue
   EXPECT_EQ(t.console.At(6, 4).Attr, 0x1E);
   EXPECT_EQ(t.console.At(4, 4).Attr, 0x19);  // the frame in light blue
@@ -74,7 +77,8 @@ TEST(PullDownMenus, SwitchingMenusRestoresTheImageUnderTheBox) {
   EXPECT_EQ(t.Row(3).substr(12, 26), "\xB3Jump to DOS        Alt\xFAJ\xB3");
   EXPECT_EQ(t.console.At(6, 1).Attr, 0x1E);  // Files no longer highlighted
   EXPECT_EQ(t.console.At(14, 1).Attr, kSelected);
-  EXPECT_EQ(t.Row(9).substr(12, 26), "\xC0" + std::string(24, '\xC4') + "\xD9");
+  EXPECT_EQ(t.Row(8).substr(12, 26), "\xB3MCI Codes          Alt\xFAQ\xB3");
+  EXPECT_EQ(t.Row(10).substr(12, 26), "\xC0" + std::string(24, '\xC4') + "\xD9");
 }
 
 TEST(PullDownMenus, HelpMenuShowsOnlyItsTitle) {

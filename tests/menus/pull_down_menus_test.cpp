@@ -38,6 +38,11 @@ TEST(PullDownMenus, KeysChooseCommands) {
       {{Alt('H')}, Id::Help, "Alt-H chooses help from any menu"},
       {{Left, Up, Down, Char('L'), Enter}, Id::Help, "Help has no entries and no hot keys"},
       {{F(1), Home, Enter}, Id::Load, "other extended keys do nothing"},
+      {{Alt('S'), Char('o')}, Id::ImageBottom, "the hot key of a menu's twelfth entry"},
+      {{Alt('S'), Up, Up, Enter}, Id::ImageTop, "Up wraps to the last of twelve entries"},
+      {{Alt('S'), Char('h')}, Id::AskCharSet, "Character Set"},
+      {{Alt('O'), Char('m')}, Id::McIListing, "MCI Codes"},
+      {{Char('e')}, Id::ExportPng, "Export PNG"},
   };
   for (const Case& c : cases) {
     ScriptedSession t;

@@ -54,7 +54,7 @@ int RunWithoutTerminal(const CommandLine& line) {
   }
 }
 
-int RunEditor(const CommandLine& line) {
+int RunInTerminal(const CommandLine& line) {
   Memory memory;
   Terminal terminal;
   Console console(terminal, terminal);
@@ -62,7 +62,7 @@ int RunEditor(const CommandLine& line) {
   FindFiles(session);
   if (!line.Files.empty()) session.firstArgument = line.Files[0];
   try {
-    vantorel::RunEditor(session);
+    RunEditor(session);
   } catch (const TerminalClosed&) {
     // The input ended or a signal asked the program to end: the image first, then the
     // terminal, then where the image went.
@@ -96,7 +96,7 @@ int RunProgram(int argc, char** argv) {
     case RunMode::Png: return RunWithoutTerminal(line);
     case RunMode::Edit: break;
   }
-  return RunEditor(line);
+  return RunInTerminal(line);
 }
 
 }  // namespace

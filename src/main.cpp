@@ -1,45 +1,67 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <iostream>
 #include <new>
-#include <string_view>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/emergency_save.h"
+#include "app/file_tools.h"
 #include "app/main_loop.h"
 #include "config/config_file.h"
 #include "console/console.h"
 #include "editor/session.h"
 #include "platform/memory.h"
+#include "platform/no_terminal.h"
 #include "platform/program_path.h"
 #include "platform/terminal.h"
 #include "platform/terminal_signals.h"
+#include "platform/user_folders.h"
 
 namespace {
+
+using namespace vantorel;
 
 int NotEnoughMemory() {
   std::fputs("vantorel: not enough memory\n", stderr);
   return 1;
 }
 
-int RunProgram(int argc, char** argv) {
-  using namespace vantorel;
+// Where the settings and the listings are looked for, then the settings read.
+void FindFiles(Session& session) {
+  session.programDir = ExecutableDirectory();
+  session.userConfigDir = UserConfigDir();
+  session.userDataDir = UserDataDir();
+  session.installedDataDir = InstalledDataDir(session.programDir);
+  LoadConfig(session);
+}
+
+// --convert and --png: the settings (the blank cell's colour, the clear screen) as the
+// editor has them, and no terminal.
+int RunWithoutTerminal(const CommandLine& line) {
+  Memory memory;
+  NoTerminal none;
+  Console console(none, none);
+  Session session(console, memory);
+  FindFiles(session);
+  try {
+    return RunFileTool(session, line, std::cerr);
+  } catch (const TerminalClosed&) {
+    std::fputs("vantorel: the file needs a question answered; give --width\n", stderr);
+    return 1;
+  }
+}
+
+int RunInTerminal(const CommandLine& line) {
   Memory memory;
   Terminal terminal;
   Console console(terminal, terminal);
   Session session(console, memory);
-  session.programDir = ExecutableDirectory();
-  // --no-mouse leaves the mouse to the terminal; the first other argument is the file.
-  bool mouse = true, haveFile = false;
-  for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--no-mouse") {
-      mouse = false;
-    } else if (!haveFile) {
-      session.firstArgument = argv[i];
-      haveFile = true;
-    }
-  }
-  LoadConfig(session);
-  terminal.AllowMouse(mouse && session.config.Mouse != 0);
+  FindFiles(session);
+  if (!line.Files.empty()) session.firstArgument = line.Files[0];
+  terminal.AllowMouse(!line.NoMouse && session.config.Mouse != 0);
   try {
     RunEditor(session);
   } catch (const TerminalClosed&) {
@@ -58,6 +80,24 @@ int RunProgram(int argc, char** argv) {
   }
   terminal.Close(console.Cells(), 2);
   return 0;
+}
+
+int RunProgram(int argc, char** argv) {
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const ParsedCommandLine parsed = ParseCommandLine(args);
+  if (!parsed.Error.empty()) {
+    std::cerr << "vantorel: " << parsed.Error << "\nTry 'vantorel --help'.\n";
+    return 2;
+  }
+  const CommandLine& line = parsed.Line;
+  switch (line.Mode) {
+    case RunMode::Help: std::cout << UsageText(); return 0;
+    case RunMode::Version: std::cout << VersionText(); return 0;
+    case RunMode::Convert:
+    case RunMode::Png: return RunWithoutTerminal(line);
+    case RunMode::Edit: break;
+  }
+  return RunInTerminal(line);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "editor/editing.h"
 #include "editor/image_size.h"
 #include "editor/view.h"
+#include "files/export_png.h"
 #include "files/load_image.h"
 #include "files/save_image.h"
 #include "files/view_file.h"
@@ -79,6 +80,9 @@ constexpr std::array<Command, static_cast<size_t>(Id::Count)> kCommands = {{
     {Id::TypeChar, "type", [](Session& s, int ch) { TypeChar(s, static_cast<uint8_t>(ch)); }, Change::Row, Merge::Typing},
     {Id::TypeSetChar, "type-set-char", [](Session& s, int key) { TypeChar(s, CurrentSetChar(s, key)); }, Change::Row, Merge::Typing},
     {Id::ChooseCharSet, "char-set", [](Session& s, int set) { s.state.CharSet = set; }},
+    {Id::PreviousCharSet, "previous-char-set", [](Session& s, int) { s.state.CharSet = SteppedCharSet(s.state.CharSet, -1); }},
+    {Id::NextCharSet, "next-char-set", [](Session& s, int) { s.state.CharSet = SteppedCharSet(s.state.CharSet, 1); }},
+    {Id::AskCharSet, "ask-char-set", Plain<AskCharSet>},
     {Id::DeleteChar, "delete", Plain<DeleteChar>, Change::Row, Merge::Delete},
     {Id::Backspace, "backspace", Plain<Backspace>, Change::RowAndAbove, Merge::Backspace},
     {Id::Tab, "tab", Plain<TabKey>},
@@ -112,6 +116,7 @@ constexpr std::array<Command, static_cast<size_t>(Id::Count)> kCommands = {{
     {Id::Load, "load", Plain<LoadImage>, Change::Load},
     {Id::View, "view", Plain<ViewFile>},
     {Id::Save, "save", Plain<SaveWholeImage>},
+    {Id::ExportPng, "export-png", Plain<ExportPng>},
     {Id::SaucePage, "sauce", Plain<SaucePage>, Change::Whole},
     {Id::Quit, "quit", [](Session& s, int) { s.state.QuitRequested = true; }},
     {Id::Menus, "menus", ChooseFromMenus},

@@ -14,7 +14,7 @@ enum class CommandId {
   CursorLeft, CursorRight, CursorUp, CursorDown, LineStart, LineEnd, PageUp, PageDown,
   TextStart, TextEnd, ImageTop, ImageBottom,
   // typing and editing
-  TypeChar, TypeSetChar, ChooseCharSet, DeleteChar, Backspace, Tab, Enter, ToggleInsert,
+  TypeChar, TypeSetChar, ChooseCharSet, PreviousCharSet, NextCharSet, AskCharSet, DeleteChar, Backspace, Tab, Enter, ToggleInsert,
   InsertLine, DeleteLine, InsertColumn, DeleteColumn, ClearImage, ImageSize,
   // colour
   NextForeground, PreviousForeground, NextBackground, PreviousBackground, ChooseColour,
@@ -24,7 +24,7 @@ enum class CommandId {
   // the half-block brush
   ToggleHalfBlock, HalfUp, HalfDown, PaintHalf, PenDown, PenUp, GrabHalfColour,
   // files
-  Load, View, Save, SaucePage, Quit,
+  Load, View, Save, ExportPng, SaucePage, Quit,
   // the rest
   Menus, Configure, McIListing, Shell, Help, Undo, Redo,
   Count

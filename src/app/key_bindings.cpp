@@ -57,6 +57,8 @@ std::vector<KeyBinding> MakeBindings() {
       {AltKey('F'), Id::Configure},
       {AltKey('Q'), Id::McIListing},
       {AltKey('K'), Id::ToggleHalfBlock},
+      {AltKey(','), Id::PreviousCharSet},
+      {AltKey('.'), Id::NextCharSet},
       // A typed 0xE0 (Alt and the keypad) reads as scan code 0.
       {MakeKey(0, 0), Id::TypeChar, 0xE0},
       {Typed(chr::Tab), Id::Tab},
@@ -71,6 +73,9 @@ std::vector<KeyBinding> MakeBindings() {
     table.push_back({key::AltF(n), Id::ChooseCharSet, n});
   }
   for (int n = 1; n <= 5; ++n) table.push_back({key::CtrlF(n), Id::ChooseCharSet, 10 + n});
+  // Alt-1..Alt-9, Alt-0: keys that desktops and consoles leave to the program.
+  for (int n = 1; n <= 10; ++n)
+    table.push_back({AltKey(static_cast<char>('0' + n % 10)), Id::ChooseCharSet, n});
   return table;
 }
 

@@ -106,17 +106,42 @@ std::string NewSettingsHeader() {
          ";\r\n";
 }
 
+namespace {
+
+constexpr const char* kIniName = "VANTOREL.INI";
+
+// The folder whose VANTOREL.INI is read: the program's when it holds one, else the user's
+// settings folder.
+std::string SettingsDirFor(const Session& s) {
+  if (!s.programDir.empty() && PathExists(ResolveExistingName(s.programDir + kIniName)))
+    return s.programDir;
+  return s.userConfigDir.empty() ? s.programDir : s.userConfigDir;
+}
+
+// The folder VANTOREL.INI is written to: the one it was read from, unless that is the
+// program's and cannot be written.
+std::string SettingsDirToWrite(const Session& s) {
+  const std::string dir = s.settingsDir.empty() ? SettingsDirFor(s) : s.settingsDir;
+  if (dir == s.programDir && !CanWriteIn(dir) && !s.userConfigDir.empty()) return s.userConfigDir;
+  return dir;
+}
+
+}  // namespace
+
 void LoadConfig(Session& s) {
   s.config = DefaultConfig();
-  if (const std::optional<std::string> text = ReadFile(s.programDir + "VANTOREL.INI"))
+  s.settingsDir = SettingsDirFor(s);
+  if (const std::optional<std::string> text = ReadFile(s.settingsDir + kIniName))
     ApplySettings(s.config, *text);
 }
 
 void SaveConfig(Session& s) {
+  const std::string dir = SettingsDirToWrite(s);
+  if (dir == s.userConfigDir) MakeDirectories(dir);
   // The name of an existing file, whatever its case, so that it is the one replaced.
-  const std::string ini = ResolveExistingName(s.programDir + "VANTOREL.INI");
-  const std::string inw = s.programDir + "VANTOREL.INW";
-  const std::string backup = s.programDir + "VANTOREL.IN~";
+  const std::string ini = ResolveExistingName(dir + kIniName);
+  const std::string inw = dir + "VANTOREL.INW";
+  const std::string backup = dir + "VANTOREL.IN~";
   auto fail = [&s](std::string_view message, bool lineBreak) {
     if (lineBreak)
       WritePipeLn(s.console, message);

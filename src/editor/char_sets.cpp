@@ -1,5 +1,10 @@
 #include "editor/char_sets.h"
 
+#include "console/input_mask.h"
+#include "console/pipe_writer.h"
+#include "console/prompts.h"
+#include "console/strings.h"
+
 namespace vantorel {
 
 const std::array<std::array<uint8_t, 10>, 15> CharSetTable = {{
@@ -23,5 +28,20 @@ const std::array<std::array<uint8_t, 10>, 15> CharSetTable = {{
 uint8_t CharOf(int set, int key) { return CharSetTable.at(set - 1).at(key - 1); }
 
 uint8_t CurrentSetChar(const Session& s, int key) { return CharOf(s.state.CharSet, key); }
+
+int SteppedCharSet(int set, int step) {
+  return ((set - 1 + step) % kCharSets + kCharSets) % kCharSets + 1;
+}
+
+void AskCharSet(Session& s) {
+  Console& con = s.console;
+  ClearPromptLine(con);
+  ShowCursor(con);
+  WritePipe(con, "|14Character Set |07(|151|07-|1515|07) : |15");
+  const int set = StrToInt(InputMask(con, "00", ""));
+  HideCursor(con);
+  ClearPromptLine(con);
+  if (set >= 1 && set <= kCharSets) s.state.CharSet = set;
+}
 
 }  // namespace vantorel

@@ -11,8 +11,14 @@ namespace vantorel {
 // order of their shapes; keys 1..4 of set 5 are the four crosses.
 extern const std::array<std::array<uint8_t, 10>, 15> CharSetTable;
 
+inline constexpr int kCharSets = 15;
+
 // set 1..15, key 1..10.
 uint8_t CharOf(int set, int key);
 uint8_t CurrentSetChar(const Session& s, int key);
+// The set `step` sets away from `set`, wrapping round within 1..15.
+int SteppedCharSet(int set, int step);
+// Asks on row 24 for a set 1..15 and makes it the current one; any other answer keeps it.
+void AskCharSet(Session& s);
 
 }  // namespace vantorel

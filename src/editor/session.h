@@ -28,7 +28,12 @@ struct Session {
   ImageBuffer image;
   EditorState state;
   Config config;
-  std::string programDir;     // where VANTOREL.INI and the listings live, with trailing "/"
+  // Folders, each with a trailing "/" ("" for none): the program's own (a VANTOREL.INI or a
+  // listing there wins, the portable way), the user's settings and listings, the installed
+  // listings, and the one VANTOREL.INI was read from and is written to.
+  std::string programDir;
+  std::string userConfigDir, userDataDir, installedDataDir;
+  std::string settingsDir;
   std::string firstArgument;  // the command-line file, empty when none
   BlockRect lastBlock;
   UndoHistory undo;  // the steps of the edited image since it was loaded

@@ -31,7 +31,7 @@ int AskBlockWidth(Console& con, int defaultWidth) {
 
 }  // namespace
 
-ReadImageResult ReadImageFile(Session& s, const std::string& path) {
+ReadImageResult ReadImageFile(Session& s, const std::string& path, std::optional<int> binaryWidth) {
   const FileContent file = ReadRegularFile(path);
   if (file.outcome == ReadOutcome::TooLarge) return {std::nullopt, "|14File Too Large to Load."};
   if (file.outcome != ReadOutcome::Read)
@@ -40,9 +40,12 @@ ReadImageResult ReadImageFile(Session& s, const std::string& path) {
   const Decoder decoder = DecoderFor(path, file.bytes);
   std::optional<SauceRecord> record = ReadSauce(file.bytes);
   const int declared = record ? SauceWidth(*record) : 0;
-  const int columns = decoder == Decoder::Binary
-                          ? AskBlockWidth(s.console, declared > 0 ? declared : kNewImageCols)
-                          : std::max(declared, kNewImageCols);
+  const int defaultBinaryWidth = declared > 0 ? declared : kNewImageCols;
+  int columns = std::max(declared, kNewImageCols);
+  if (decoder == Decoder::Binary)
+    columns = !binaryWidth       ? AskBlockWidth(s.console, defaultBinaryWidth)
+              : *binaryWidth > 0 ? *binaryWidth
+                                 : defaultBinaryWidth;
   const int width = std::clamp(columns, kNewImageCols, kMaxImageCols);
   ImageBuffer image(width, kMaxImageRows, s.BlankCell());
   // A file read while the edited image shows iCE colours is read as iCE too.

@@ -23,11 +23,13 @@ struct ReadImageResult {
 
 // The image in the file `path`, decoded by the decoder its name chooses over blank cells of
 // the default attribute. It is as wide as the file's rows, 80 unless the file's SAUCE record
-// declares more, at most 160 (a Binary file's rows are as wide as the user says, the declared
-// width by default), and as tall as the last row that received content, at least 200 and at
-// most 10,000. It keeps the file's SAUCE record, and is in iCE mode when the record's flag
-// says so (an ANSI file's blink is then kept as bright backgrounds). Asks nothing but the row width
-// of a Binary file, and changes nothing in the session.
-ReadImageResult ReadImageFile(Session& s, const std::string& path);
+// declares more, at most 160 (a Binary file's rows are `binaryWidth` wide when it is given,
+// 0 standing for the declared width, else 80; without it as wide as the user says, the
+// declared width by default), and as tall as the last row that received content, at least 200 and
+// at most 10,000. It keeps the file's SAUCE record, and is in iCE mode when the record's flag says
+// so (an ANSI file's blink is then kept as bright backgrounds). Asks nothing but the row width of a
+// Binary file, and changes nothing in the session.
+ReadImageResult ReadImageFile(Session& s, const std::string& path,
+                              std::optional<int> binaryWidth = std::nullopt);
 
 }  // namespace vantorel

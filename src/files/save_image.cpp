@@ -108,15 +108,6 @@ bool AlteringMayGo(Session& s, int cells, std::string_view what) {
   return false;
 }
 
-// The iCE image's cells with a bright background (bit 7 set), which pipe files cannot hold.
-int LostBrightBackgrounds(const ImageBuffer& image, const EncodeRequest& r) {
-  if (!image.Ice() || r.Format != FileFormat::Pipe) return 0;
-  int count = 0;
-  for (int y = r.Y1; y <= r.LastRow; ++y)
-    for (int x = r.X1; x <= r.X2; ++x) count += IsBright(Background(image.At(x, y).Attr, true));
-  return count;
-}
-
 // The file's SAUCE metadata when the image has a record, or is in iCE mode (only a record
 // can tell a reader so): the record with the facts of the saved `data`.
 std::string SauceFor(const ImageBuffer& image, const EncodeRequest& r, size_t data) {
@@ -125,11 +116,10 @@ std::string SauceFor(const ImageBuffer& image, const EncodeRequest& r, size_t da
   return SauceBytes(SavedSauce(image.Sauce().value_or(SauceRecord{}), file, TodaysSauceDate()));
 }
 
-// The name to save under, completed with the current directory and the format's
-// extension and confirmed when it exists; "" when the user gave up.
-std::string AskSaveName(Session& s, FileFormat format) {
+}  // namespace
+
+std::string AskNameToWrite(Session& s, const std::string& proposed, std::string_view extension) {
   Console& con = s.console;
-  const std::string proposed = ProposedSaveName(s.state.CurrentFileName, format);
   ClearPromptLine(con);
   WritePipe(con, "|14Enter Filename to save it as ");
   if (!proposed.empty()) {
@@ -152,7 +142,7 @@ std::string AskSaveName(Session& s, FileFormat format) {
     Abort(con);
     return "";
   }
-  answer = WithDefaultExtension(JoinPath(CurrentDirectory(), answer), InfoOf(format).Extension);
+  answer = WithDefaultExtension(JoinPath(CurrentDirectory(), answer), extension);
   if (PathExists(answer)) {
     ClearPromptLine(con);
     WritePipe(con, "|15");
@@ -165,7 +155,13 @@ std::string AskSaveName(Session& s, FileFormat format) {
   return answer;
 }
 
-}  // namespace
+int LostBrightBackgrounds(const ImageBuffer& image, const EncodeRequest& r) {
+  if (!image.Ice() || r.Format != FileFormat::Pipe) return 0;
+  int count = 0;
+  for (int y = r.Y1; y <= r.LastRow; ++y)
+    for (int x = r.X1; x <= r.X2; ++x) count += IsBright(Background(image.At(x, y).Attr, true));
+  return count;
+}
 
 std::string ProposedSaveName(std::string_view currentName, FileFormat format) {
   if (!FormatOfName(currentName)) return std::string(currentName);
@@ -217,7 +213,8 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
     moveCursor = AskYesNo(con, "|14Move Cursor to Current Location at End of File? |07: |15", 'N');
   }
 
-  const std::string name = AskSaveName(s, format);
+  const std::string name =
+      AskNameToWrite(s, ProposedSaveName(e.CurrentFileName, format), InfoOf(format).Extension);
   if (name.empty()) return;
   HideCursor(con);
   ClearPromptLine(con);
@@ -253,13 +250,20 @@ void SaveImage(Session& s, int x1, int y1, int x2, int y2) { Save(s, x1, y1, x2,
 
 void SaveWholeImage(Session& s) { Save(s, 1, 1, s.image.Width(), s.image.Height(), true); }
 
-std::string WholeImageAsBinary(const ImageBuffer& image) {
-  const int lastRow = FindLastRow(image, 1, 1, image.Width(), image.Height());
-  if (lastRow == 0) return "";
-  const EncodeRequest request{
-      .Format = FileFormat::Binary, .X2 = image.Width(), .LastRow = lastRow};
+EncodeRequest WholeImageRequest(const ImageBuffer& image, FileFormat format) {
+  return {.Format = format,
+          .X2 = image.Width(),
+          .LastRow = FindLastRow(image, 1, 1, image.Width(), image.Height())};
+}
+
+std::string WholeImageBytes(const ImageBuffer& image, const EncodeRequest& request) {
+  if (request.LastRow == 0) return "";
   const std::string data = Encode(image, request).Bytes;
   return data + SauceFor(image, request, data.size());
+}
+
+std::string WholeImageAsBinary(const ImageBuffer& image) {
+  return WholeImageBytes(image, WholeImageRequest(image, FileFormat::Binary));
 }
 
 void OfferToSaveChanges(Session& s) {

@@ -40,9 +40,10 @@ const std::array<std::vector<std::string>, 2> kPages = {{
         "   |15ALT|07-|15X |08- |02E|10xit Vantorel",
         "   |15ALT|07-|15MINUS |08- |02T|10oggle Color Draw Mode",
         "   |15ESC |08- |02P|10ull-Down Menu",
-        "   |15ALT|07-|15F1..F10 |08- |02C|10hange Character Set |11(|031|08-|0310|11)",
+        "   |15ALT|07-|151..0 |08or |15ALT|07-|15F1..F10 |08- |02C|10hange Character Set |11(|031|08-|0310|11)",
         "   |15CTRL|07-|15F1..F5 |08- |02C|10hange Character Set |11(|0311|08-|0315|11)",
-        "   |15F1..F10 |08- |02U|10se Current Character Set\r\n",
+        "   |15ALT|07-|15, |08/ |15ALT|07-|15. |08- |02P|10revious |08/ |02N|10ext Character Set",
+        "   |15F1..F10 |08- |02U|10se Current Character Set",
         "               |15Hit Any Key to Go to Next Page to Esc to Quit",
     },
     {

@@ -62,10 +62,19 @@ int EntryAt(int top, int last, int x, int y) {
 
 }  // namespace
 
+std::string ListingPath(const Session& s, const std::string& name) {
+  for (const std::string* dir : {&s.programDir, &s.userDataDir, &s.installedDataDir}) {
+    if (dir->empty()) continue;
+    const std::string path = ResolveExistingName(*dir + name);
+    if (PathExists(path)) return path;
+  }
+  return s.programDir + name;
+}
+
 bool LoadMciList(Session& s, MciList& list, const std::string& name) {
   list.Entries.fill(MciEntry{});
   list.Last = -1;
-  const FileContent file = name.empty() ? FileContent{} : ReadRegularFile(s.programDir + name);
+  const FileContent file = name.empty() ? FileContent{} : ReadRegularFile(ListingPath(s, name));
   if (file.outcome != ReadOutcome::Read) {
     ClearPromptLine(s.console);
     if (file.outcome == ReadOutcome::Missing)

@@ -25,7 +25,10 @@ struct MciList {
 
 // Alt-Q: browses the listing named by DefaultMCIFile; returns the chosen code or "".
 std::string MciListing(Session& s);
-// Loads programDir + name into the list (cleared first); false, with a message when the
+// Where the listing file `name` is: the first of programDir, userDataDir and
+// installedDataDir that holds it, else programDir + name.
+std::string ListingPath(const Session& s, const std::string& name);
+// Loads the listing `name` into the list (cleared first); false, with a message when the
 // file is missing, when it holds no entry. Entries past the 256th are left out.
 bool LoadMciList(Session& s, MciList& list, const std::string& name);
 // The 45 visible cells: columns Top..Top+2 of 15 entries each, Sel highlighted.

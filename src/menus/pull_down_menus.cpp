@@ -1,6 +1,5 @@
 #include "menus/pull_down_menus.h"
 
-#include <array>
 #include <cstring>
 #include <string>
 
@@ -18,7 +17,6 @@ namespace {
 
 constexpr const char* kBar =
     "|17    |11F|14iles    |11O|14ptions    |11S|14creen    |11C|14olor    |11H|14elp    ";
-constexpr int kMaxEntries = 10;
 
 struct MenuState {
   int open = 1;
@@ -110,8 +108,8 @@ void OpenMenu(Session& s, std::span<const Menu> menus, MenuState& state) {
   Console& con = s.console;
   const Menu& menu = menus[state.open - 1];
   const int count = static_cast<int>(menu.Entries.size());
-  std::array<char, kMaxEntries> hotKeys{};
-  for (int i = 0; i < count; ++i) hotKeys[i] = menu.Entries[i].HotKey;
+  std::string hotKeys;
+  for (const MenuEntry& entry : menu.Entries) hotKeys += entry.HotKey;
   int selected = 1;
 
   con.GotoXY(menu.BoxColumn + 1, 1);
@@ -121,10 +119,9 @@ void OpenMenu(Session& s, std::span<const Menu> menus, MenuState& state) {
     DrawFrameRow(con, menu.BoxColumn, count + 3, menu.InnerWidth, '\xC0', '\xD9');
   }
 
-  // The cleared slots' hot key 0 is also what an extended key reads as.
+  // 0 is what an extended key reads as.
   const std::string accepted =
-      std::string{'\0', static_cast<char>(chr::Enter), static_cast<char>(chr::Esc)} +
-      std::string(hotKeys.begin(), hotKeys.end());
+      std::string{'\0', static_cast<char>(chr::Enter), static_cast<char>(chr::Esc)} + hotKeys;
   bool close = false;
   while (!close) {
     DrawEntries(con, menu, selected);

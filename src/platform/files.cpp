@@ -36,12 +36,6 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
   return a < b;  // names that differ only in case keep a fixed order
 }
 
-std::string HomeDirectory() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
-  return "/";
-}
-
 // The directory part of `path` with its trailing "/", or "" for a bare name.
 std::string DirectoryPart(const std::string& path) {
   size_t slash = path.rfind('/');
@@ -182,6 +176,27 @@ bool FileExists(const std::string& path) {
   std::error_code error;
   std::string name = ResolveExistingName(path);
   return fs::is_regular_file(name, error) && access(name.c_str(), R_OK) == 0;
+}
+
+std::string HomeDirectory() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return "/";
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return fs::equivalent(a, b, error);
+}
+
+bool MakeDirectories(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  return fs::is_directory(path, error);
+}
+
+bool CanWriteIn(const std::string& dir) {
+  return !dir.empty() && access(dir.c_str(), W_OK | X_OK) == 0;
 }
 
 bool PathExists(const std::string& path) {

@@ -33,6 +33,12 @@ std::optional<std::string> ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
 // True when something of exactly this name exists (no case-blind search, links not followed).
 bool PathExists(const std::string& path);
+// $HOME, else the user's entry in the password file, else "/".
+std::string HomeDirectory();
+// Creates the directory `path` and any missing parents; true when it is a directory after.
+bool MakeDirectories(const std::string& path);
+// True when new files can be made in the directory `dir`.
+bool CanWriteIn(const std::string& dir);
 // Creates or truncates `path` and writes `content`; false on any failure.
 bool WriteFile(const std::string& path, std::string_view content);
 // Creates `path`, which must not exist yet, and writes `content`; false when it exists or
@@ -49,6 +55,8 @@ std::string FollowLinks(const std::string& path);
 // itself is overwritten, its old content written back when a write fails.
 bool ReplaceFile(const std::string& path, std::string_view content);
 bool RenameFile(const std::string& from, const std::string& to);
+// True when both names lead to one existing file.
+bool SameFile(const std::string& a, const std::string& b);
 bool RemoveFile(const std::string& path);
 
 std::string CurrentDirectory();  // without a trailing "/" (except "/")

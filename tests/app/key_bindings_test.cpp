@@ -53,6 +53,8 @@ std::string HelpLabel(KeyCode bound) {
       {key::AltLeft, "ALT-LEFT"},
       {key::AltRight, "ALT-RIGHT"},
       {AltKey('-'), "ALT-MINUS"},
+      {AltKey(','), "ALT-, "},
+      {AltKey('.'), "ALT-. "},
       {Esc, "ESC "},
   };
   for (const auto& [labelled, label] : named) {
@@ -62,6 +64,7 @@ std::string HelpLabel(KeyCode bound) {
     if (k == Normal(key::F(n))) return "   F1..F10";
     if (k == Normal(key::AltF(n))) return "ALT-F1..F10";
     if (k == Normal(key::CtrlF(n))) return "CTRL-F1..F5";
+    if (k == Normal(AltKey(static_cast<char>('0' + n % 10)))) return "ALT-1..0 ";
   }
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     if (k == Normal(AltKey(letter))) return std::string("ALT-") + letter + " ";
@@ -113,7 +116,9 @@ TEST(KeyBindings, KeysFindTheirCommands) {
       {key::F(3), CommandId::TypeSetChar, 3},        {key::CtrlF(5), CommandId::ChooseCharSet, 15},
       {MakeKey(0, 0xE0), CommandId::TypeChar, 0xE0},  // a typed alpha
       {Char('k'), CommandId::TypeChar, 'k'},         {key::F(12), CommandId::None, 0},
-      {Alt('Z'), CommandId::ImageSize, 0},
+      {Alt('Z'), CommandId::ImageSize, 0},           {Alt('1'), CommandId::ChooseCharSet, 1},
+      {Alt('9'), CommandId::ChooseCharSet, 9},       {Alt('0'), CommandId::ChooseCharSet, 10},
+      {Alt(','), CommandId::PreviousCharSet, 0},     {Alt('.'), CommandId::NextCharSet, 0},
   };
   for (const Case& c : cases) {
     const KeyBinding binding = BindingFor(c.key);

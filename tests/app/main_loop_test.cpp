@@ -94,6 +94,30 @@ TEST(Dispatch, ModeAndSetKeys) {
   EXPECT_TRUE(e.QuitRequested);
 }
 
+// Alt-digits choose sets 1..10; Alt-, and Alt-. step through 1..15 and wrap round; the
+// Screen menu asks for any set and keeps the current one for an answer outside 1..15.
+TEST(Dispatch, CharacterSetKeysAndMenuEntry) {
+  ScriptedSession t;
+  int& set = t.s.state.CharSet;
+  const std::pair<KeyCode, int> steps[] = {
+      {Alt('2'), 2}, {Alt('0'), 10}, {Alt('.'), 11}, {key::CtrlF(5), 15},
+      {Alt('.'), 1}, {Alt(','), 15}, {Alt(','), 14}, {Alt('9'), 9},
+  };
+  for (const auto& [key, expected] : steps) {
+    DispatchKey(t.s, key);
+    EXPECT_EQ(set, expected) << std::hex << key;
+  }
+  const std::pair<const char*, int> answers[] = {
+      {"12\r", 12}, {"16\r", 12}, {"0\r", 12}, {"4\r", 4}};
+  for (const auto& [answer, expected] : answers) {
+    t.keys.Type({Alt('S'), Char('h')});
+    t.keys.Type(Text(answer));
+    DispatchKey(t.s, Esc);
+    EXPECT_EQ(set, expected) << answer;
+    EXPECT_TRUE(t.keys.Empty()) << answer;
+  }
+}
+
 TEST(Dispatch, ColourDrawPaintsTheCellLandedOnEvenAtTheEdge) {
   ScriptedSession t;
   EditorState& e = t.s.state;

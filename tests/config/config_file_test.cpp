@@ -302,3 +302,48 @@ TEST(SaveConfig, ReadOnlyDirectory) {
 
 }  // namespace
 }  // namespace vantorel::testing
+
+namespace vantorel::testing {
+namespace {
+
+// The portable VANTOREL.INI beside the program wins; without one the user's settings
+// folder is read, and written, made when it is missing.
+TEST(SettingsFolder, ProgramFolderFirstThenTheUsersFolder) {
+  ScriptedSession t;
+  t.s.userConfigDir = t.dir.File("xdg/vantorel/");
+  LoadConfig(t.s);
+  EXPECT_EQ(t.s.settingsDir, t.s.userConfigDir);
+  t.s.config.DefaultAttr = 31;
+  SaveConfig(t.s);
+  EXPECT_NE(t.dir.Read("xdg/vantorel/VANTOREL.INI").find("\r\nDefaultAttr=31\r\n"),
+            std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(t.dir.File("VANTOREL.INI")));
+  t.s.config = Config{};
+  LoadConfig(t.s);
+  EXPECT_EQ(t.s.config.DefaultAttr, 31);
+
+  t.dir.Write("VANTOREL.INI", "DefaultAttr=7\r\n");
+  LoadConfig(t.s);
+  EXPECT_EQ(t.s.settingsDir, t.s.programDir);
+  EXPECT_EQ(t.s.config.DefaultAttr, 7);
+  SaveConfig(t.s);
+  EXPECT_TRUE(t.dir.Read("VANTOREL.INI").starts_with("DefaultAttr=7\r\n"));
+  EXPECT_TRUE(std::filesystem::exists(t.dir.File("VANTOREL.IN~")));
+}
+
+TEST(SettingsFolder, AProgramFolderThatCannotBeWrittenSendsTheSettingsToTheUsersFolder) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+  ScriptedSession t;
+  const std::string program = t.dir.File("bin/");
+  std::filesystem::create_directory(program);
+  t.s.programDir = program;
+  t.s.userConfigDir = t.dir.File("xdg/");
+  std::filesystem::permissions(
+      program, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  t.s.settingsDir = program;
+  SaveConfig(t.s);
+  EXPECT_TRUE(std::filesystem::exists(t.dir.File("xdg/VANTOREL.INI")));
+}
+
+}  // namespace
+}  // namespace vantorel::testing

@@ -4,7 +4,8 @@
 # Every wait is bounded; the server and the directory go away when the script ends.
 #
 #   source "$(dirname "$0")/lib.sh"
-#   e2e_start path/to/vantorel [arguments]   # E2E_STDIN=/dev/null to cut its input off
+#   e2e_start path/to/vantorel [arguments]   # E2E_STDIN=/dev/null to cut its input off;
+#                                            # E2E_IN_PLACE=1 runs it where it is installed
 #   e2e_wait_for "text" [seconds]            # until the pane shows the text
 #   e2e_keys Enter M-x ...                   # tmux key names; e2e_text types literally
 #   e2e_row 25 [-e]                          # one row, -e with its colour sequences
@@ -50,15 +51,21 @@ e2e_start() {
   e2e_tmux kill-server 2>/dev/null
   [ -n "$E2E_DIR" ] && rm -rf "$E2E_DIR"
   E2E_DIR="$(mktemp -d "${TMPDIR:-/tmp}/vantorel-e2e-XXXXXX")"
-  cp "$binary" "$E2E_DIR/"
-  cp "$(dirname "$binary")"/*.MCI "$E2E_DIR/" 2>/dev/null
-  local name args="" input=""
-  name="$(basename "$binary")"
+  local program args="" input=""
+  if [ -n "${E2E_IN_PLACE:-}" ]; then
+    program="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"
+  else
+    cp "$binary" "$E2E_DIR/"
+    cp "$(dirname "$binary")"/*.MCI "$E2E_DIR/" 2>/dev/null
+    program="./$(basename "$binary")"
+  fi
   for arg in "$@"; do args+=" $(printf '%q' "$arg")"; done
   [ -n "${E2E_STDIN:-}" ] && input=" < $(printf '%q' "$E2E_STDIN")"
-  # The shell stays (sleeping) after the program so the screen it leaves can be read.
+  # The shell stays (sleeping) after the program so the screen it leaves can be read. The
+  # user's settings and listings folders are the test's own.
   local command="cd $(printf '%q' "$E2E_DIR") && env TERM=xterm-256color LANG=C.UTF-8 \
-./$(printf '%q' "$name")$args$input; echo \$? > exit_code; exec sleep 600"
+XDG_CONFIG_HOME=$(printf '%q' "$E2E_DIR/config") XDG_DATA_HOME=$(printf '%q' "$E2E_DIR/data") \
+$(printf '%q' "$program")$args$input; echo \$? > exit_code; exec sleep 600"
   local size="${E2E_SIZE:-80x25}"
   e2e_tmux start-server \; set -g status off \; set -g escape-time 0 \; \
     set -g default-size "$size" \; new-session -d -s e2e -x "${size%x*}" -y "${size#*x}" \

@@ -11,6 +11,7 @@
 #include <span>
 
 #include "app/main_loop.h"
+#include "files/load_image.h"
 #include "files/sauce.h"
 #include "support/script.h"
 
@@ -394,6 +395,21 @@ TEST(SaveImage, EnterTakesTheProposedNameInItsOwnDirectory) {
     EXPECT_EQ(t.s.state.CurrentFileName, t.dir.File(c.saved));
     EXPECT_TRUE(fs::exists(t.dir.File(c.saved))) << c.saved;
   }
+}
+
+// A file named relative to the working directory, then saved with Enter after the working
+// directory changed (a shell's cd): the default name keeps the file's own folder.
+TEST(SaveImage, TheDefaultNameOfALoadedFileKeepsItsFolder) {
+  SaveSession t;
+  fs::create_directory(t.dir.File("art"));
+  t.dir.Write("art/LOGO.ANS", "\x1b[1;33mHi");
+  LoadImageFile(t.s, "art/LOGO.ANS");
+  TempDir elsewhere;
+  ScopedCurrentDirectory there(elsewhere.path());
+  t.keys.Type({Char('B'), Enter});
+  SaveWholeImage(t.s);
+  EXPECT_TRUE(fs::exists(t.dir.File("art/LOGO.BIN")));
+  EXPECT_TRUE(fs::is_empty(elsewhere.path()));
 }
 
 TEST(SaveImage, TypedNamesAreRelativeToTheCurrentDirectoryUnlessAbsolute) {

@@ -17,8 +17,9 @@ TEST(HelpPages, FirstPageLayout) {
   EXPECT_EQ(t.RowTrimmed(3), "");
   EXPECT_EQ(t.RowTrimmed(4), "   ALT-A - Change Fore/Background Colors");
   EXPECT_EQ(t.RowTrimmed(10), "   ALT-K - Half-Block Brush (TAB: pen)");
-  EXPECT_EQ(t.RowTrimmed(23), "   F1..F10 - Use Current Character Set");
-  EXPECT_EQ(t.RowTrimmed(24), "");
+  EXPECT_EQ(t.RowTrimmed(21), "   ALT-1..0 or ALT-F1..F10 - Change Character Set (1-10)");
+  EXPECT_EQ(t.RowTrimmed(23), "   ALT-, / ALT-. - Previous / Next Character Set");
+  EXPECT_EQ(t.RowTrimmed(24), "   F1..F10 - Use Current Character Set");
   // The last row, without a line break that would scroll the page.
   EXPECT_EQ(t.RowTrimmed(25), "               Hit Any Key to Go to Next Page to Esc to Quit");
   EXPECT_EQ(t.console.WhereY(), 25);

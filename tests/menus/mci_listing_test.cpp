@@ -306,3 +306,30 @@ TEST(ShippedListings, LoadAndTheirLinksResolve) {
 
 }  // namespace
 }  // namespace vantorel::testing
+
+namespace vantorel::testing {
+namespace {
+
+// A listing is looked for beside the program, then in the user's data folder, then among
+// the installed ones; the first folder holding it gives it.
+TEST(ListingPath, ProgramFolderThenUsersThenInstalled) {
+  ScriptedSession t;
+  for (const char* dir : {"user", "shared"}) std::filesystem::create_directory(t.dir.File(dir));
+  t.s.userDataDir = t.dir.File("user/");
+  t.s.installedDataDir = t.dir.File("shared/");
+  t.dir.Write("shared/A.MCI", "Shared=|01\r\n");
+  t.dir.Write("shared/B.MCI", "Shared=|01\r\n");
+  t.dir.Write("user/b.mci", "User=|02\r\n");
+  t.dir.Write("shared/C.MCI", "Shared=|01\r\n");
+  t.dir.Write("C.MCI", "Program=|03\r\n");
+  EXPECT_EQ(ListingPath(t.s, "A.MCI"), t.dir.File("shared/A.MCI"));
+  EXPECT_EQ(ListingPath(t.s, "B.MCI"), t.dir.File("user/b.mci"));
+  EXPECT_EQ(ListingPath(t.s, "C.MCI"), t.dir.File("C.MCI"));
+  EXPECT_EQ(ListingPath(t.s, "D.MCI"), t.dir.File("D.MCI"));
+  MciList list;
+  ASSERT_TRUE(LoadMciList(t.s, list, "B.MCI"));
+  EXPECT_EQ(list.Entries[0].Label, "User");
+}
+
+}  // namespace
+}  // namespace vantorel::testing

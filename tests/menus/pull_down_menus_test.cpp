@@ -27,7 +27,7 @@ TEST(PullDownMenus, KeysChooseCommands) {
       {{Alt('O'), Char('L')}, Id::ToggleLineDraw, "L in Options is LineDraw"},
       {{Char('L')}, Id::Load, "L in Files is Load"},
       {{Char('v')}, Id::View, "hot keys are upper-cased"},
-      {{Char('N'), Char('E'), Esc}, Id::None, "hot keys of other menus do nothing"},
+      {{Char('N'), Char('J'), Esc}, Id::None, "hot keys of other menus do nothing"},
       {{Up, Enter}, Id::Quit, "Up from the first entry wraps to the last"},
       {{Up, Down, Enter}, Id::Load, "Down from the last entry wraps to the first"},
       {{Down, Right, Left, Enter}, Id::Load, "a reopened menu starts on its first entry"},
@@ -38,6 +38,11 @@ TEST(PullDownMenus, KeysChooseCommands) {
       {{Alt('H')}, Id::Help, "Alt-H chooses help from any menu"},
       {{Left, Up, Down, Char('L'), Enter}, Id::Help, "Help has no entries and no hot keys"},
       {{F(1), Home, Enter}, Id::Load, "other extended keys do nothing"},
+      {{Alt('S'), Char('o')}, Id::ImageBottom, "the hot key of a menu's twelfth entry"},
+      {{Alt('S'), Up, Up, Enter}, Id::ImageTop, "Up wraps to the last of twelve entries"},
+      {{Alt('S'), Char('h')}, Id::AskCharSet, "Character Set"},
+      {{Alt('O'), Char('m')}, Id::McIListing, "MCI Codes"},
+      {{Char('e')}, Id::ExportPng, "Export PNG"},
   };
   for (const Case& c : cases) {
     ScriptedSession t;
@@ -65,7 +70,7 @@ TEST(PullDownMenus, TheMouseChoosesWhatItIsOn) {
       {{{A::Press, 25, 1}, {A::Press, 40, 4}}, {}, Id::InsertLine, "a title, then its entry"},
       {{{A::Press, 44, 1}}, {}, Id::Help, "a title without entries"},
       {{{A::Press, 60, 15}}, {}, Id::None, "outside the box closes the menus"},
-      {{{A::Press, 4, 2}, {A::Press, 16, 8}}, {Esc}, Id::None, "the frame does nothing"},
+      {{{A::Press, 4, 2}, {A::Press, 16, 9}}, {Esc}, Id::None, "the frame does nothing"},
       {{{A::WheelDown, 1, 1}, {A::WheelDown, 1, 1}}, {Enter}, Id::Save, "the wheel"},
       {{{A::WheelUp, 1, 1}}, {Enter}, Id::Quit, "the wheel wraps as Up does"},
       {{{A::Release, 6, 5}, {A::Drag, 6, 6}}, {Enter}, Id::Load, "only presses choose"},
@@ -86,11 +91,14 @@ TEST(PullDownMenus, DrawsTheBarAndTheOpenMenu) {
   EXPECT_EQ(t.console.At(15, 1).Attr, 0x1E);      // the rest of a title
   EXPECT_EQ(t.console.At(5, 1).Attr, kSelected);  // the open menu's title
   EXPECT_EQ(t.console.At(14, 1).Attr, 0x1B);      // the hot letter of Options
-  EXPECT_EQ(t.Row(2).substr(3, 13), "\xDA" + std::string(11, '\xC4') + "\xBF");
-  EXPECT_EQ(t.Row(3).substr(3, 13), "\xB3Load  Alt\xFAL\xB3");
-  EXPECT_EQ(t.Row(7).substr(3, 13), "\xB3Quit  Alt\xFAX\xB3");
-  EXPECT_EQ(t.Row(8).substr(3, 13), "\xC0" + std::string(11, '\xC4') + "\xD9");
-  for (int x = 5; x <= 15; ++x) EXPECT_EQ(t.console.At(x, 3).Attr, kSelected) << x;
+  EXPECT_EQ(t.Row(2).substr(3, 16), "\xDA" + std::string(14, '\xC4') + "\xBF");
+  EXPECT_EQ(t.Row(3).substr(3, 16), "\xB3Load     Alt\xFAL\xB3");
+  EXPECT_EQ(t.Row(6).substr(3, 16),
+            "\xB3"
+            "Export PNG  \xFA \xB3");
+  EXPECT_EQ(t.Row(8).substr(3, 16), "\xB3Quit     Alt\xFAX\xB3");
+  EXPECT_EQ(t.Row(9).substr(3, 16), "\xC0" + std::string(14, '\xC4') + "\xD9");
+  for (int x = 5; x <= 18; ++x) EXPECT_EQ(t.console.At(x, 3).Attr, kSelected) << x;
   EXPECT_EQ(t.console.At(5, 4).Attr, 0x1B);  // V in light cyan on blue
   EXPECT_EQ(t.console.At(6, 4).Attr, 0x1E);
   EXPECT_EQ(t.console.At(4, 4).Attr, 0x19);  // the frame in light blue
@@ -106,7 +114,8 @@ TEST(PullDownMenus, SwitchingMenusRestoresTheImageUnderTheBox) {
   EXPECT_EQ(t.Row(3).substr(12, 26), "\xB3Jump to DOS        Alt\xFAJ\xB3");
   EXPECT_EQ(t.console.At(6, 1).Attr, 0x1E);  // Files no longer highlighted
   EXPECT_EQ(t.console.At(14, 1).Attr, kSelected);
-  EXPECT_EQ(t.Row(9).substr(12, 26), "\xC0" + std::string(24, '\xC4') + "\xD9");
+  EXPECT_EQ(t.Row(8).substr(12, 26), "\xB3MCI Codes          Alt\xFAQ\xB3");
+  EXPECT_EQ(t.Row(10).substr(12, 26), "\xC0" + std::string(24, '\xC4') + "\xD9");
 }
 
 TEST(PullDownMenus, HelpMenuShowsOnlyItsTitle) {

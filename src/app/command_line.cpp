@@ -1,0 +1,200 @@
+#include "app/command_line.h"
+
+#include "console/strings.h"
+#include "console/version.h"
+#include "editor/image_buffer.h"
+
+namespace vantorel {
+
+namespace {
+
+// An option: its names, the name of its value (none for a switch), its help line and what
+// it does with the value; a non-empty return is a usage error.
+struct Option {
+  const char* Long;
+  char Short;
+  const char* Value;
+  const char* Help;
+  std::string (*Apply)(CommandLine& line, std::string_view value);
+};
+
+std::string SetMode(CommandLine& line, RunMode mode) {
+  if (line.Mode == RunMode::Convert || line.Mode == RunMode::Png)
+    if (mode == RunMode::Convert || mode == RunMode::Png)
+      return "--convert and --png exclude each other";
+  if (line.Mode != RunMode::Help && line.Mode != RunMode::Version) line.Mode = mode;
+  return "";
+}
+
+std::string SetFormat(CommandLine& line, std::string_view value) {
+  std::string_view name = value.starts_with('.') ? value.substr(1) : value;
+  for (const FormatInfo& info : kFormats)
+    if (UpperCase(std::string(name)) == std::string_view(info.Extension).substr(1)) {
+      line.Format = info.Format;
+      return "";
+    }
+  return "unknown format '" + std::string(value) + "' (ans, asc, bin or txt)";
+}
+
+// A number of at most four digits within min..max, or nothing.
+std::optional<int> NumberIn(std::string_view value, int min, int max) {
+  if (value.empty() || value.size() > 4) return std::nullopt;
+  for (char c : value)
+    if (c < '0' || c > '9') return std::nullopt;
+  const int n = StrToInt(std::string(value));
+  if (n < min || n > max) return std::nullopt;
+  return n;
+}
+
+const Option kOptions[] = {
+    {"help", 'h', nullptr, "show this help and exit",
+     [](CommandLine& l, std::string_view) {
+       l.Mode = RunMode::Help;
+       return std::string();
+     }},
+    {"version", 'V', nullptr, "show the version and exit",
+     [](CommandLine& l, std::string_view) {
+       if (l.Mode != RunMode::Help) l.Mode = RunMode::Version;
+       return std::string();
+     }},
+    {"convert", 0, nullptr, "convert IN to OUT, or with --to every FILE beside itself",
+     [](CommandLine& l, std::string_view) { return SetMode(l, RunMode::Convert); }},
+    {"png", 0, nullptr, "draw IN as the picture OUT.png",
+     [](CommandLine& l, std::string_view) { return SetMode(l, RunMode::Png); }},
+    {"format", 0, "FMT", "the format of OUT: ans, asc (pipe codes), bin or txt", SetFormat},
+    {"to", 0, "FMT", "convert every FILE beside itself to FMT",
+     [](CommandLine& l, std::string_view v) {
+       l.EachBeside = true;
+       return SetFormat(l, v);
+     }},
+    {"width", 0, "N", "row width of a Binary file, 1..160 (default: SAUCE, else 80)",
+     [](CommandLine& l, std::string_view v) {
+       const std::optional<int> n = NumberIn(v, 1, kMaxImageCols);
+       if (!n) return "--width takes 1.." + IntToStr(kMaxImageCols);
+       l.Width = *n;
+       return std::string();
+     }},
+    {"font", 0, "NAME", "the picture's font (default 80x25; see vantorel(1))",
+     [](CommandLine& l, std::string_view v) {
+       if (!IsPngFont(v)) return "unknown font '" + std::string(v) + "'; fonts: " + PngFontNames();
+       l.Style.Font = std::string(v);
+       return std::string();
+     }},
+    {"bits", 0, "N", "8 or 9 pixel columns a character (default 8)",
+     [](CommandLine& l, std::string_view v) {
+       const std::optional<int> n = NumberIn(v, 8, 9);
+       if (!n) return std::string("--bits takes 8 or 9");
+       l.Style.Bits = *n;
+       return std::string();
+     }},
+    {"no-mouse", 0, nullptr, "leave mouse reporting off",
+     [](CommandLine& l, std::string_view) {
+       l.NoMouse = true;
+       return std::string();
+     }},
+};
+
+const Option* FindLong(std::string_view name) {
+  for (const Option& option : kOptions)
+    if (name == option.Long) return &option;
+  return nullptr;
+}
+
+const Option* FindShort(char name) {
+  for (const Option& option : kOptions)
+    if (option.Short != 0 && name == option.Short) return &option;
+  return nullptr;
+}
+
+// The operand count each mode takes, checked once every option is read.
+std::string CheckOperands(const CommandLine& line) {
+  const size_t n = line.Files.size();
+  switch (line.Mode) {
+    case RunMode::Help:
+    case RunMode::Version: return "";
+    case RunMode::Edit:
+      if (line.EachBeside || line.Format) return "--to and --format need --convert";
+      return n <= 1 ? "" : "one FILE at most";
+    case RunMode::Png: return n == 2 ? "" : "--png takes IN and OUT.png";
+    case RunMode::Convert:
+      if (line.EachBeside) return n >= 1 ? "" : "--convert --to FMT takes one FILE or more";
+      if (n != 2) return "--convert takes IN and OUT (or --to FMT and FILEs)";
+      if (!line.Format && !FormatOfName(line.Files[1]))
+        return "cannot tell the format of " + line.Files[1] +
+               ": name it .ANS, .ASC, .BIN or .TXT, or give --format";
+      return "";
+  }
+  return "";
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
+  ParsedCommandLine parsed;
+  CommandLine& line = parsed.Line;
+  auto fail = [&parsed](std::string message) {
+    parsed.Error = std::move(message);
+    return parsed;
+  };
+  bool optionsEnded = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
+      line.Files.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    const Option* option = nullptr;
+    std::optional<std::string> value;
+    if (arg.starts_with("--")) {
+      const size_t equals = arg.find('=');
+      option = FindLong(std::string_view(arg).substr(
+          2, equals == std::string::npos ? std::string::npos : equals - 2));
+      if (equals != std::string::npos) value = arg.substr(equals + 1);
+    } else if (arg.size() == 2) {
+      option = FindShort(arg[1]);
+    }
+    if (!option) return fail("unknown option '" + arg + "'");
+    if (option->Value && !value) {
+      if (i + 1 == args.size()) return fail("option '" + arg + "' needs " + option->Value);
+      value = args[++i];
+    }
+    if (!option->Value && value)
+      return fail("option '--" + std::string(option->Long) + "' takes no value");
+    if (std::string error = option->Apply(line, value.value_or("")); !error.empty())
+      return fail(error);
+  }
+  if (std::string error = CheckOperands(line); !error.empty()) return fail(error);
+  return parsed;
+}
+
+std::string UsageText() {
+  std::string text =
+      "Usage: vantorel [OPTION]... [FILE]\n"
+      "       vantorel --convert [--format FMT] [--width N] IN OUT\n"
+      "       vantorel --convert --to FMT [--width N] FILE...\n"
+      "       vantorel --png [--font NAME] [--bits N] [--width N] IN OUT.png\n"
+      "Edit the colour text art FILE of bulletin-board systems, or convert art files.\n\n"
+      "Options:\n";
+  for (const Option& option : kOptions) {
+    std::string names = option.Short ? std::string("  -") + option.Short + ", --" : "      --";
+    names += option.Long;
+    if (option.Value) names += std::string(" ") + option.Value;
+    text +=
+        names + std::string(names.size() < 22 ? 22 - names.size() : 1, ' ') + option.Help + "\n";
+  }
+  text +=
+      "  --                  end of the options\n\n"
+      "Exit status: 0 done, 1 a file could not be read, converted or written, 2 a bad\n"
+      "command line. See vantorel(1).\n";
+  return text;
+}
+
+std::string VersionText() {
+  return std::string("vantorel ") + kVersionMajor + "." + kVersionMinor + "\n";
+}
+
+}  // namespace vantorel

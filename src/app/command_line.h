@@ -1,0 +1,39 @@
+#pragma once
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/formats.h"
+#include "files/png_render.h"
+
+namespace vantorel {
+
+// What the program was asked to do.
+enum class RunMode { Edit, Help, Version, Convert, Png };
+
+struct CommandLine {
+  RunMode Mode = RunMode::Edit;
+  std::vector<std::string> Files;    // the operands, in order
+  std::optional<FileFormat> Format;  // --format or --to
+  bool EachBeside = false;           // --to: every operand is converted beside itself
+  int Width = 0;                     // --width: a Binary file's row width; 0: SAUCE's, else 80
+  PngStyle Style;                    // --font, --bits
+  bool NoMouse = false;              // --no-mouse: mouse reporting stays off
+};
+
+struct ParsedCommandLine {
+  CommandLine Line;
+  std::string Error;  // a usage error: the program says it and ends with exit code 2
+};
+
+// Parses the arguments after the program's name: options (long ones with "=VALUE" or the
+// next argument), operands anywhere, "--" ending the options.
+ParsedCommandLine ParseCommandLine(std::span<const std::string> args);
+// What --help prints.
+std::string UsageText();
+// What --version prints.
+std::string VersionText();
+
+}  // namespace vantorel

@@ -1,0 +1,58 @@
+#include "files/convert_file.h"
+
+#include <utility>
+
+#include "console/pipe_codes.h"
+#include "console/strings.h"
+#include "files/file_names.h"
+#include "files/save_image.h"
+#include "files/unsaveable_cells.h"
+#include "platform/files.h"
+
+namespace vantorel {
+
+namespace {
+
+std::string Counted(int cells, const char* what) { return IntToStr(cells) + " cells " + what; }
+
+}  // namespace
+
+ReadOutcomeText ReadForConversion(Session& s, const std::string& path, int binaryWidth) {
+  const std::string full = ResolveExistingName(ExpandPath(path));
+  if (!FileExists(full)) return {std::nullopt, "cannot open " + path, {}};
+  ReadImageResult result = ReadImageFile(s, full, binaryWidth);
+  if (!result.loaded) return {std::nullopt, path + ": " + StripColorCodes(result.failure), {}};
+  std::vector<std::string> warnings;
+  if (result.loaded->columnsCut)
+    warnings.push_back("only the first " + IntToStr(kMaxImageCols) + " columns were read");
+  if (result.loaded->rowsCut)
+    warnings.push_back("only the first " + IntToStr(kMaxImageRows) + " rows were read");
+  return {std::move(result.loaded), "", std::move(warnings)};
+}
+
+ConvertOutcome ConvertFile(Session& s, const std::string& in, const std::string& out,
+                           FileFormat format, int binaryWidth) {
+  ReadOutcomeText read = ReadForConversion(s, in, binaryWidth);
+  if (!read.loaded) return {read.error, {}};
+  if (SameFile(in, out)) return {out + " is the file to convert", {}};
+  const ImageBuffer& image = read.loaded->image;
+  EncodeRequest request = WholeImageRequest(image, format);
+  if (request.LastRow == 0) return {in + ": the image is blank, nothing to save", {}};
+  request.ClearScreen =
+      (format == FileFormat::Pipe || format == FileFormat::Ansi) && s.config.ClrscrOption;
+
+  ConvertOutcome outcome{"", std::move(read.warnings)};
+  if (const int lost = LostBrightBackgrounds(image, request))
+    outcome.warnings.push_back(Counted(lost, "lose their bright background"));
+  if (const int altered = CountUnsaveableCells(image, request))
+    outcome.warnings.push_back(Counted(altered, "cannot be stored and read back differently"));
+  if (!ReplaceFile(out, WholeImageBytes(image, request))) outcome.error = "cannot write " + out;
+  return outcome;
+}
+
+std::string ConvertedName(const std::string& in, FileFormat format) {
+  if (FormatOfName(in)) return ProposedSaveName(in, format);
+  return in + ExtensionInCaseOf(BaseName(in), InfoOf(format).Extension);
+}
+
+}  // namespace vantorel

@@ -1,0 +1,82 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vantorel::testing {
+namespace {
+
+ParsedCommandLine Parse(std::vector<std::string> args) { return ParseCommandLine(args); }
+
+TEST(CommandLine, ModesOperandsAndValues) {
+  EXPECT_EQ(Parse({}).Line.Mode, RunMode::Edit);
+  EXPECT_EQ(Parse({"art.ans"}).Line.Files, std::vector<std::string>{"art.ans"});
+  EXPECT_EQ(Parse({"-h"}).Line.Mode, RunMode::Help);
+  EXPECT_EQ(Parse({"--version"}).Line.Mode, RunMode::Version);
+  EXPECT_EQ(Parse({"-V", "--help"}).Line.Mode, RunMode::Help);  // help wins
+  EXPECT_EQ(Parse({"--help", "--bogus"}).Error, "unknown option '--bogus'");
+  EXPECT_TRUE(Parse({"--no-mouse", "x.ans"}).Line.NoMouse);
+
+  // "--" ends the options: a file may start with "-".
+  const CommandLine dashed = Parse({"--", "-odd.ans"}).Line;
+  EXPECT_EQ(dashed.Mode, RunMode::Edit);
+  EXPECT_EQ(dashed.Files, std::vector<std::string>{"-odd.ans"});
+
+  const CommandLine convert =
+      Parse({"in.bin", "--convert", "--width=40", "--format", ".ASC", "out.x"}).Line;
+  EXPECT_EQ(convert.Mode, RunMode::Convert);
+  EXPECT_EQ(convert.Files, (std::vector<std::string>{"in.bin", "out.x"}));
+  EXPECT_EQ(convert.Width, 40);
+  EXPECT_EQ(convert.Format, FileFormat::Pipe);
+
+  const CommandLine batch = Parse({"--convert", "--to", "bin", "a.ans", "b.ans", "c"}).Line;
+  EXPECT_TRUE(batch.EachBeside);
+  EXPECT_EQ(batch.Format, FileFormat::Binary);
+  EXPECT_EQ(batch.Files.size(), 3u);
+
+  const CommandLine png = Parse({"--png", "--font", "topaz+", "--bits=9", "a.ans", "a.png"}).Line;
+  EXPECT_EQ(png.Mode, RunMode::Png);
+  EXPECT_EQ(png.Style.Font, "topaz+");
+  EXPECT_EQ(png.Style.Bits, 9);
+}
+
+TEST(CommandLine, UsageErrors) {
+  const struct {
+    std::vector<std::string> args;
+    const char* error;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"-hV"}, "unknown option '-hV'"},
+      {{"a.ans", "b.ans"}, "one FILE at most"},
+      {{"--help=yes"}, "option '--help' takes no value"},
+      {{"--convert", "a.ans", "--width"}, "option '--width' needs N"},
+      {{"--convert", "--width", "161", "a.bin", "b.ans"}, "--width takes 1..160"},
+      {{"--convert", "--width", "x", "a.bin", "b.ans"}, "--width takes 1..160"},
+      {{"--convert", "--format", "png", "a", "b"}, "unknown format 'png' (ans, asc, bin or txt)"},
+      {{"--convert", "a.ans"}, "--convert takes IN and OUT (or --to FMT and FILEs)"},
+      {{"--convert", "a.ans", "b.xyz"},
+       "cannot tell the format of b.xyz: name it .ANS, .ASC, .BIN or .TXT, or give --format"},
+      {{"--convert", "--to", "ans"}, "--convert --to FMT takes one FILE or more"},
+      {{"--to", "ans", "a.bin"}, "--to and --format need --convert"},
+      {{"--png", "a.ans"}, "--png takes IN and OUT.png"},
+      {{"--png", "--convert", "a", "b"}, "--convert and --png exclude each other"},
+      {{"--png", "--bits", "10", "a", "b"}, "--bits takes 8 or 9"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Parse(c.args).Error, c.error) << c.args[0];
+  EXPECT_TRUE(Parse({"--png", "--font", "comic", "a", "b"})
+                  .Error.starts_with("unknown font 'comic'; fonts: 80x25, 80x50"));
+}
+
+TEST(CommandLine, HelpNamesEveryOption) {
+  const std::string usage = UsageText();
+  for (const char* option : {"-h, --help", "-V, --version", "--convert", "--png", "--format FMT",
+                             "--to FMT", "--width N", "--font NAME", "--bits N", "--no-mouse"})
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  EXPECT_EQ(VersionText(), "vantorel 1.121\n");
+}
+
+}  // namespace
+}  // namespace vantorel::testing

@@ -1,0 +1,40 @@
+#include "files/export_png.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/script.h"
+
+namespace vantorel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ProposedPngName, KeepsTheFolderAndReplacesAFormatsExtension) {
+  EXPECT_EQ(ProposedPngName("/art/LOGO.ANS"), "/art/LOGO.png");
+  EXPECT_EQ(ProposedPngName("/art/logo.bin"), "/art/logo.png");
+  EXPECT_EQ(ProposedPngName("/art/MEMB.CIA"), "/art/MEMB.CIA.png");
+  EXPECT_EQ(ProposedPngName(""), "");
+}
+
+// Enter takes NAME.png beside the current file; a blank image is no picture.
+TEST(ExportPng, WritesThePictureBesideTheCurrentFile) {
+  ScriptedSession t;
+  ScopedCurrentDirectory here(t.dir.path());
+  t.console.GotoXY(1, 24);
+  ExportPng(t.s);
+  EXPECT_EQ(t.RowTrimmed(24), "Unable to Export: the image is blank");
+
+  fs::create_directory(t.dir.File("art"));
+  t.s.image.At(1, 1) = Cell{0xDB, 0x0C};
+  t.s.state.CurrentFileName = t.dir.File("art/LOGO.ANS");
+  t.keys.Type(Enter);
+  ExportPng(t.s);
+  EXPECT_TRUE(t.dir.Read("art/LOGO.png").starts_with("\x89PNG\r\n\x1a\n"));
+  EXPECT_EQ(t.RowTrimmed(24), "LOGO.png exported as a picture.");
+  EXPECT_FALSE(t.s.state.Modified);
+}
+
+}  // namespace
+}  // namespace vantorel::testing

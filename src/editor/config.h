@@ -12,7 +12,7 @@ struct Config {
   int ShowFileName = 1;
   int BackSpaceWrap = 0;
   int WholeWindow = 1;  // the view fills a window larger than 80 x 25
-  int Mouse = 1;  // the terminal reports the mouse
+  int Mouse = 1;        // the terminal reports the mouse
   std::string DefaultMCIFile = "DEFAULT.MCI";
 };
 

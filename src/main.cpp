@@ -29,6 +29,7 @@ int RunProgram(int argc, char** argv) {
   session.programDir = ExecutableDirectory();
   if (argc > 1) session.firstArgument = argv[1];
   LoadConfig(session);
+  terminal.UseVgaPalette(session.config.Palette == kVgaPaletteSetting);
   try {
     RunEditor(session);
   } catch (const TerminalClosed&) {

@@ -96,6 +96,12 @@ void Console::Wait(int milliseconds) {
   keys_.Sleep(milliseconds);
 }
 
+bool Console::WaitForKey(int milliseconds) {
+  if (pendingScan_ >= 0) return true;
+  Present();
+  return keys_.WaitForKey(milliseconds);
+}
+
 std::string Console::RowText(int y) const {
   std::string row;
   for (int x = 1; x <= kScreenCols; ++x) row += static_cast<char>(At(x, y).Char);

@@ -58,6 +58,9 @@ class Console {
   uint8_t ReadTypedChar();
   bool KeyPressed();
   void Wait(int milliseconds);
+  // Shows the screen and waits until a key is pressed or `milliseconds` have passed; true
+  // when a key waits.
+  bool WaitForKey(int milliseconds);
   void Present();
 
   // The screen's cell memory, 80 x 25 row-major.

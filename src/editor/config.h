@@ -3,7 +3,11 @@
 
 namespace vantorel {
 
-// The seven persisted settings, with their built-in defaults.
+// The colours the terminal is told to show: the VGA palette's, or the terminal's own 16.
+inline constexpr char kVgaPaletteSetting[] = "VGA";
+inline constexpr char kTerminalPaletteSetting[] = "Terminal";
+
+// The eight persisted settings, with their built-in defaults.
 struct Config {
   int DefaultSaveType = 1;  // the Stored number of a format, see files/formats.h
   int DefaultAttr = 15;     // 0..127
@@ -12,6 +16,7 @@ struct Config {
   int ShowFileName = 1;
   int BackSpaceWrap = 0;
   std::string DefaultMCIFile = "DEFAULT.MCI";
+  std::string Palette = kVgaPaletteSetting;
 };
 
 }  // namespace vantorel

@@ -13,8 +13,8 @@ struct TerminalUnavailable : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The real terminal, through ncursesw: shows the console's cells and turns the bytes the
-// terminal sends into PC key codes. It takes the terminal over on first use (so nothing is
+// The real terminal, described by terminfo: shows the console's cells through a screen
+// writer of its own and turns the bytes the terminal sends into PC key codes. It takes the terminal over on first use (so nothing is
 // shown before the settings are read) and restores it on every way out.
 //
 // A window smaller than 80 x 25 shows a one-line request to enlarge it; keys typed while
@@ -29,6 +29,10 @@ class Terminal : public Display, public KeySource {
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
+  // With `on` (the start) the VGA palette's colours where the terminal can show them,
+  // else the terminal's own sixteen.
+  void UseVgaPalette(bool on);
+
   void Show(const ScreenCell* cells, int cursorX, int cursorY, CursorShape shape) override;
   void SetBrightBackgrounds(bool on) override;
   bool ShowsBrightBackgrounds() override;
@@ -36,10 +40,11 @@ class Terminal : public Display, public KeySource {
   void Resume() override;
   void Close(const ScreenCell* cells, int rows) override;
 
-  // These three throw TerminalClosed at the end of input and once a hang-up, SIGTERM or
+  // These four throw TerminalClosed at the end of input and once a hang-up, SIGTERM or
   // SIGQUIT asked the program to end.
   KeyCode ReadKey() override;
   bool KeyPressed() override;
+  bool WaitForKey(int milliseconds) override;
   void Sleep(int milliseconds) override;
 
  private:

@@ -48,9 +48,9 @@ TEST_F(TerminalOnPty, GlyphsGoOutAsUnicodeInTheirColours) {
   Show();
   const std::string out = pty.ReadOutput();
   EXPECT_NE(out.find("\x1b[?1049h"), std::string::npos) << "alternate screen";
-  EXPECT_NE(out.find("\x1b[91m\x1b[44m\xe2\x96\x91\xe2\x98\xba"), std::string::npos);
-  EXPECT_NE(out.find("\x1b[0;5m"), std::string::npos) << "blink";
-  EXPECT_NE(out.find("\x1b[93m\x1b[40m\xe2\x94\x80"), std::string::npos);
+  // The VGA colours' nearest entries of the 256-colour palette.
+  EXPECT_NE(out.find("\x1b[38;5;203;48;5;19m\xe2\x96\x91\xe2\x98\xba"), std::string::npos);
+  EXPECT_NE(out.find("\x1b[5;38;5;227;48;5;16m\xe2\x94\x80"), std::string::npos) << "blink";
   EXPECT_EQ(out.find("\x1b(0"), std::string::npos) << "no line-drawing character set";
   EXPECT_EQ(out.find("\x1b[?1034h"), std::string::npos) << "no 8-bit meta mode";
   EXPECT_NE(out.find("\x1b[3 q"), std::string::npos) << "thin cursor style";
@@ -69,13 +69,13 @@ TEST_F(TerminalOnPty, GlyphsGoOutAsUnicodeInTheirColours) {
 TEST_F(TerminalOnPty, IceColoursShowBit7AsABrightBackground) {
   cells[0] = {'I', 0x9C};  // light red on light blue
   Show();
-  EXPECT_NE(pty.ReadOutput().find("\x1b[0;5m"), std::string::npos) << "blink without iCE";
+  EXPECT_NE(pty.ReadOutput().find("\x1b[5;"), std::string::npos) << "blink without iCE";
   EXPECT_TRUE(terminal->ShowsBrightBackgrounds());
   terminal->SetBrightBackgrounds(true);
   Show();
   const std::string out = pty.ReadOutput();
-  EXPECT_NE(out.find("\x1b[91m\x1b[104mI"), std::string::npos) << testing::PrintToString(out);
-  EXPECT_EQ(out.find("5m"), std::string::npos) << "no blink";
+  EXPECT_NE(out.find("\x1b[38;5;203;48;5;63mI"), std::string::npos) << testing::PrintToString(out);
+  EXPECT_EQ(out.find("\x1b[5;"), std::string::npos) << "no blink";
 }
 
 TEST(TerminalWithEightColours, ShowsBrightForegroundsAsBold) {
@@ -87,9 +87,8 @@ TEST(TerminalWithEightColours, ShowsBrightForegroundsAsBold) {
     cells[0] = {'R', 0x1C};  // light red on blue
     terminal.Show(cells.data(), 1, 1, CursorShape::Hidden);
     const std::string out = pty.ReadOutput();
-    EXPECT_NE(out.find("\x1b[0;1m\x1b[31m\x1b[44mR"), std::string::npos)
-        << testing::PrintToString(out);
-    EXPECT_EQ(out.find("\x1b[91m"), std::string::npos);
+    EXPECT_NE(out.find("\x1b[1;31;44mR"), std::string::npos) << testing::PrintToString(out);
+    EXPECT_EQ(out.find("91"), std::string::npos);
   }
   std::setlocale(LC_CTYPE, locale.c_str());
 }
@@ -105,9 +104,8 @@ TEST(TerminalWithEightColours, ShowsIceBackgroundsDarkWithoutBlink) {
     cells[0] = {'R', 0x9C};  // light red on light blue
     terminal.Show(cells.data(), 1, 1, CursorShape::Hidden);
     const std::string out = pty.ReadOutput();
-    EXPECT_NE(out.find("\x1b[0;1m\x1b[31m\x1b[44mR"), std::string::npos)
-        << testing::PrintToString(out);
-    EXPECT_EQ(out.find("5m"), std::string::npos) << "no blink";
+    EXPECT_NE(out.find("\x1b[1;31;44mR"), std::string::npos) << testing::PrintToString(out);
+    EXPECT_EQ(out.find("5;"), std::string::npos) << "no blink";
   }
   std::setlocale(LC_CTYPE, locale.c_str());
 }
@@ -184,7 +182,7 @@ TEST_F(TerminalOnPty, CloseLeavesFullScreenAndPrintsTheRows) {
   const std::string out = pty.ReadOutput();
   const size_t normalScreen = out.find("\x1b[?1049l");
   ASSERT_NE(normalScreen, std::string::npos);
-  const size_t rows = out.find("\x1b[0;97;40mB\x1b[0;91;40my\x1b[0m\r");
+  const size_t rows = out.find("\x1b[38;5;231;48;5;16mB\x1b[38;5;203my\x1b[0m\r");
   ASSERT_NE(rows, std::string::npos) << testing::PrintToString(out);
   EXPECT_LT(normalScreen, rows);
   EXPECT_NE(out.find("\x1b[2 q"), std::string::npos) << "the terminal's own cursor style";
@@ -203,7 +201,7 @@ TEST_F(TerminalOnPty, SuspendHandsTheTerminalBackAndResumeRepaints) {
   terminal->Resume();
   const std::string repainted = pty.ReadOutput();
   EXPECT_NE(repainted.find("\x1b[?1049h"), std::string::npos);
-  EXPECT_NE(repainted.find("\x1b[93m\x1b[40mS"), std::string::npos)
+  EXPECT_NE(repainted.find("\x1b[38;5;227;48;5;16mS"), std::string::npos)
       << testing::PrintToString(repainted);
 }
 

@@ -4,10 +4,12 @@
 # Every wait is bounded; the server and the directory go away when the script ends.
 #
 #   source "$(dirname "$0")/lib.sh"
-#   e2e_start path/to/vantorel [arguments]   # E2E_STDIN=/dev/null to cut its input off
+#   e2e_start path/to/vantorel [arguments]   # E2E_STDIN=/dev/null to cut its input off,
+#                                            # E2E_TERM for another TERM than xterm-256color
 #   e2e_wait_for "text" [seconds]            # until the pane shows the text
 #   e2e_keys Enter M-x ...                   # tmux key names; e2e_text types literally
 #   e2e_row 25 [-e]                          # one row, -e with its colour sequences
+#   "$(e2e_fg 14)$(e2e_bg 1)"                # how -e shows PC colours (256-colour VGA)
 #   e2e_wait_exit [seconds]                  # prints the program's exit code
 
 set -u
@@ -56,7 +58,7 @@ e2e_start() {
   for arg in "$@"; do args+=" $(printf '%q' "$arg")"; done
   [ -n "${E2E_STDIN:-}" ] && input=" < $(printf '%q' "$E2E_STDIN")"
   # The shell stays (sleeping) after the program so the screen it leaves can be read.
-  local command="cd $(printf '%q' "$E2E_DIR") && env TERM=xterm-256color LANG=C.UTF-8 \
+  local command="cd $(printf '%q' "$E2E_DIR") && env -u COLORTERM TERM=${E2E_TERM:-xterm-256color} LANG=C.UTF-8 \
 ./$(printf '%q' "$name")$args$input; echo \$? > exit_code; exec sleep 600"
   e2e_tmux start-server \; set -g status off \; set -g escape-time 0 \; \
     set -g default-size 80x25 \; new-session -d -s e2e -x 80 -y 25 "$command" ||
@@ -66,6 +68,12 @@ e2e_start() {
     E2E_WATCHDOG=$!
   fi
 }
+
+# The 256-colour palette entries the editor shows the PC colours 0..15 with, and the
+# sequences tmux writes for them as foreground and background.
+E2E_VGA_IN_256=(16 19 34 37 124 127 130 248 240 63 83 87 203 207 227 231)
+e2e_fg() { printf '\e[38;5;%dm' "${E2E_VGA_IN_256[$1]}"; }
+e2e_bg() { printf '\e[48;5;%dm' "${E2E_VGA_IN_256[$1]}"; }
 
 e2e_keys() { e2e_tmux send-keys -t "$E2E_TARGET" "$@"; }
 e2e_text() { e2e_tmux send-keys -t "$E2E_TARGET" -l "$1"; }

@@ -8,6 +8,8 @@ command -v ninja >/dev/null 2>&1 || vantorel_missing+=(ninja-build)
 command -v tmux >/dev/null 2>&1 || vantorel_missing+=(tmux)
 [ -f /usr/include/ncursesw/ncurses.h ] || [ -f /usr/include/ncurses.h ] || vantorel_missing+=(libncurses-dev)
 [ -f /usr/include/gtest/gtest.h ] || vantorel_missing+=(libgtest-dev)
+# The tests feed the screen writer's output to a terminal emulator library.
+[ -f /usr/include/vterm.h ] || vantorel_missing+=(libvterm-dev)
 # The tests render ANSI art with ansilove and compare the pictures with ImageMagick.
 command -v ansilove >/dev/null 2>&1 || vantorel_missing+=(ansilove)
 command -v compare >/dev/null 2>&1 || vantorel_missing+=(imagemagick)

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
+#include <random>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -15,15 +17,16 @@
 #include "platform/key_codes.h"
 #include "platform/pseudo_terminal.h"
 #include "platform/terminal_signals.h"
+#include "support/emulator.h"
 
 namespace vantorel {
 namespace {
 
-// A Terminal on a pseudo-terminal, TERM=xterm-256color; the locale it may switch to
-// UTF-8 is put back afterwards.
+// A Terminal on a pseudo-terminal, TERM=xterm-256color without COLORTERM; the locale is
+// put back afterwards.
 class TerminalOnPty : public ::testing::Test {
  protected:
-  TerminalOnPty() : locale_(std::setlocale(LC_CTYPE, nullptr)) {}
+  TerminalOnPty() : locale_(std::setlocale(LC_CTYPE, nullptr)) { unsetenv("COLORTERM"); }
   ~TerminalOnPty() override {
     terminal.reset();
     std::setlocale(LC_CTYPE, locale_.c_str());
@@ -60,7 +63,7 @@ TEST_F(TerminalOnPty, GlyphsGoOutAsUnicodeInTheirColours) {
   Show();
   const std::string change = pty.ReadOutput();
   EXPECT_NE(change.find("X"), std::string::npos);
-  EXPECT_LT(change.size(), 64u) << testing::PrintToString(change);
+  EXPECT_LT(change.size(), 64u) << ::testing::PrintToString(change);
   Show();
   EXPECT_EQ(pty.ReadOutput(), "");
 }
@@ -74,7 +77,7 @@ TEST_F(TerminalOnPty, IceColoursShowBit7AsABrightBackground) {
   terminal->SetBrightBackgrounds(true);
   Show();
   const std::string out = pty.ReadOutput();
-  EXPECT_NE(out.find("\x1b[38;5;203;48;5;63mI"), std::string::npos) << testing::PrintToString(out);
+  EXPECT_NE(out.find("\x1b[38;5;203;48;5;63mI"), std::string::npos) << ::testing::PrintToString(out);
   EXPECT_EQ(out.find("\x1b[5;"), std::string::npos) << "no blink";
 }
 
@@ -87,7 +90,7 @@ TEST(TerminalWithEightColours, ShowsBrightForegroundsAsBold) {
     cells[0] = {'R', 0x1C};  // light red on blue
     terminal.Show(cells.data(), 1, 1, CursorShape::Hidden);
     const std::string out = pty.ReadOutput();
-    EXPECT_NE(out.find("\x1b[1;31;44mR"), std::string::npos) << testing::PrintToString(out);
+    EXPECT_NE(out.find("\x1b[1;31;44mR"), std::string::npos) << ::testing::PrintToString(out);
     EXPECT_EQ(out.find("91"), std::string::npos);
   }
   std::setlocale(LC_CTYPE, locale.c_str());
@@ -104,10 +107,50 @@ TEST(TerminalWithEightColours, ShowsIceBackgroundsDarkWithoutBlink) {
     cells[0] = {'R', 0x9C};  // light red on light blue
     terminal.Show(cells.data(), 1, 1, CursorShape::Hidden);
     const std::string out = pty.ReadOutput();
-    EXPECT_NE(out.find("\x1b[1;31;44mR"), std::string::npos) << testing::PrintToString(out);
+    EXPECT_NE(out.find("\x1b[1;31;44mR"), std::string::npos) << ::testing::PrintToString(out);
     EXPECT_EQ(out.find("5;"), std::string::npos) << "no blink";
   }
   std::setlocale(LC_CTYPE, locale.c_str());
+}
+
+// Through the real Terminal, a terminal emulator shows each screen exactly.
+TEST_F(TerminalOnPty, AnEmulatorShowsEveryScreenExactly) {
+  testing::Emulator emulator(kScreenCols, kScreenRows);
+  std::mt19937 random(11);
+  for (int update = 0; update < 10; ++update) {
+    for (int i = 0; i < 300; ++i)
+      cells[random() % kScreenCells] = {static_cast<uint8_t>(random()),
+                                        static_cast<uint8_t>(random())};
+    // A screen of new colours fills the pseudo-terminal's buffer: read while it is written.
+    std::thread show([&] { terminal->Show(cells.data(), 1 + update, 2, CursorShape::Thin); });
+    emulator.Feed(pty.ReadOutput());
+    show.join();
+    ASSERT_EQ(testing::FirstDifference(emulator, cells.data(), kScreenCols, kScreenRows,
+                                       {ColourCodes::Indexed256}),
+              "")
+        << update;
+    EXPECT_EQ(emulator.CursorX(), update);
+  }
+}
+
+// COLORTERM=truecolor: the exact VGA colours; the Terminal palette: the terminal's own.
+TEST(TerminalColourModes, TrueColourAndTheTerminalsOwnPalette) {
+  PseudoTerminal pty;
+  std::array<ScreenCell, kScreenCells> cells{};
+  cells[0] = {'B', 0x06};  // brown
+  setenv("COLORTERM", "truecolor", 1);
+  {
+    Terminal terminal(pty.ProgramFd(), pty.ProgramFd(), "xterm-256color");
+    terminal.Show(cells.data(), 1, 1, CursorShape::Hidden);
+    EXPECT_NE(pty.ReadOutput().find("\x1b[38;2;170;85;0;48;2;0;0;0mB"), std::string::npos);
+  }
+  {
+    Terminal terminal(pty.ProgramFd(), pty.ProgramFd(), "xterm-256color");
+    terminal.UseVgaPalette(false);
+    terminal.Show(cells.data(), 1, 1, CursorShape::Hidden);
+    EXPECT_NE(pty.ReadOutput().find("\x1b[33;40mB"), std::string::npos);
+  }
+  unsetenv("COLORTERM");
 }
 
 TEST_F(TerminalOnPty, KeysAreDecodedAndLoneEscWaits) {
@@ -183,7 +226,7 @@ TEST_F(TerminalOnPty, CloseLeavesFullScreenAndPrintsTheRows) {
   const size_t normalScreen = out.find("\x1b[?1049l");
   ASSERT_NE(normalScreen, std::string::npos);
   const size_t rows = out.find("\x1b[38;5;231;48;5;16mB\x1b[38;5;203my\x1b[0m\r");
-  ASSERT_NE(rows, std::string::npos) << testing::PrintToString(out);
+  ASSERT_NE(rows, std::string::npos) << ::testing::PrintToString(out);
   EXPECT_LT(normalScreen, rows);
   EXPECT_NE(out.find("\x1b[2 q"), std::string::npos) << "the terminal's own cursor style";
   Show();  // nothing more once closed
@@ -202,7 +245,7 @@ TEST_F(TerminalOnPty, SuspendHandsTheTerminalBackAndResumeRepaints) {
   const std::string repainted = pty.ReadOutput();
   EXPECT_NE(repainted.find("\x1b[?1049h"), std::string::npos);
   EXPECT_NE(repainted.find("\x1b[38;5;227;48;5;16mS"), std::string::npos)
-      << testing::PrintToString(repainted);
+      << ::testing::PrintToString(repainted);
 }
 
 TEST_F(TerminalOnPty, SmallWindowAsksToBeEnlargedAndDropsKeys) {

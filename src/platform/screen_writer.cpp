@@ -1,6 +1,7 @@
 #include "platform/screen_writer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -17,6 +18,12 @@ const std::string& Glyph(uint8_t byte) {
     return table;
   }();
   return glyphs[byte];
+}
+
+// Rows are compared as bytes: a cell is its two bytes.
+static_assert(sizeof(ScreenCell) == 2);
+bool SameCells(const ScreenCell* a, const ScreenCell* b, int count) {
+  return std::memcmp(a, b, sizeof(ScreenCell) * static_cast<size_t>(count)) == 0;
 }
 
 // Single steps are repeated only this often; a parametrized move is shorter beyond.
@@ -81,8 +88,12 @@ void ScreenWriter::Resize(int width, int height) {
 
 bool ScreenWriter::RowChanged(int y) const {
   const int base = y * width_;
-  return unknownInRow_[y] != 0 ||
-         !std::equal(want_ + base, want_ + base + width_, shown_.begin() + base);
+  return unknownInRow_[y] != 0 || !SameCells(want_ + base, shown_.data() + base, width_);
+}
+
+void ScreenWriter::FindChangedRows() {
+  changedRows_.resize(static_cast<size_t>(height_));
+  for (int y = 0; y < height_; ++y) changedRows_[y] = RowChanged(y) ? 1 : 0;
 }
 
 int ScreenWriter::ChangedCells(int y) const {
@@ -232,7 +243,7 @@ void ScreenWriter::Put(int x, int y) {
 }
 
 void ScreenWriter::WriteRow(int y) {
-  if (!RowChanged(y)) return;
+  if (changedRows_[y] == 0) return;
   const int base = y * width_;
   int x = 0;
   for (;;) {
@@ -258,17 +269,12 @@ void ScreenWriter::TryScroll() {
       height_ < 4 || WindowCols() != width_) {
     return;
   }
+  if (std::count(changedRows_.begin(), changedRows_.end(), 1) < 3) return;
   std::vector<int> changed(static_cast<size_t>(height_));
-  int changedRows = 0;
-  for (int y = 0; y < height_; ++y) {
-    changed[y] = RowChanged(y) ? ChangedCells(y) : 0;
-    changedRows += changed[y] != 0 ? 1 : 0;
-  }
-  if (changedRows < 3) return;
+  for (int y = 0; y < height_; ++y) changed[y] = changedRows_[y] != 0 ? ChangedCells(y) : 0;
   auto sameAsShown = [this](int y, int source) {
     return source >= 0 && source < height_ && unknownInRow_[source] == 0 &&
-           std::equal(want_ + y * width_, want_ + (y + 1) * width_,
-                      shown_.begin() + source * width_);
+           SameCells(want_ + y * width_, shown_.data() + source * width_, width_);
   };
   int bestSaving = kScrollOverhead, bestFirst = 0, bestLast = -1, bestBy = 0;
   for (int distance = 1; distance <= height_ / 2; ++distance) {
@@ -294,7 +300,9 @@ void ScreenWriter::TryScroll() {
       }
     }
   }
-  if (bestLast >= bestFirst) Scroll(bestFirst, bestLast, bestBy);
+  if (bestLast < bestFirst) return;
+  Scroll(bestFirst, bestLast, bestBy);
+  FindChangedRows();
 }
 
 void ScreenWriter::Scroll(int first, int last, int by) {
@@ -330,7 +338,7 @@ void ScreenWriter::TryShift(int y) {
   const bool canInsert = !caps_.InsertChar.empty() || !caps_.InsertChars.empty();
   const bool canDelete = !caps_.DeleteChar.empty() || !caps_.DeleteChars.empty();
   if (!canInsert || !canDelete || WindowCols() != width_ || unknownInRow_[y] != 0 ||
-      !RowChanged(y)) {
+      changedRows_[y] == 0) {
     return;
   }
   const int base = y * width_;
@@ -417,7 +425,9 @@ const std::string& ScreenWriter::Update(const Frame& frame) {
     out_ += caps_.ClearScreen;
     cx_ = cy_ = caps_.ClearScreen.empty() ? -1 : 0;
     cleared_ = true;
+    FindChangedRows();
   } else {
+    FindChangedRows();
     TryScroll();
   }
   for (int y = 0; y < height_; ++y) {

@@ -65,6 +65,7 @@ class ScreenWriter {
   void Resize(int width, int height);
   bool Changed(int index) const { return unknown_[index] != 0 || !(want_[index] == shown_[index]); }
   bool RowChanged(int y) const;
+  void FindChangedRows();
   int ChangedCells(int y) const;
 
   const std::string& Param(Parametrized which, int n);
@@ -93,6 +94,7 @@ class ScreenWriter {
   std::vector<ScreenCell> shown_;
   std::vector<uint8_t> unknown_;    // 1 where what the terminal shows is not known
   std::vector<int> unknownInRow_;   // how many of each row's cells are unknown
+  std::vector<uint8_t> changedRows_;  // this update's rows that differ from what is shown
   bool cleared_ = false;            // false: the next update clears the screen first
   Pen pen_;
   int cx_ = -1, cy_ = -1;  // the cursor, 0-based; -1 when unknown

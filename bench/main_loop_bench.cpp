@@ -140,6 +140,8 @@ void BM_PassPageDownDensestView(benchmark::State& state) {
                                                benchmark::Counter::kAvgIterations);
   state.counters["ideal"] =
       benchmark::Counter(static_cast<double>(ideal), benchmark::Counter::kAvgIterations);
+  state.SetLabel(densest.path.substr(densest.path.rfind('/') + 1) + " from row " +
+                 std::to_string(densest.top));
 }
 
 BENCHMARK(BM_PassOneCellChanged)->Repetitions(5)->ReportAggregatesOnly(true);

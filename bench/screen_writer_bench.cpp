@@ -41,15 +41,24 @@ void FloatingBlockStep(benchmark::State& state, bool insertDelete) {
   };
   compose(19);
   writer.Update({screen.data(), kScreenCols, kScreenRows, 1, 1, CursorShape::Hidden});
-  std::size_t bytes = 0;
+  std::size_t bytes = 0, ideal = 0;
   long steps = 0;
+  Pen pen;
+  std::vector<ScreenCell> before;
   for (auto _ : state) {
+    before = screen;
     compose(steps++ % 2 == 0 ? 20 : 19);
-    bytes += writer.Update({screen.data(), kScreenCols, kScreenRows, 1, 1, CursorShape::Hidden})
-                 .size();
+    bytes +=
+        writer.Update({screen.data(), kScreenCols, kScreenRows, 1, 1, CursorShape::Hidden}).size();
+    state.PauseTiming();
+    ideal += IdealBytes(before.data(), screen.data(), mode, pen);
+    state.ResumeTiming();
   }
   state.counters["bytes"] =
       benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+  // What a writer that rewrites every changed cell at the least cost would send.
+  state.counters["ideal"] =
+      benchmark::Counter(static_cast<double>(ideal), benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK_CAPTURE(FloatingBlockStep, insert_delete, true);

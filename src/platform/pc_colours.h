@@ -33,7 +33,7 @@ inline constexpr std::array<uint32_t, 16> kVgaPalette = {
 // The colour of the 256-colour palette's cube (16..231) and grey ramp (232..255) nearest to
 // each VGA colour; the first 16 entries are left out, since the terminal's theme sets them.
 inline constexpr std::array<uint8_t, 16> kVgaIn256 = {
-    16, 19, 34, 37, 124, 127, 130, 248,   // black, blue, green, cyan, red, magenta, brown, grey
+    16,  19, 34, 37, 124, 127, 130, 248,  // black, blue, green, cyan, red, magenta, brown, grey
     240, 63, 83, 87, 203, 207, 227, 231,  // dark grey and the bright shades
 };
 

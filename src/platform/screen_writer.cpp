@@ -38,7 +38,7 @@ constexpr int kPastLastColumn = -2;
 constexpr int kThinStyle = 3, kTallStyle = 1;
 
 // The capability behind each kept parametrized result.
-constexpr std::string TerminalCapabilities::* kParametrized[] = {
+constexpr std::string TerminalCapabilities::*kParametrized[] = {
     &TerminalCapabilities::CursorUpBy,    &TerminalCapabilities::CursorDownBy,
     &TerminalCapabilities::CursorLeftBy,  &TerminalCapabilities::CursorRightBy,
     &TerminalCapabilities::ColumnAddress, &TerminalCapabilities::RowAddress,
@@ -377,7 +377,8 @@ void ScreenWriter::InsertAt(int x, int y) {
     unknown_[base + i] = unknown_[base + i - 1];
   }
   unknown_[base + x] = 1;
-  unknownInRow_[y] = static_cast<int>(std::count(unknown_.begin() + base, unknown_.begin() + base + width_, 1));
+  unknownInRow_[y] =
+      static_cast<int>(std::count(unknown_.begin() + base, unknown_.begin() + base + width_, 1));
 }
 
 void ScreenWriter::DeleteAt(int x, int y) {
@@ -389,7 +390,8 @@ void ScreenWriter::DeleteAt(int x, int y) {
     unknown_[base + i] = unknown_[base + i + 1];
   }
   unknown_[base + width_ - 1] = 1;
-  unknownInRow_[y] = static_cast<int>(std::count(unknown_.begin() + base, unknown_.begin() + base + width_, 1));
+  unknownInRow_[y] =
+      static_cast<int>(std::count(unknown_.begin() + base, unknown_.begin() + base + width_, 1));
 }
 
 void ScreenWriter::PlaceCursor(const Frame& frame) {
@@ -398,7 +400,8 @@ void ScreenWriter::PlaceCursor(const Frame& frame) {
     visibility_ = 0;
     return;
   }
-  MoveTo(std::clamp(frame.CursorX - 1, 0, width_ - 1), std::clamp(frame.CursorY - 1, 0, height_ - 1));
+  MoveTo(std::clamp(frame.CursorX - 1, 0, width_ - 1),
+         std::clamp(frame.CursorY - 1, 0, height_ - 1));
   const bool styled = !caps_.SetCursorStyle.empty();
   // Without cursor styles the tall cursor is the terminal's very visible one.
   const int visibility =

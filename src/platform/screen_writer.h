@@ -92,10 +92,10 @@ class ScreenWriter {
   int windowCols_ = 0, windowRows_ = 0;
   int width_ = 0, height_ = 0;
   std::vector<ScreenCell> shown_;
-  std::vector<uint8_t> unknown_;    // 1 where what the terminal shows is not known
-  std::vector<int> unknownInRow_;   // how many of each row's cells are unknown
+  std::vector<uint8_t> unknown_;      // 1 where what the terminal shows is not known
+  std::vector<int> unknownInRow_;     // how many of each row's cells are unknown
   std::vector<uint8_t> changedRows_;  // this update's rows that differ from what is shown
-  bool cleared_ = false;            // false: the next update clears the screen first
+  bool cleared_ = false;              // false: the next update clears the screen first
   Pen pen_;
   int cx_ = -1, cy_ = -1;  // the cursor, 0-based; -1 when unknown
   int visibility_ = -1;    // 0 hidden, 1 normal, 2 very visible; -1 unknown

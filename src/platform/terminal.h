@@ -14,8 +14,9 @@ struct TerminalUnavailable : std::runtime_error {
 };
 
 // The real terminal, described by terminfo: shows the console's cells through a screen
-// writer of its own and turns the bytes the terminal sends into PC key codes. It takes the terminal over on first use (so nothing is
-// shown before the settings are read) and restores it on every way out.
+// writer of its own and turns the bytes the terminal sends into PC key codes. It takes the terminal
+// over on first use (so nothing is shown before the settings are read) and restores it on every way
+// out.
 //
 // A window smaller than 80 x 25 shows a one-line request to enlarge it; keys typed while
 // it shows are dropped, since the user cannot see what they would do. A larger window

@@ -20,7 +20,7 @@ struct TerminalCapabilities {
   std::string SetCursorStyle, ResetCursorStyle;                       // Ss Se
   std::string EnterFullScreen, LeaveFullScreen;                       // smcup rmcup
   std::string ResetAttributes;                                        // sgr0
-  bool AutoMargin = false;        // am: writing the last column moves to the next row
+  bool AutoMargin = false;         // am: writing the last column moves to the next row
   bool WaitsInLastColumn = false;  // xenl: ... only with the next character
   int Colours = 0;                 // colors
   bool DirectColour = false;       // RGB or Tc: 24-bit colours

@@ -219,8 +219,7 @@ TEST(SaveConfig, SecondSaveAppendsASettingRemovedInBetween) {
   edited.erase(edited.find("ShowFileName=1\r\n"), 16);
   t.dir.Write("VANTOREL.INI", edited);
   SaveConfig(t.s);
-  EXPECT_TRUE(
-      t.dir.Read("VANTOREL.INI").ends_with("Palette=VGA\r\nShowFileName=1\r\n"));
+  EXPECT_TRUE(t.dir.Read("VANTOREL.INI").ends_with("Palette=VGA\r\nShowFileName=1\r\n"));
   EXPECT_EQ(t.dir.Read("VANTOREL.IN~"), edited);
 }
 

@@ -17,8 +17,12 @@ TerminalCapabilities Xterm() { return ReadTerminfo("xterm-256color", -1).value()
 struct WriterOnEmulator {
   WriterOnEmulator(int width, int height, ColourMode colours,
                    const TerminalCapabilities& caps = Xterm())
-      : cols(width), rows(height), mode(colours), cells(static_cast<size_t>(width * height)),
-        writer(caps, colours), emulator(width, height) {}
+      : cols(width),
+        rows(height),
+        mode(colours),
+        cells(static_cast<size_t>(width * height)),
+        writer(caps, colours),
+        emulator(width, height) {}
 
   const std::string& Update(int cursorX = 1, int cursorY = 1,
                             CursorShape shape = CursorShape::Thin) {
@@ -57,8 +61,8 @@ void Change(std::vector<ScreenCell>& cells, int cols, int rows, std::mt19937& ra
       std::vector<ScreenCell> old = cells;
       for (int y = first; y <= last; ++y)
         for (int x = 0; x < cols; ++x)
-          at(x, y) = y + by >= first && y + by <= last ? old[(y + by) * cols + x]
-                                                       : RandomCell(random);
+          at(x, y) =
+              y + by >= first && y + by <= last ? old[(y + by) * cols + x] : RandomCell(random);
       break;
     }
     case 2: {
@@ -82,8 +86,7 @@ void Change(std::vector<ScreenCell>& cells, int cols, int rows, std::mt19937& ra
     case 4:
       for (ScreenCell& cell : cells) cell = RandomCell(random);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -136,8 +139,8 @@ TEST(ScreenWriter, TheTerminalShowsEveryScreenExactly) {
 
 // All 256 attributes, as text and as blanks, come out right in each mode.
 TEST(ScreenWriter, EveryAttributeShowsRightInEveryMode) {
-  for (ColourCodes codes : {ColourCodes::Eight, ColourCodes::Sixteen, ColourCodes::Indexed256,
-                            ColourCodes::Direct}) {
+  for (ColourCodes codes :
+       {ColourCodes::Eight, ColourCodes::Sixteen, ColourCodes::Indexed256, ColourCodes::Direct}) {
     for (bool ice : {false, true}) {
       WriterOnEmulator t(kScreenCols, kScreenRows, {codes, ice});
       for (int attr = 0; attr < 256; ++attr) {
@@ -167,7 +170,7 @@ TEST(ScreenWriter, SendsOnlyTheDifferenceWithTheShortestMoves) {
   for (ScreenCell& cell : t.cells) cell = {'.', 0x07};
   t.Update(40, 10);
   struct Step {
-    int x, y;  // the cursor after the change
+    int x, y;          // the cursor after the change
     int cellX, cellY;  // the changed cell; 0: none
     ScreenCell cell;
     const char* bytes;
@@ -202,9 +205,9 @@ TEST(ScreenWriter, ABlockSteppingSidewaysShiftsTheRows) {
   for (const bool canShift : {true, false}) {
     using C = TerminalCapabilities;
     const TerminalCapabilities caps =
-        canShift ? Xterm()
-                 : Without(Xterm(), {&C::InsertChar, &C::InsertChars, &C::DeleteChar,
-                                     &C::DeleteChars});
+        canShift
+            ? Xterm()
+            : Without(Xterm(), {&C::InsertChar, &C::InsertChars, &C::DeleteChar, &C::DeleteChars});
     WriterOnEmulator t(kScreenCols, kScreenRows, {ColourCodes::Indexed256}, caps);
     std::mt19937 random(3);
     for (ScreenCell& cell : t.cells) cell = RandomCell(random);

@@ -59,7 +59,7 @@ TEST(TerminalColours, PenChangesFromTheResetState) {
     const char* sgr;
   };
   const Case cases[] = {
-      {ColourCodes::Eight, 0x77, "\x1b[37;47m"},  // grey on grey
+      {ColourCodes::Eight, 0x77, "\x1b[37;47m"},    // grey on grey
       {ColourCodes::Eight, 0x7F, "\x1b[1;37;47m"},  // white on grey
       {ColourCodes::Eight, 0x06, "\x1b[33;40m"},    // brown
       {ColourCodes::Eight, 0x9C, "\x1b[1;5;31;44m"},

@@ -6,11 +6,11 @@
 
 #include <array>
 #include <chrono>
-#include <cstdlib>
-#include <random>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -77,7 +77,8 @@ TEST_F(TerminalOnPty, IceColoursShowBit7AsABrightBackground) {
   terminal->SetBrightBackgrounds(true);
   Show();
   const std::string out = pty.ReadOutput();
-  EXPECT_NE(out.find("\x1b[38;5;203;48;5;63mI"), std::string::npos) << ::testing::PrintToString(out);
+  EXPECT_NE(out.find("\x1b[38;5;203;48;5;63mI"), std::string::npos)
+      << ::testing::PrintToString(out);
   EXPECT_EQ(out.find("\x1b[5;"), std::string::npos) << "no blink";
 }
 

@@ -29,7 +29,7 @@ class Emulator {
     bool operator==(const Shown&) const = default;
   };
   Shown At(int x, int y, ColourCodes codes) const;  // 0-based
-  int CursorX() const;                               // 0-based
+  int CursorX() const;                              // 0-based
   int CursorY() const;
 
  private:

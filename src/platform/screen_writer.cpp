@@ -30,7 +30,7 @@ bool SameCells(const ScreenCell* a, const ScreenCell* b, int count) {
 constexpr int kMostRepeats = 8;
 // A scroll or a sideways shift must save at least this many bytes over rewriting the cells.
 constexpr int kScrollOverhead = 40;
-constexpr int kShiftOverhead = 48;
+constexpr size_t kShiftOverhead = 48;
 // The cursor column after the last column was written, on a terminal that waits there for
 // the next character to wrap.
 constexpr int kPastLastColumn = -2;
@@ -200,19 +200,22 @@ bool ScreenWriter::RewriteIsCheaper(int from, int to, int y) {
   const int base = y * width_;
   const Pen target = PenOf(want_[base + to].Attr, mode_);
   const size_t moving = PlanMove(to, y).Size() + PenChangeSize(pen_, target);
-  size_t rewriting = 0;
   Pen pen = pen_;
-  for (int x = from; x < to && rewriting <= moving; ++x) {
-    const Pen next = PenOf(want_[base + x].Attr, mode_);
-    rewriting += PenChangeSize(pen, next) + Glyph(want_[base + x].Char).size();
-    pen = next;
-  }
+  const size_t rewriting = RewriteSize(y, from, to, pen, moving);
   return rewriting + PenChangeSize(pen, target) <= moving;
 }
 
-void ScreenWriter::MarkUnknown(int index) {
-  if (unknown_[index] == 0) ++unknownInRow_[index / width_];
-  unknown_[index] = 1;
+// What writing the cells from `from` up to `to` of row `y` costs from `pen`, counted until
+// it exceeds `limit`; `pen` becomes the last cell's.
+size_t ScreenWriter::RewriteSize(int y, int from, int to, Pen& pen, size_t limit) {
+  const ScreenCell* row = want_ + y * width_;
+  size_t size = 0;
+  for (int x = from; x < to && size <= limit; ++x) {
+    const Pen next = PenOf(row[x].Attr, mode_);
+    size += PenChangeSize(pen, next) + Glyph(row[x].Char).size();
+    pen = next;
+  }
+  return size;
 }
 
 void ScreenWriter::Put(int x, int y) {
@@ -351,14 +354,8 @@ void ScreenWriter::TryShift(int y) {
   const bool right = std::equal(want + first + 1, want + last + 1, shown + first);
   const bool left = !right && std::equal(want + first, want + last, shown + first + 1);
   if (!right && !left) return;
-  size_t rewriting = 0;
   Pen pen = pen_;
-  for (int x = first; x <= last && rewriting <= static_cast<size_t>(kShiftOverhead); ++x) {
-    const Pen next = PenOf(want[x].Attr, mode_);
-    rewriting += PenChangeSize(pen, next) + Glyph(want[x].Char).size();
-    pen = next;
-  }
-  if (rewriting <= static_cast<size_t>(kShiftOverhead)) return;
+  if (RewriteSize(y, first, last + 1, pen, kShiftOverhead) <= kShiftOverhead) return;
   if (right) {
     InsertAt(first, y);
     if (last + 1 < width_) DeleteAt(last + 1, y);
@@ -366,6 +363,11 @@ void ScreenWriter::TryShift(int y) {
     DeleteAt(first, y);
     if (last + 1 < width_) InsertAt(last, y);
   }
+}
+
+void ScreenWriter::CountUnknown(int y) {
+  const auto row = unknown_.begin() + y * width_;
+  unknownInRow_[y] = static_cast<int>(std::count(row, row + width_, 1));
 }
 
 void ScreenWriter::InsertAt(int x, int y) {
@@ -377,8 +379,7 @@ void ScreenWriter::InsertAt(int x, int y) {
     unknown_[base + i] = unknown_[base + i - 1];
   }
   unknown_[base + x] = 1;
-  unknownInRow_[y] =
-      static_cast<int>(std::count(unknown_.begin() + base, unknown_.begin() + base + width_, 1));
+  CountUnknown(y);
 }
 
 void ScreenWriter::DeleteAt(int x, int y) {
@@ -390,8 +391,7 @@ void ScreenWriter::DeleteAt(int x, int y) {
     unknown_[base + i] = unknown_[base + i + 1];
   }
   unknown_[base + width_ - 1] = 1;
-  unknownInRow_[y] =
-      static_cast<int>(std::count(unknown_.begin() + base, unknown_.begin() + base + width_, 1));
+  CountUnknown(y);
 }
 
 void ScreenWriter::PlaceCursor(const Frame& frame) {

@@ -76,6 +76,7 @@ class ScreenWriter {
   void Emit(const Step& step);
   size_t PenChangeSize(const Pen& from, const Pen& to);
   bool RewriteIsCheaper(int from, int to, int y);
+  size_t RewriteSize(int y, int from, int to, Pen& pen, size_t limit);
 
   void Put(int x, int y);
   void WriteRow(int y);
@@ -84,7 +85,7 @@ class ScreenWriter {
   void TryShift(int y);
   void InsertAt(int x, int y);
   void DeleteAt(int x, int y);
-  void MarkUnknown(int index);
+  void CountUnknown(int y);
   void PlaceCursor(const Frame& frame);
 
   TerminalCapabilities caps_;

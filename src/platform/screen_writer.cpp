@@ -82,7 +82,11 @@ void ScreenWriter::Resize(int width, int height) {
   shown_.assign(static_cast<size_t>(width * height), ScreenCell{});
   unknown_.assign(shown_.size(), 1);
   unknownInRow_.assign(static_cast<size_t>(height), width);
+  // Sized once: a move holds pointers to the kept strings. No count or coordinate exceeds
+  // the larger side.
   addresses_.assign(shown_.size(), "");
+  for (std::vector<std::string>& kept : params_)
+    kept.assign(static_cast<size_t>(std::max(width, height) + 1), "");
   Forget();
 }
 
@@ -103,9 +107,7 @@ int ScreenWriter::ChangedCells(int y) const {
 }
 
 const std::string& ScreenWriter::Param(Parametrized which, int n) {
-  std::vector<std::string>& kept = params_[which];
-  if (static_cast<size_t>(n) >= kept.size()) kept.resize(static_cast<size_t>(n) + 1);
-  std::string& text = kept[n];
+  std::string& text = params_[which][n];
   if (text.empty()) text = FormatCapability(caps_.*kParametrized[which], n);
   return text;
 }

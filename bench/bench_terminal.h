@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "platform/memory.h"
 #include "platform/pseudo_terminal.h"
 #include "platform/terminal.h"
+#include "platform/terminal_colours.h"
 
 namespace vantorel::bench {
 
@@ -53,5 +55,19 @@ struct BenchEditor {
 
 // Fills the image with characters and colours from a fixed pseudo-random sequence.
 void FillColourful(ImageBuffer& image, uint32_t seed);
+
+// The corpus's ANSI picture whose densest 23-row view costs the most bytes to draw, and
+// that view's first row; no path without the corpus.
+struct DensestView {
+  std::string path;
+  int top = 1;
+};
+const DensestView& FindDensestView(Session& s);
+
+// The bytes an ideal writer sends to take the terminal from `before` to `after` (80 x 25
+// each): every changed cell with the shortest of a cursor address, a step forward in the
+// row or CR LF to the next row's start, and the shortest colour change from `pen`.
+std::size_t IdealBytes(const ScreenCell* before, const ScreenCell* after, ColourMode mode,
+                       Pen& pen);
 
 }  // namespace vantorel::bench

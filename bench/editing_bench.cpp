@@ -1,5 +1,5 @@
 // Bytes sent and CPU time per main-loop pass for the editing keys, and per step of a
-// floating block, with the real ncurses backend writing into a pseudo-terminal.
+// floating block, with the real terminal backend writing into a pseudo-terminal.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -43,6 +43,25 @@ void MeasureKeys(benchmark::State& state, KeyFor keyFor, void (*setUp)(Session&)
 // Typing one character in overwrite mode, then Backspace's step back: alternately.
 void BM_TypeOneCharacter(benchmark::State& state) {
   MeasureKeys(state, [](long pass) { return pass % 2 == 0 ? std::string_view("x") : kLeft; });
+}
+
+// The bytes of a typed character and of a cursor step on their own: typing, then a step
+// back, each pass's output taken as it settles.
+void BM_TypedCharacterAndCursorStepBytes(benchmark::State& state) {
+  auto editor = ColourfulEditor();
+  std::size_t typed = 0, stepped = 0;
+  for (auto _ : state) {
+    editor->pty.Type("x");
+    MainLoopPass(editor->s);
+    typed += editor->pty.TakeSentBytes();
+    editor->pty.Type(kLeft);
+    MainLoopPass(editor->s);
+    stepped += editor->pty.TakeSentBytes();
+  }
+  state.counters["typed"] =
+      benchmark::Counter(static_cast<double>(typed), benchmark::Counter::kAvgIterations);
+  state.counters["step"] =
+      benchmark::Counter(static_cast<double>(stepped), benchmark::Counter::kAvgIterations);
 }
 
 // One line-draw step per pass, right and back left.
@@ -92,6 +111,7 @@ void BM_FloatingBlockStep(benchmark::State& state) {
 }
 
 BENCHMARK(BM_TypeOneCharacter)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TypedCharacterAndCursorStepBytes)->Iterations(20);
 BENCHMARK(BM_LineDrawStep)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_InsertColumn)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FloatingBlockStep)

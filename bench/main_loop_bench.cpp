@@ -1,15 +1,17 @@
-// Bytes sent to the terminal and CPU time per main-loop pass, with the real ncurses
+// Bytes sent to the terminal and CPU time per main-loop pass, with the real terminal
 // backend writing into a pseudo-terminal. Each pass reads one key that does nothing
 // (F11), so what it sends is what the change before it made necessary.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "app/main_loop.h"
 #include "bench_terminal.h"
 #include "editor/view_position.h"
 #include "editor/view_size.h"
+#include "files/read_image.h"
 #include "platform/key_codes.h"
 
 namespace vantorel::bench {
@@ -101,7 +103,7 @@ void BM_PassPageDown(benchmark::State& state) {
       static_cast<int>(state.range(0)), middle);
 }
 
-// (f) The same PgDn in a window of state.range(0) x state.range(1) cells, the image as wide:
+// (g) The same PgDn in a window of state.range(0) x state.range(1) cells, the image as wide:
 // the bytes per cell of the view must not grow with the window.
 void BM_PassPageDownInWindow(benchmark::State& state) {
   const ScreenSize window{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
@@ -119,6 +121,51 @@ void BM_PassPageDownInWindow(benchmark::State& state) {
                                                         benchmark::Counter::kAvgIterations);
 }
 
+// (f) PgDn onto (or off) the corpus's densest view and back, and what an ideal writer would
+// send for the same screens.
+void BM_PassPageDownDensestView(benchmark::State& state) {
+  auto editor = std::make_unique<BenchEditor>();
+  Session& s = editor->s;
+  const DensestView& densest = FindDensestView(s);
+  if (densest.path.empty()) {
+    state.SkipWithError("no corpus");
+    return;
+  }
+  s.image = ReadImageFile(s, densest.path).loaded->image;
+  const int top =
+      densest.top > ViewRows(s.console) ? densest.top - ViewRows(s.console) : densest.top;
+  const int last = top + ViewRows(s.console) - 1;
+  MoveCursorAndView(s, 40, last, top);
+  editor->pty.Type(kIdleKey);
+  MainLoopPass(s);
+  editor->pty.TakeSentBytes();
+  const ColourMode mode{ColourCodes::Indexed256, s.image.Ice()};
+  Pen pen;
+  std::size_t ideal = 0;
+  std::vector<ScreenCell> before(kScreenCells);
+  long passes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::copy_n(editor->console.Cells(), kScreenCells, before.begin());
+    state.ResumeTiming();
+    if (passes++ % 2 == 0)
+      DispatchKey(s, key::PgDn);
+    else
+      MoveCursorAndView(s, 40, last, top);
+    editor->pty.Type(kIdleKey);
+    MainLoopPass(s);
+    state.PauseTiming();
+    ideal += IdealBytes(before.data(), editor->console.Cells(), mode, pen);
+    state.ResumeTiming();
+  }
+  state.counters["bytes"] = benchmark::Counter(static_cast<double>(editor->pty.TakeSentBytes()),
+                                               benchmark::Counter::kAvgIterations);
+  state.counters["ideal"] =
+      benchmark::Counter(static_cast<double>(ideal), benchmark::Counter::kAvgIterations);
+  state.SetLabel(densest.path.substr(densest.path.rfind('/') + 1) + " from row " +
+                 std::to_string(densest.top));
+}
+
 BENCHMARK(BM_PassOneCellChanged)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PassCursorMove)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PassScrollOneRow)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -129,6 +176,7 @@ BENCHMARK(BM_PassPageDownInWindow)
     ->Args({132, 50})
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PassPageDownDensestView)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace vantorel::bench

@@ -62,6 +62,7 @@ int RunInTerminal(const CommandLine& line) {
   FindFiles(session);
   if (!line.Files.empty()) session.firstArgument = line.Files[0];
   terminal.AllowMouse(!line.NoMouse && session.config.Mouse != 0);
+  terminal.UseVgaPalette(session.config.Palette == kVgaPaletteSetting);
   try {
     RunEditor(session);
   } catch (const TerminalClosed&) {

@@ -10,6 +10,13 @@
 
 namespace vantorel {
 
+namespace {
+
+// How long the splash screen stays without a key.
+constexpr int kSplashMs = 1500;
+
+}  // namespace
+
 void StartUp(Session& s) {
   Console& con = s.console;
   con.SetTextMode();
@@ -20,12 +27,8 @@ void StartUp(Session& s) {
   Uncrunch(SplashScreen(), con.Cells());
   con.GotoXY(74, 15);
   WritePipe(con, VersionTag());
-  for (int i = 0; i < 1500; ++i) {
-    con.Wait(1);
-    if (con.KeyPressed()) {
-      while (con.KeyPressed()) con.ReadKeyCode();
-      break;
-    }
+  if (con.WaitForKey(kSplashMs)) {
+    while (con.KeyPressed()) con.ReadKeyCode();
   }
   con.ClrScr();
 

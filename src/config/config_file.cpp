@@ -64,8 +64,12 @@ void ApplySettings(Config& config, std::string_view text) {
         config.*setting.Field = n;
     // Trimmed again after the cut, so that the value reads back the same after a save.
     for (const TextSetting& setting : TextSettings)
-      if (IsKey(key, setting.Key))
-        config.*setting.Field = TrimSpaces(value.substr(0, setting.MaxLength));
+      if (IsKey(key, setting.Key)) {
+        const std::string given = TrimSpaces(value.substr(0, setting.MaxLength));
+        if (setting.Choices.empty()) config.*setting.Field = given;
+        for (const char* choice : setting.Choices)
+          if (IsKey(given, choice)) config.*setting.Field = choice;
+      }
   }
 }
 

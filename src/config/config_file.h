@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,15 +27,19 @@ inline constexpr NumericSetting NumericSettings[] = {
     {"Mouse", 1, 0, 1, &Config::Mouse},
 };
 
-// The text setting, cut to MaxLength when read.
+// The text settings, cut to MaxLength when read. One with Choices takes only those values,
+// in any case, and keeps them spelled as listed.
 struct TextSetting {
   const char* Key;
   const char* Default;
   size_t MaxLength;
   std::string Config::*Field;
+  std::span<const char* const> Choices = {};
 };
+inline constexpr const char* kPaletteChoices[] = {kVgaPaletteSetting, kTerminalPaletteSetting};
 inline const TextSetting TextSettings[] = {
     {"DefaultMCIFile", "DEFAULT.MCI", 50, &Config::DefaultMCIFile},
+    {"Palette", kVgaPaletteSetting, 8, &Config::Palette, kPaletteChoices},
 };
 
 // Every setting at its default.

@@ -134,6 +134,12 @@ void Console::Wait(int milliseconds) {
   keys_.Sleep(milliseconds);
 }
 
+bool Console::WaitForKey(int milliseconds) {
+  if (pendingScan_ >= 0) return true;
+  Present();
+  return keys_.WaitForKey(milliseconds);
+}
+
 std::string Console::RowText(int y) const {
   std::string row;
   for (int x = 1; x <= size_.Cols; ++x) row += static_cast<char>(At(x, y).Char);

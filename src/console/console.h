@@ -75,6 +75,9 @@ class Console {
   // The event of the key key::Mouse that a read returned last (ReadChar: 0, then the
   // scan code scan::Mouse).
   const MouseEvent& Mouse() const { return mouse_; }
+  // Shows the screen and waits until a key is pressed or `milliseconds` have passed; true
+  // when a key waits.
+  bool WaitForKey(int milliseconds);
   void Present();
 
   // The screen's cell memory, Cols() x Rows() row-major.

@@ -11,6 +11,7 @@ class NoTerminal : public Display, public KeySource {
   void Show(const ScreenCell*, ScreenSize, int, int, CursorShape) override {}
   KeyCode ReadKey() override { throw TerminalClosed(); }
   bool KeyPressed() override { return false; }
+  bool WaitForKey(int) override { return false; }
   void Sleep(int) override {}
 };
 

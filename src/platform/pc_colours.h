@@ -24,4 +24,17 @@ constexpr int AnsiColourOf(int pcColour) {
 // The PC base colour of an ANSI colour 0..7.
 constexpr int PcColourOfAnsi(int ansiColour) { return kPcColourOfAnsi[BaseColour(ansiColour)]; }
 
+// The VGA text-mode palette, 0xRRGGBB for each PC colour 0..15 (brown is not dark yellow).
+inline constexpr std::array<uint32_t, 16> kVgaPalette = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+// The colour of the 256-colour palette's cube (16..231) and grey ramp (232..255) nearest to
+// each VGA colour; the first 16 entries are left out, since the terminal's theme sets them.
+inline constexpr std::array<uint8_t, 16> kVgaIn256 = {
+    16,  19, 34, 37, 124, 127, 130, 248,  // black, blue, green, cyan, red, magenta, brown, grey
+    240, 63, 83, 87, 203, 207, 227, 231,  // dark grey and the bright shades
+};
+
 }  // namespace vantorel

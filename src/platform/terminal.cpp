@@ -1,8 +1,5 @@
 #include "platform/terminal.h"
 
-#define NCURSES_NOMACROS
-#include <langinfo.h>
-#include <ncursesw/curses.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -12,17 +9,17 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <clocale>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 
-#include "platform/cp437.h"
 #include "platform/key_codes.h"
 #include "platform/key_decoder.h"
 #include "platform/mouse_reporting.h"
-#include "platform/pc_colours.h"
+#include "platform/screen_writer.h"
+#include "platform/terminal_capabilities.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_signals.h"
 
@@ -33,15 +30,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr char kEnlargeRequest[] = "Please enlarge the window to at least 80 x 25";
-// DECSCUSR styles for the visible cursor shapes: blinking underline and blinking block,
-// as the PC text mode shows them.
-constexpr int kThinStyle = 3, kTallStyle = 1;
-
-std::string Capability(const char* name) {
-  char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return "";
-  return value;
-}
 
 void WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -52,12 +40,22 @@ void WriteAll(int fd, std::string_view bytes) {
   }
 }
 
-// The glyphs go out as UTF-8 whatever the locale says; a C locale would make ncurses
-// show them as "?".
-void UseUtf8Output() {
-  const char* codeset = nl_langinfo(CODESET);
-  if (codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0) return;
-  std::setlocale(LC_CTYPE, "C.UTF-8");
+// The modes of a full-screen program: every byte as it is typed, nothing echoed, no
+// signal keys, and output sent as it is.
+termios RawModes(termios modes) {
+  modes.c_iflag &=
+      ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  return modes;
+}
+
+bool TakesDirectColour(const TerminalCapabilities& caps) {
+  const char* colourTerm = std::getenv("COLORTERM");
+  const std::string_view value = colourTerm != nullptr ? colourTerm : "";
+  return caps.DirectColour || value == "truecolor" || value == "24bit";
 }
 
 }  // namespace
@@ -66,46 +64,45 @@ struct Terminal::State {
   int inFd;
   int outFd;
   std::string term;
+  bool vgaPalette = true;
   bool started = false, suspended = false, closed = false;
 
-  std::FILE* out = nullptr;
-  std::FILE* in = nullptr;
-  SCREEN* screen = nullptr;
   termios savedModes{};
   bool haveModes = false;
-  bool colours = false;
-  // Sixteen backgrounds need a colour pair for each of 16 x 16 colours.
-  ColourMode mode{.SixteenColours = true, .SixteenBackgrounds = false};
-  std::string setStyle, resetStyle;  // terminfo Ss / Se
+  std::optional<TerminalCapabilities> caps;
+  std::optional<ScreenWriter> writer;
+  bool brightBackgrounds = false;
 
-  // The cells last handed over (cellsSize of them) and those last put into ncurses' screen.
-  std::vector<ScreenCell> cells, shown;
+  // The cells last handed over, cellsSize of them.
+  std::vector<ScreenCell> cells;
   ScreenSize cellsSize = kPageSize;
-  bool haveCells = false, shownValid = false;
-  bool resized = false;  // the window's size changed since the program last heard of it
+  bool haveCells = false;
   int cursorX = 1, cursorY = 1;
   CursorShape shape = CursorShape::Thin;
-  int visibility = -1;  // as last given to curs_set
-  int styleSent = -1;   // DECSCUSR style last sent
+  int cols = kScreenCols, rows = kScreenRows;
   bool tooSmall = false;
+  bool resized = false;  // the window's size changed since the program last heard of it
+  // What is drawn instead of the cells: the request to enlarge the window, or the part of
+  // the cells that fits a window that shrank.
+  std::vector<ScreenCell> substitute;
+  MouseReporting mouse;
 
   KeyDecoder decoder;
-  MouseReporting mouse;
   Clock::time_point lastTick = Clock::now();
 
   State(int input, int output, std::string name)
       : inFd(input), outFd(output), term(std::move(name)) {}
 
+  ColourMode Mode() const {
+    return {CodesFor(caps->Colours, TakesDirectColour(*caps), vgaPalette), brightBackgrounds};
+  }
   void Start();
-  void InitColours();
+  void EnterFullScreen();
   void HandBack();
   void Release();
   void CheckSize();
   void Repaint();
   void Draw();
-  void DrawCells();
-  void SetVisibility(int wanted);
-  void SendStyle();
   void Pump(int timeoutMs);
   void TickClock();
   void DropKeysWhileTooSmall();
@@ -115,192 +112,90 @@ struct Terminal::State {
 void Terminal::State::Start() {
   if (started) return;
   if (closed) throw TerminalClosed();
-  UseUtf8Output();
-  haveModes = tcgetattr(outFd, &savedModes) == 0;
-  InstallTerminalSignals();
-  out = fdopen(dup(outFd), "w");
-  in = fdopen(dup(inFd), "r");
-  if (out != nullptr && in != nullptr) {
-    screen = newterm(term.empty() ? nullptr : term.c_str(), out, in);
-  }
+  const char* name = term.empty() ? std::getenv("TERM") : term.c_str();
+  if (name != nullptr && *name != '\0') caps = ReadTerminfo(name, outFd);
   // A full-screen editor needs to place the cursor.
-  if (screen != nullptr && Capability("cup").empty()) {
-    endwin();
-    delscreen(screen);
-    screen = nullptr;
-  }
-  if (screen == nullptr) {
-    if (out != nullptr) std::fclose(out);
-    if (in != nullptr) std::fclose(in);
-    out = in = nullptr;
-    const char* name = term.empty() ? std::getenv("TERM") : term.c_str();
+  if (!caps || caps->CursorAddress.empty()) {
+    caps.reset();
     throw TerminalUnavailable(std::string("cannot use the terminal type \"") + (name ? name : "") +
                               "\"");
   }
+  writer.emplace(*caps, Mode());
+  haveModes = tcgetattr(outFd, &savedModes) == 0;
+  InstallTerminalSignals();
+  ArmTerminalRestore(
+      outFd,
+      writer->RestoreBytes() + std::string(MouseReporting::HandingBack()) + caps->LeaveFullScreen,
+      haveModes ? &savedModes : nullptr);
   started = true;
-  raw();
-  noecho();
-  nonl();
-  keypad(stdscr, FALSE);  // the key decoder reads the bytes itself
-  intrflush(stdscr, FALSE);
-  typeahead(-1);        // never cut an update short for waiting input
-  idlok(stdscr, TRUE);  // lets ncurses scroll the view instead of repainting it
-  InitColours();
-  setStyle = Capability("Ss");
-  resetStyle = Capability("Se");
-  if (resetStyle.empty() && !setStyle.empty()) resetStyle = tiparm(setStyle.c_str(), 0);
-  ArmTerminalRestore(outFd,
-                     Capability("sgr0") + Capability("cnorm") + resetStyle + Capability("rmcup") +
-                         std::string(MouseReporting::HandingBack()),
-                     haveModes ? &savedModes : nullptr);
-  WriteAll(outFd, mouse.Taking());
+  EnterFullScreen();
   CheckSize();
+  resized = false;  // the first size is no change
 }
 
-void Terminal::State::InitColours() {
-  if (!has_colors()) return;
-  start_color();
-  // Pair 0, the state ncurses returns to after every update, is then the terminal's own
-  // colours, which it reaches with a plain attribute reset.
-  use_default_colors();
-  colours = true;
-  mode.SixteenColours = COLORS >= 16 && COLOR_PAIRS > 128;
-  mode.SixteenBackgrounds = COLORS >= 16 && COLOR_PAIRS > 256;
-  const int foregrounds = mode.SixteenColours ? 16 : 8;
-  const int backgrounds = mode.SixteenBackgrounds ? 16 : 8;
-  for (int bg = 0; bg < backgrounds; ++bg) {
-    for (int fg = 0; fg < foregrounds; ++fg) {
-      int pair = 1 + bg * foregrounds + fg;
-      if (pair < COLOR_PAIRS) {
-        init_pair(static_cast<short>(pair), static_cast<short>(AnsiColourOf(fg)),
-                  static_cast<short>(AnsiColourOf(bg)));
-      }
-    }
+void Terminal::State::EnterFullScreen() {
+  if (haveModes) {
+    const termios raw = RawModes(savedModes);
+    tcsetattr(outFd, TCSANOW, &raw);
   }
+  WriteAll(outFd, caps->EnterFullScreen + std::string(mouse.Taking()));
+  writer->Forget();
 }
 
 // Leaves full-screen mode with the terminal's own modes, colours and cursor.
 void Terminal::State::HandBack() {
   if (!started || suspended || closed) return;
-  WriteAll(outFd, MouseReporting::HandingBack());
-  if (styleSent >= 0) WriteAll(outFd, resetStyle);
-  styleSent = -1;
-  curs_set(1);
-  visibility = -1;
-  endwin();
+  WriteAll(outFd,
+           writer->Finish() + std::string(MouseReporting::HandingBack()) + caps->LeaveFullScreen);
+  if (haveModes) tcsetattr(outFd, TCSANOW, &savedModes);
 }
 
 void Terminal::State::Release() {
   DisarmTerminalRestore();
-  if (screen != nullptr) delscreen(screen);
-  screen = nullptr;
-  if (out != nullptr) std::fclose(out);
-  if (in != nullptr) std::fclose(in);
-  out = in = nullptr;
   closed = true;
 }
 
 void Terminal::State::CheckSize() {
-  const int rows = LINES, cols = COLS;
   winsize size{};
   if (ioctl(outFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
-      (size.ws_row != LINES || size.ws_col != COLS)) {
-    resize_term(size.ws_row, size.ws_col);
+      (size.ws_col != cols || size.ws_row != rows)) {
+    cols = size.ws_col;
+    rows = size.ws_row;
+    resized = true;
   }
-  tooSmall = LINES < kScreenRows || COLS < kScreenCols;
-  if (LINES != rows || COLS != cols) resized = true;
-  decoder.SetScreenSize({COLS, LINES});
+  decoder.SetScreenSize({cols, rows});
+  tooSmall = rows < kScreenRows || cols < kScreenCols;
+  writer->SetWindowSize(cols, rows);
 }
 
 void Terminal::State::Repaint() {
-  clearok(curscr, TRUE);
-  werase(stdscr);
-  shownValid = false;
+  writer->Forget();
   Draw();
 }
 
 void Terminal::State::Draw() {
   if (!haveCells || suspended) return;
+  Frame frame{cells.data(), cellsSize.Cols, cellsSize.Rows, cursorX, cursorY, shape};
   if (tooSmall) {
-    werase(stdscr);
-    mvwaddnstr(stdscr, 0, 0, kEnlargeRequest, COLS);
-    shownValid = false;
-    SetVisibility(0);
-    wnoutrefresh(stdscr);
-    doupdate();
-    return;
+    substitute.assign(static_cast<size_t>(cols * rows), ScreenCell{});
+    const int length = std::min(cols, static_cast<int>(sizeof kEnlargeRequest) - 1);
+    for (int x = 0; x < length; ++x) substitute[x].Char = static_cast<uint8_t>(kEnlargeRequest[x]);
+    frame = {substitute.data(), cols, rows, 1, 1, CursorShape::Hidden};
+  } else if (cellsSize.Cols > cols || cellsSize.Rows > rows) {
+    // Until the program lays its screen out for the smaller window, its top-left shows.
+    const int width = std::min(cellsSize.Cols, cols), height = std::min(cellsSize.Rows, rows);
+    substitute.resize(static_cast<size_t>(width * height));
+    for (int y = 0; y < height; ++y)
+      std::copy_n(cells.begin() + y * cellsSize.Cols, width, substitute.begin() + y * width);
+    const bool cursorFits = cursorX <= width && cursorY <= height;
+    frame = {substitute.data(),
+             width,
+             height,
+             std::min(cursorX, width),
+             std::min(cursorY, height),
+             cursorFits ? shape : CursorShape::Hidden};
   }
-  DrawCells();
-  const bool hidden = shape == CursorShape::Hidden;
-  // Without a cursor-style sequence the tall cursor is curses' "very visible" one.
-  SetVisibility(hidden ? 0 : (shape == CursorShape::Tall && setStyle.empty() ? 2 : 1));
-  wmove(stdscr, cursorY - 1, cursorX - 1);
-  wnoutrefresh(stdscr);
-  doupdate();
-  if (!hidden) SendStyle();
-}
-
-// Puts the cells that changed since the last update into ncurses' screen, a run at a time;
-// ncurses then sends only what differs from what the terminal shows.
-// Cells past the window's edge are not shown.
-void Terminal::State::DrawCells() {
-  const int stride = cellsSize.Cols;
-  const int cols = std::min(stride, COLS), rows = std::min(cellsSize.Rows, LINES);
-  std::vector<cchar_t> run(static_cast<size_t>(cols));
-  for (int y = 0; y < rows; ++y) {
-    const auto rowStart = cells.begin() + y * stride;
-    if (shownValid && std::equal(rowStart, rowStart + cols, shown.begin() + y * stride)) {
-      continue;
-    }
-    int x = 0;
-    while (x < cols) {
-      auto changed = [&](int col) {
-        const auto i = static_cast<size_t>(y * stride + col);
-        return !shownValid || !(cells[i] == shown[i]);
-      };
-      if (!changed(x)) {
-        ++x;
-        continue;
-      }
-      const int start = x;
-      for (; x < cols && changed(x); ++x) {
-        const ScreenCell& cell = cells[static_cast<size_t>(y * stride + x)];
-        const TerminalLook look = LookOf(cell.Attr, mode);
-        const int fg = look.Foreground, bg = look.Background;
-        attr_t attrs = look.Blink ? A_BLINK : A_NORMAL;
-        int pair = 0;
-        if (!colours) {
-          if (IsBright(fg)) attrs |= A_BOLD;
-          if (bg != 0) attrs |= A_REVERSE;
-        } else if (mode.SixteenColours) {
-          pair = 1 + bg * 16 + fg;
-        } else {
-          pair = std::min(1 + bg * 8 + BaseColour(fg), COLOR_PAIRS - 1);
-          if (IsBright(fg)) attrs |= A_BOLD;
-        }
-        const wchar_t glyph[2] = {static_cast<wchar_t>(Cp437Glyph(cell.Char)), 0};
-        setcchar(&run[static_cast<size_t>(x - start)], glyph, attrs, static_cast<short>(pair),
-                 nullptr);
-      }
-      mvwadd_wchnstr(stdscr, y, start, run.data(), x - start);
-    }
-  }
-  shown = cells;
-  shownValid = true;
-}
-
-void Terminal::State::SetVisibility(int wanted) {
-  if (wanted == visibility) return;
-  curs_set(wanted);
-  visibility = wanted;
-}
-
-void Terminal::State::SendStyle() {
-  if (setStyle.empty()) return;
-  const int style = shape == CursorShape::Tall ? kTallStyle : kThinStyle;
-  if (style == styleSent) return;
-  WriteAll(outFd, tiparm(setStyle.c_str(), style));
-  styleSent = style;
+  WriteAll(outFd, writer->Update(frame));
 }
 
 // Waits up to `timeoutMs` (-1: without limit) for bytes or a resize, but never past the
@@ -342,7 +237,7 @@ void Terminal::State::DropKeysWhileTooSmall() {
   while (tooSmall && decoder.HasKey()) decoder.Next();
 }
 
-// A size the program can lay its screen out for is news once, however many changes led to it.
+// A change of size is told once the window is large enough to edit in.
 bool Terminal::State::TakeResized() {
   if (!resized || tooSmall) return false;
   resized = false;
@@ -360,18 +255,19 @@ Terminal::~Terminal() {
   state_->Release();
 }
 
+void Terminal::UseVgaPalette(bool on) {
+  State& t = *state_;
+  t.vgaPalette = on;
+  if (t.writer) t.writer->SetMode(t.Mode());
+}
+
 void Terminal::Show(const ScreenCell* cells, ScreenSize size, int cursorX, int cursorY,
                     CursorShape shape) {
   State& t = *state_;
   if (t.closed) return;
   t.Start();
-  if (!(size == t.cellsSize)) {
-    // What the old cells covered and the new ones do not goes blank.
-    werase(stdscr);
-    t.shownValid = false;
-    t.cellsSize = size;
-  }
   t.cells.assign(cells, cells + size.Cols * size.Rows);
+  t.cellsSize = size;
   t.haveCells = true;
   t.cursorX = cursorX;
   t.cursorY = cursorY;
@@ -383,20 +279,19 @@ ScreenSize Terminal::Size() {
   State& t = *state_;
   if (t.closed) return kPageSize;
   t.Start();
-  return {COLS, LINES};
+  return {t.cols, t.rows};
 }
 
 void Terminal::SetBrightBackgrounds(bool on) {
   State& t = *state_;
-  if (t.mode.BrightBackgrounds == on) return;
-  t.mode.BrightBackgrounds = on;
-  t.shownValid = false;  // every cell with bit 7 changes its look
+  t.brightBackgrounds = on;
+  if (t.writer) t.writer->SetMode(t.Mode());
 }
 
 bool Terminal::ShowsBrightBackgrounds() {
   State& t = *state_;
   if (!t.closed) t.Start();
-  return t.mode.SixteenBackgrounds;
+  return t.caps && ShowsSixteenBackgrounds(t.Mode().Codes);
 }
 
 void Terminal::Suspend() {
@@ -409,7 +304,7 @@ void Terminal::Resume() {
   State& t = *state_;
   if (!t.suspended) return;
   t.suspended = false;
-  WriteAll(t.outFd, t.mouse.Taking());
+  t.EnterFullScreen();
   t.CheckSize();
   t.Repaint();
 }
@@ -419,9 +314,9 @@ void Terminal::Close(const ScreenCell* cells, int rows) {
   if (t.closed) return;
   t.HandBack();
   t.suspended = false;
-  const ColourMode mode = t.mode;
+  const bool started = t.started;
   t.Release();
-  WriteAll(t.outFd, ColourText(cells, std::clamp(rows, 0, kScreenRows), mode));
+  if (started) WriteAll(t.outFd, ColourText(cells, std::clamp(rows, 0, kScreenRows), t.Mode()));
 }
 
 KeyCode Terminal::ReadKey() {
@@ -442,6 +337,19 @@ bool Terminal::KeyPressed() {
   t.Pump(0);
   t.DropKeysWhileTooSmall();
   return (t.resized && !t.tooSmall) || t.decoder.HasKey();
+}
+
+bool Terminal::WaitForKey(int milliseconds) {
+  State& t = *state_;
+  t.Start();
+  const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  for (;;) {
+    t.DropKeysWhileTooSmall();
+    if (t.decoder.HasKey()) return true;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return false;
+    t.Pump(static_cast<int>(left.count()));
+  }
 }
 
 void Terminal::Sleep(int milliseconds) {

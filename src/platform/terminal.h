@@ -13,9 +13,10 @@ struct TerminalUnavailable : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The real terminal, through ncursesw: shows the console's cells and turns the bytes the
-// terminal sends into PC key codes. It takes the terminal over on first use (so nothing is
-// shown before the settings are read) and restores it on every way out.
+// The real terminal, described by terminfo: shows the console's cells through a screen
+// writer of its own and turns the bytes the terminal sends into PC key codes. It takes the terminal
+// over on first use (so nothing is shown before the settings are read) and restores it on every way
+// out.
 //
 // A window smaller than 80 x 25 shows a one-line request to enlarge it; keys typed while
 // it shows are dropped, since the user cannot see what they would do. A larger window
@@ -30,6 +31,10 @@ class Terminal : public Display, public KeySource {
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
+  // With `on` (the start) the VGA palette's colours where the terminal can show them,
+  // else the terminal's own sixteen.
+  void UseVgaPalette(bool on);
+
   void Show(const ScreenCell* cells, ScreenSize size, int cursorX, int cursorY,
             CursorShape shape) override;
   ScreenSize Size() override;
@@ -42,10 +47,11 @@ class Terminal : public Display, public KeySource {
   // it does); given before the screen is first taken.
   void AllowMouse(bool allowed);
 
-  // These three throw TerminalClosed at the end of input and once a hang-up, SIGTERM or
+  // These four throw TerminalClosed at the end of input and once a hang-up, SIGTERM or
   // SIGQUIT asked the program to end.
   KeyCode ReadKey() override;
   bool KeyPressed() override;
+  bool WaitForKey(int milliseconds) override;
   void Sleep(int milliseconds) override;
   MouseEvent TakeMouse() override;
 

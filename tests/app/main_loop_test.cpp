@@ -19,7 +19,7 @@ TEST(StartUp, AKeyEndsTheWaitAndIsConsumed) {
   t.keys.TypeAhead(Char('Z'));
   t.keys.Type({Alt('X'), Char('y')});
   RunEditor(t.s);
-  EXPECT_EQ(t.keys.elapsedMs, 1);
+  EXPECT_EQ(t.keys.elapsedMs, 0) << "a key pressed early ends the wait at once";
   EXPECT_EQ(t.s.image.At(1, 1).Char, ' ');
   EXPECT_FALSE(t.s.state.Modified);
 }

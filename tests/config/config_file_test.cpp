@@ -18,8 +18,8 @@ namespace {
 
 const std::string kDefaultLines =
     "DefaultSaveType=1\r\nDefaultAttr=15\r\nClrscrOption=1\r\nAskSaveChange=1\r\n"
-    "ShowFileName=1\r\nBackSpaceWrap=0\r\nWholeWindow=1\r\nMouse=1\r\nDefaultMCIFile=DEFAULT."
-    "MCI\r\n";
+    "ShowFileName=1\r\nBackSpaceWrap=0\r\nWholeWindow=1\r\nMouse=1\r\n"
+    "DefaultMCIFile=DEFAULT.MCI\r\nPalette=VGA\r\n";
 
 Config Loaded(ScriptedSession& t, const std::string& ini) {
   t.dir.Write("VANTOREL.INI", ini);
@@ -119,6 +119,16 @@ TEST(LoadConfig, TextSetting) {
             std::string(49, 'A'));
 }
 
+// The palette takes only its two values, in any case, and keeps them spelled as listed.
+TEST(LoadConfig, PaletteIsVgaOrTerminal) {
+  ScriptedSession t;
+  EXPECT_EQ(Loaded(t, "").Palette, "VGA");
+  EXPECT_EQ(Loaded(t, "Palette = terminal").Palette, "Terminal");
+  EXPECT_EQ(Loaded(t, "Palette=TERMINAL\r\nPalette=vga").Palette, "VGA");
+  EXPECT_EQ(Loaded(t, "Palette=Terminal\r\nPalette=xterm").Palette, "Terminal");
+  EXPECT_EQ(Loaded(t, "Palette=").Palette, "VGA");
+}
+
 // Settings written back read the same (a case the settings fuzzer found: a text value cut at
 // a space).
 TEST(ApplySettings, SavedSettingsReadBackTheSame) {
@@ -157,7 +167,8 @@ TEST(SaveConfig, CreatesTheFileWithItsHeader) {
   ScriptedSession t;
   const std::string saved = SavedFrom(t, nullptr);
   const std::vector<std::string> lines = SplitTextLines(saved);
-  ASSERT_EQ(lines.size(), 4 + std::size(NumericSettings) + 1);  // header, numbers, MCI file
+  // the header, the numbers, the MCI file and the palette
+  ASSERT_EQ(lines.size(), 4 + std::size(NumericSettings) + 2);
   EXPECT_EQ(lines[0], ";Vantorel Configuration File");
   EXPECT_TRUE(lines[1].starts_with(";") && lines[2].starts_with(";"));
   EXPECT_EQ(lines[3], ";");
@@ -187,11 +198,11 @@ TEST(SaveConfig, RewritesTheFileKeepingItsOrder) {
        "defaultattr=7\r\nDefaultAttr=8\r\n",
        ";indented comment\r\nShowFileName=1\r\nDefaultAttr=31\r\nDefaultAttr=31\r\n"
        "DefaultSaveType=1\r\nClrscrOption=1\r\nAskSaveChange=1\r\nBackSpaceWrap=0\r\n"
-       "WholeWindow=1\r\nMouse=1\r\nDefaultMCIFile=DEFAULT.MCI\r\n"},
+       "WholeWindow=1\r\nMouse=1\r\nDefaultMCIFile=DEFAULT.MCI\r\nPalette=VGA\r\n"},
       {"LF-only lines stay lines", ";a\n;b\nDefaultAttr=1\n",
        ";a\r\n;b\r\nDefaultAttr=31\r\nDefaultSaveType=1\r\nClrscrOption=1\r\nAskSaveChange=1\r\n"
-       "ShowFileName=1\r\nBackSpaceWrap=0\r\nWholeWindow=1\r\nMouse=1\r\nDefaultMCIFile=DEFAULT."
-       "MCI\r\n"},
+       "ShowFileName=1\r\nBackSpaceWrap=0\r\nWholeWindow=1\r\nMouse=1\r\n"
+       "DefaultMCIFile=DEFAULT.MCI\r\nPalette=VGA\r\n"},
       {"a long comment is cut at 255", ";" + std::string(300, 'c') + "\r\n" + kDefaultLines,
        ";" + std::string(254, 'c') + "\r\n" +
            [] {
@@ -213,8 +224,7 @@ TEST(SaveConfig, SecondSaveAppendsASettingRemovedInBetween) {
   edited.erase(edited.find("ShowFileName=1\r\n"), 16);
   t.dir.Write("VANTOREL.INI", edited);
   SaveConfig(t.s);
-  EXPECT_TRUE(
-      t.dir.Read("VANTOREL.INI").ends_with("DefaultMCIFile=DEFAULT.MCI\r\nShowFileName=1\r\n"));
+  EXPECT_TRUE(t.dir.Read("VANTOREL.INI").ends_with("Palette=VGA\r\nShowFileName=1\r\n"));
   EXPECT_EQ(t.dir.Read("VANTOREL.IN~"), edited);
 }
 

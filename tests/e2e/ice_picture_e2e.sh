@@ -15,6 +15,6 @@ e2e_wait_for "v1.121"
 e2e_keys F11
 e2e_wait_for "Set:1"
 view="$(e2e_screen -e | sed -n '1,23p')"
-[[ "$view" =~ $'\e['10[0-7]m ]] || e2e_fail "no bright background on screen"
+[[ "$view" =~ $'\e[48;5;'(240|63|83|87|203|207|227|231)m ]] || e2e_fail "no bright background on screen"
 [[ "$view" == *$'\e[5m'* ]] && e2e_fail "iCE colours blink"
 echo "PASS"

@@ -5,10 +5,12 @@
 #
 #   source "$(dirname "$0")/lib.sh"
 #   e2e_start path/to/vantorel [arguments]   # E2E_STDIN=/dev/null to cut its input off;
-#                                            # E2E_IN_PLACE=1 runs it where it is installed
+#                                            # E2E_IN_PLACE=1 runs it where it is installed;
+#                                            # E2E_TERM for another TERM than xterm-256color
 #   e2e_wait_for "text" [seconds]            # until the pane shows the text
 #   e2e_keys Enter M-x ...                   # tmux key names; e2e_text types literally
 #   e2e_row 25 [-e]                          # one row, -e with its colour sequences
+#   "$(e2e_fg 14)$(e2e_bg 1)"                # how -e shows PC colours (256-colour VGA)
 #   e2e_resize 132 50                        # the window's new width and height
 #   e2e_wait_exit [seconds]                  # prints the program's exit code
 
@@ -63,7 +65,7 @@ e2e_start() {
   [ -n "${E2E_STDIN:-}" ] && input=" < $(printf '%q' "$E2E_STDIN")"
   # The shell stays (sleeping) after the program so the screen it leaves can be read. The
   # user's settings and listings folders are the test's own.
-  local command="cd $(printf '%q' "$E2E_DIR") && env TERM=xterm-256color LANG=C.UTF-8 \
+  local command="cd $(printf '%q' "$E2E_DIR") && env -u COLORTERM TERM=${E2E_TERM:-xterm-256color} LANG=C.UTF-8 \
 XDG_CONFIG_HOME=$(printf '%q' "$E2E_DIR/config") XDG_DATA_HOME=$(printf '%q' "$E2E_DIR/data") \
 $(printf '%q' "$program")$args$input; echo \$? > exit_code; exec sleep 600"
   local size="${E2E_SIZE:-80x25}"
@@ -78,6 +80,12 @@ $(printf '%q' "$program")$args$input; echo \$? > exit_code; exec sleep 600"
 }
 
 e2e_resize() { e2e_tmux resize-window -t e2e -x "$1" -y "$2"; }
+# The 256-colour palette entries the editor shows the PC colours 0..15 with, and the
+# sequences tmux writes for them as foreground and background.
+E2E_VGA_IN_256=(16 19 34 37 124 127 130 248 240 63 83 87 203 207 227 231)
+e2e_fg() { printf '\e[38;5;%dm' "${E2E_VGA_IN_256[$1]}"; }
+e2e_bg() { printf '\e[48;5;%dm' "${E2E_VGA_IN_256[$1]}"; }
+
 e2e_keys() { e2e_tmux send-keys -t "$E2E_TARGET" "$@"; }
 e2e_text() { e2e_tmux send-keys -t "$E2E_TARGET" -l "$1"; }
 # Raw bytes, as hexadecimal numbers: e2e_bytes 1b 5b 41

@@ -9,6 +9,8 @@
 #include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,15 +18,16 @@
 #include "platform/key_codes.h"
 #include "platform/pseudo_terminal.h"
 #include "platform/terminal_signals.h"
+#include "support/emulator.h"
 
 namespace vantorel {
 namespace {
 
-// A Terminal on a pseudo-terminal, TERM=xterm-256color; the locale it may switch to
-// UTF-8 is put back afterwards.
+// A Terminal on a pseudo-terminal, TERM=xterm-256color without COLORTERM; the locale is
+// put back afterwards.
 class TerminalOnPty : public ::testing::Test {
  protected:
-  TerminalOnPty() : locale_(std::setlocale(LC_CTYPE, nullptr)) {}
+  TerminalOnPty() : locale_(std::setlocale(LC_CTYPE, nullptr)) { unsetenv("COLORTERM"); }
   ~TerminalOnPty() override {
     terminal.reset();
     std::setlocale(LC_CTYPE, locale_.c_str());
@@ -51,9 +54,9 @@ TEST_F(TerminalOnPty, GlyphsGoOutAsUnicodeInTheirColours) {
   Show();
   const std::string out = pty.ReadOutput();
   EXPECT_NE(out.find("\x1b[?1049h"), std::string::npos) << "alternate screen";
-  EXPECT_NE(out.find("\x1b[91m\x1b[44m\xe2\x96\x91\xe2\x98\xba"), std::string::npos);
-  EXPECT_NE(out.find("\x1b[0;5m"), std::string::npos) << "blink";
-  EXPECT_NE(out.find("\x1b[93m\x1b[40m\xe2\x94\x80"), std::string::npos);
+  // The VGA colours' nearest entries of the 256-colour palette.
+  EXPECT_NE(out.find("\x1b[38;5;203;48;5;19m\xe2\x96\x91\xe2\x98\xba"), std::string::npos);
+  EXPECT_NE(out.find("\x1b[5;38;5;227;48;5;16m\xe2\x94\x80"), std::string::npos) << "blink";
   EXPECT_EQ(out.find("\x1b(0"), std::string::npos) << "no line-drawing character set";
   EXPECT_EQ(out.find("\x1b[?1034h"), std::string::npos) << "no 8-bit meta mode";
   EXPECT_NE(out.find("\x1b[3 q"), std::string::npos) << "thin cursor style";
@@ -63,7 +66,7 @@ TEST_F(TerminalOnPty, GlyphsGoOutAsUnicodeInTheirColours) {
   Show();
   const std::string change = pty.ReadOutput();
   EXPECT_NE(change.find("X"), std::string::npos);
-  EXPECT_LT(change.size(), 64u) << testing::PrintToString(change);
+  EXPECT_LT(change.size(), 64u) << ::testing::PrintToString(change);
   Show();
   EXPECT_EQ(pty.ReadOutput(), "");
 }
@@ -72,13 +75,14 @@ TEST_F(TerminalOnPty, GlyphsGoOutAsUnicodeInTheirColours) {
 TEST_F(TerminalOnPty, IceColoursShowBit7AsABrightBackground) {
   cells[0] = {'I', 0x9C};  // light red on light blue
   Show();
-  EXPECT_NE(pty.ReadOutput().find("\x1b[0;5m"), std::string::npos) << "blink without iCE";
+  EXPECT_NE(pty.ReadOutput().find("\x1b[5;"), std::string::npos) << "blink without iCE";
   EXPECT_TRUE(terminal->ShowsBrightBackgrounds());
   terminal->SetBrightBackgrounds(true);
   Show();
   const std::string out = pty.ReadOutput();
-  EXPECT_NE(out.find("\x1b[91m\x1b[104mI"), std::string::npos) << testing::PrintToString(out);
-  EXPECT_EQ(out.find("5m"), std::string::npos) << "no blink";
+  EXPECT_NE(out.find("\x1b[38;5;203;48;5;63mI"), std::string::npos)
+      << ::testing::PrintToString(out);
+  EXPECT_EQ(out.find("\x1b[5;"), std::string::npos) << "no blink";
 }
 
 TEST(TerminalWithEightColours, ShowsBrightForegroundsAsBold) {
@@ -90,9 +94,8 @@ TEST(TerminalWithEightColours, ShowsBrightForegroundsAsBold) {
     cells[0] = {'R', 0x1C};  // light red on blue
     terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Hidden);
     const std::string out = pty.ReadOutput();
-    EXPECT_NE(out.find("\x1b[0;1m\x1b[31m\x1b[44mR"), std::string::npos)
-        << testing::PrintToString(out);
-    EXPECT_EQ(out.find("\x1b[91m"), std::string::npos);
+    EXPECT_NE(out.find("\x1b[1;31;44mR"), std::string::npos) << ::testing::PrintToString(out);
+    EXPECT_EQ(out.find("91"), std::string::npos);
   }
   std::setlocale(LC_CTYPE, locale.c_str());
 }
@@ -108,11 +111,51 @@ TEST(TerminalWithEightColours, ShowsIceBackgroundsDarkWithoutBlink) {
     cells[0] = {'R', 0x9C};  // light red on light blue
     terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Hidden);
     const std::string out = pty.ReadOutput();
-    EXPECT_NE(out.find("\x1b[0;1m\x1b[31m\x1b[44mR"), std::string::npos)
-        << testing::PrintToString(out);
-    EXPECT_EQ(out.find("5m"), std::string::npos) << "no blink";
+    EXPECT_NE(out.find("\x1b[1;31;44mR"), std::string::npos) << ::testing::PrintToString(out);
+    EXPECT_EQ(out.find("5;"), std::string::npos) << "no blink";
   }
   std::setlocale(LC_CTYPE, locale.c_str());
+}
+
+// Through the real Terminal, a terminal emulator shows each screen exactly.
+TEST_F(TerminalOnPty, AnEmulatorShowsEveryScreenExactly) {
+  testing::Emulator emulator(kScreenCols, kScreenRows);
+  std::mt19937 random(11);
+  for (int update = 0; update < 10; ++update) {
+    for (int i = 0; i < 300; ++i)
+      cells[random() % kScreenCells] = {static_cast<uint8_t>(random()),
+                                        static_cast<uint8_t>(random())};
+    // A screen of new colours fills the pseudo-terminal's buffer: read while it is written.
+    std::thread show(
+        [&] { terminal->Show(cells.data(), kPageSize, 1 + update, 2, CursorShape::Thin); });
+    emulator.Feed(pty.ReadOutput());
+    show.join();
+    ASSERT_EQ(testing::FirstDifference(emulator, cells.data(), kScreenCols, kScreenRows,
+                                       {ColourCodes::Indexed256}),
+              "")
+        << update;
+    EXPECT_EQ(emulator.CursorX(), update);
+  }
+}
+
+// COLORTERM=truecolor: the exact VGA colours; the Terminal palette: the terminal's own.
+TEST(TerminalColourModes, TrueColourAndTheTerminalsOwnPalette) {
+  PseudoTerminal pty;
+  std::array<ScreenCell, kScreenCells> cells{};
+  cells[0] = {'B', 0x06};  // brown
+  setenv("COLORTERM", "truecolor", 1);
+  {
+    Terminal terminal(pty.ProgramFd(), pty.ProgramFd(), "xterm-256color");
+    terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Hidden);
+    EXPECT_NE(pty.ReadOutput().find("\x1b[38;2;170;85;0;48;2;0;0;0mB"), std::string::npos);
+  }
+  {
+    Terminal terminal(pty.ProgramFd(), pty.ProgramFd(), "xterm-256color");
+    terminal.UseVgaPalette(false);
+    terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Hidden);
+    EXPECT_NE(pty.ReadOutput().find("\x1b[33;40mB"), std::string::npos);
+  }
+  unsetenv("COLORTERM");
 }
 
 TEST_F(TerminalOnPty, KeysAreDecodedAndLoneEscWaits) {
@@ -187,8 +230,8 @@ TEST_F(TerminalOnPty, CloseLeavesFullScreenAndPrintsTheRows) {
   const std::string out = pty.ReadOutput();
   const size_t normalScreen = out.find("\x1b[?1049l");
   ASSERT_NE(normalScreen, std::string::npos);
-  const size_t rows = out.find("\x1b[0;97;40mB\x1b[0;91;40my\x1b[0m\r");
-  ASSERT_NE(rows, std::string::npos) << testing::PrintToString(out);
+  const size_t rows = out.find("\x1b[38;5;231;48;5;16mB\x1b[38;5;203my\x1b[0m\r");
+  ASSERT_NE(rows, std::string::npos) << ::testing::PrintToString(out);
   EXPECT_LT(normalScreen, rows);
   EXPECT_NE(out.find("\x1b[2 q"), std::string::npos) << "the terminal's own cursor style";
   Show();  // nothing more once closed
@@ -206,8 +249,8 @@ TEST_F(TerminalOnPty, SuspendHandsTheTerminalBackAndResumeRepaints) {
   terminal->Resume();
   const std::string repainted = pty.ReadOutput();
   EXPECT_NE(repainted.find("\x1b[?1049h"), std::string::npos);
-  EXPECT_NE(repainted.find("\x1b[93m\x1b[40mS"), std::string::npos)
-      << testing::PrintToString(repainted);
+  EXPECT_NE(repainted.find("\x1b[38;5;227;48;5;16mS"), std::string::npos)
+      << ::testing::PrintToString(repainted);
 }
 
 TEST_F(TerminalOnPty, SmallWindowAsksToBeEnlargedAndDropsKeys) {
@@ -234,9 +277,10 @@ TEST_F(TerminalOnPty, ALargerWindowShowsCellsOfItsSize) {
   std::vector<ScreenCell> wide(132 * 50);
   wide[49 * 132 + 130] = {'Q', 0x07};  // column 131 of row 50
   terminal->Show(wide.data(), {132, 50}, 1, 1, CursorShape::Hidden);
-  const std::string out = pty.ReadOutput();
-  EXPECT_NE(out.find("\x1b[50;1"), std::string::npos) << "row 50 drawn";
-  EXPECT_NE(out.find('Q'), std::string::npos);
+  testing::Emulator emulator(132, 50);
+  emulator.Feed(pty.ReadOutput());
+  EXPECT_EQ(testing::FirstDifference(emulator, wide.data(), 132, 50, {ColourCodes::Indexed256}),
+            "");
   pty.Resize(100, 30);
   pty.Resize(90, 40);
   std::raise(SIGWINCH);
@@ -257,7 +301,7 @@ bool Has(const std::string& out, std::string_view part) {
 TEST_F(TerminalOnPty, MouseReportsAreOnOnlyWhileTheScreenIsOwned) {
   Show();
   std::string out = pty.ReadOutput();
-  EXPECT_TRUE(Has(out, kMouseOn)) << testing::PrintToString(out);
+  EXPECT_TRUE(Has(out, kMouseOn)) << ::testing::PrintToString(out);
   pty.Type("\x1b[<0;7;9Mx");
   EXPECT_EQ(terminal->ReadKey(), key::Mouse);
   EXPECT_EQ(terminal->TakeMouse(), (MouseEvent{.X = 7, .Y = 9}));

@@ -49,6 +49,11 @@ class ScriptKeys : public KeySource {
   MouseEvent TakeMouse() override { return mouse_; }
   bool KeyPressed() override { return !queue_.empty() && queue_.front().early; }
   void Sleep(int milliseconds) override { elapsedMs += milliseconds; }
+  bool WaitForKey(int milliseconds) override {
+    if (KeyPressed()) return true;
+    elapsedMs += milliseconds;
+    return false;
+  }
 
   bool Empty() const { return queue_.empty(); }
   size_t Remaining() const { return queue_.size(); }

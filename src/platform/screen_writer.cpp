@@ -1,0 +1,460 @@
+#include "platform/screen_writer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "platform/cp437.h"
+
+namespace vantorel {
+
+namespace {
+
+// Each byte's glyph as UTF-8.
+const std::string& Glyph(uint8_t byte) {
+  static const std::array<std::string, 256> glyphs = [] {
+    std::array<std::string, 256> table;
+    for (int b = 0; b < 256; ++b) AppendUtf8(table[b], Cp437Glyph(static_cast<uint8_t>(b)));
+    return table;
+  }();
+  return glyphs[byte];
+}
+
+// Rows are compared as bytes: a cell is its two bytes.
+static_assert(sizeof(ScreenCell) == 2);
+bool SameCells(const ScreenCell* a, const ScreenCell* b, int count) {
+  return std::memcmp(a, b, sizeof(ScreenCell) * static_cast<size_t>(count)) == 0;
+}
+
+// Single steps are repeated only this often; a parametrized move is shorter beyond.
+constexpr int kMostRepeats = 8;
+// A scroll or a sideways shift must save at least this many bytes over rewriting the cells.
+constexpr int kScrollOverhead = 40;
+constexpr size_t kShiftOverhead = 48;
+// The cursor column after the last column was written, on a terminal that waits there for
+// the next character to wrap.
+constexpr int kPastLastColumn = -2;
+// The cursor styles (DECSCUSR) of the PC's shapes: blinking underline, blinking block.
+constexpr int kThinStyle = 3, kTallStyle = 1;
+
+// The capability behind each kept parametrized result.
+constexpr std::string TerminalCapabilities::*kParametrized[] = {
+    &TerminalCapabilities::CursorUpBy,    &TerminalCapabilities::CursorDownBy,
+    &TerminalCapabilities::CursorLeftBy,  &TerminalCapabilities::CursorRightBy,
+    &TerminalCapabilities::ColumnAddress, &TerminalCapabilities::RowAddress,
+    &TerminalCapabilities::InsertChars,   &TerminalCapabilities::DeleteChars,
+};
+
+// The sequence that gives the cursor the terminal's own style back.
+std::string TerminalCursorStyle(const TerminalCapabilities& caps) {
+  if (!caps.ResetCursorStyle.empty()) return caps.ResetCursorStyle;
+  return caps.SetCursorStyle.empty() ? "" : FormatCapability(caps.SetCursorStyle, 0);
+}
+
+}  // namespace
+
+ScreenWriter::ScreenWriter(TerminalCapabilities caps, ColourMode mode)
+    : caps_(std::move(caps)), mode_(mode) {}
+
+void ScreenWriter::SetMode(ColourMode mode) {
+  if (mode == mode_) return;
+  mode_ = mode;
+  std::fill(unknown_.begin(), unknown_.end(), 1);
+  std::fill(unknownInRow_.begin(), unknownInRow_.end(), width_);
+}
+
+void ScreenWriter::SetWindowSize(int cols, int rows) {
+  windowCols_ = cols;
+  windowRows_ = rows;
+}
+
+void ScreenWriter::Forget() {
+  cleared_ = false;
+  std::fill(unknown_.begin(), unknown_.end(), 1);
+  std::fill(unknownInRow_.begin(), unknownInRow_.end(), width_);
+  cx_ = cy_ = -1;
+  visibility_ = style_ = -1;
+}
+
+void ScreenWriter::Resize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  shown_.assign(static_cast<size_t>(width * height), ScreenCell{});
+  unknown_.assign(shown_.size(), 1);
+  unknownInRow_.assign(static_cast<size_t>(height), width);
+  // Sized once: a move holds pointers to the kept strings. No count or coordinate exceeds
+  // the larger side.
+  addresses_.assign(shown_.size(), "");
+  for (std::vector<std::string>& kept : params_)
+    kept.assign(static_cast<size_t>(std::max(width, height) + 1), "");
+  Forget();
+}
+
+bool ScreenWriter::RowChanged(int y) const {
+  const int base = y * width_;
+  return unknownInRow_[y] != 0 || !SameCells(want_ + base, shown_.data() + base, width_);
+}
+
+void ScreenWriter::FindChangedRows() {
+  changedRows_.resize(static_cast<size_t>(height_));
+  for (int y = 0; y < height_; ++y) changedRows_[y] = RowChanged(y) ? 1 : 0;
+}
+
+int ScreenWriter::ChangedCells(int y) const {
+  int changed = 0;
+  for (int i = y * width_; i < (y + 1) * width_; ++i) changed += Changed(i) ? 1 : 0;
+  return changed;
+}
+
+const std::string& ScreenWriter::Param(Parametrized which, int n) {
+  std::string& text = params_[which][n];
+  if (text.empty()) text = FormatCapability(caps_.*kParametrized[which], n);
+  return text;
+}
+
+const std::string& ScreenWriter::Address(int x, int y) {
+  std::string& text = addresses_[y * width_ + x];
+  if (text.empty()) text = FormatCapability(caps_.CursorAddress, y, x);
+  return text;
+}
+
+// The shorter of `n` single steps `one` and the parametrized `many`; false without either.
+bool ScreenWriter::Steps(Step& step, const std::string& one, Parametrized many, int n) {
+  step = {};
+  if (!one.empty() && n <= kMostRepeats) step = {&one, n};
+  if (!(caps_.*kParametrized[many]).empty()) {
+    const std::string& text = Param(many, n);
+    if (step.Text == nullptr || text.size() < step.Size()) step = {&text, 1};
+  }
+  return step.Text != nullptr;
+}
+
+ScreenWriter::Move ScreenWriter::PlanMove(int x, int y) {
+  Move best;
+  best.Steps[0] = {&Address(x, y), 1};
+  if (cy_ < 0 || (cx_ < 0 && cx_ != kPastLastColumn)) return best;
+  Move relative;
+  const int dy = y - cy_, dx = x - cx_;
+  if (cx_ == kPastLastColumn) {
+    // Only a carriage return is sure to reach a column from there, and it comes first.
+    if (caps_.CarriageReturn.empty()) return best;
+    relative.Steps[0] = {&caps_.CarriageReturn, 1};
+    if (dy > 0 && !Steps(relative.Steps[1], caps_.CursorDown, kDown, dy)) return best;
+    if (dy < 0 && !Steps(relative.Steps[1], caps_.CursorUp, kUp, -dy)) return best;
+    if (x > 0 && !Steps(relative.Steps[2], caps_.CursorRight, kRight, x)) return best;
+    return relative.Size() < best.Size() ? relative : best;
+  }
+  if (dy != 0) {
+    Step& vertical = relative.Steps[0];
+    const bool stepped = dy > 0 ? Steps(vertical, caps_.CursorDown, kDown, dy)
+                                : Steps(vertical, caps_.CursorUp, kUp, -dy);
+    if (!caps_.RowAddress.empty()) {
+      const std::string& row = Param(kRow, y);
+      if (!stepped || row.size() < vertical.Size()) vertical = {&row, 1};
+    } else if (!stepped) {
+      return best;
+    }
+  }
+  if (dx != 0) {
+    // From where the cursor is, by column address, or from the row's start.
+    Move horizontal;
+    const bool stepped = dx > 0 ? Steps(horizontal.Steps[1], caps_.CursorRight, kRight, dx)
+                                : Steps(horizontal.Steps[1], caps_.CursorLeft, kLeft, -dx);
+    if (!stepped) horizontal.Steps[1] = {&Address(x, y), 100};  // never chosen
+    if (!caps_.ColumnAddress.empty()) {
+      const std::string& column = Param(kColumn, x);
+      if (column.size() < horizontal.Size()) horizontal = {{Step{}, Step{&column, 1}, Step{}}};
+    }
+    if (!caps_.CarriageReturn.empty()) {
+      Move fromStart{{Step{}, Step{&caps_.CarriageReturn, 1}, Step{}}};
+      if (x == 0 || Steps(fromStart.Steps[2], caps_.CursorRight, kRight, x)) {
+        if (fromStart.Size() < horizontal.Size()) horizontal = fromStart;
+      }
+    }
+    relative.Steps[1] = horizontal.Steps[1];
+    relative.Steps[2] = horizontal.Steps[2];
+  }
+  return relative.Size() < best.Size() ? relative : best;
+}
+
+void ScreenWriter::Emit(const Step& step) {
+  for (int i = 0; i < step.Times; ++i) out_ += *step.Text;
+}
+
+void ScreenWriter::MoveTo(int x, int y) {
+  if (x == cx_ && y == cy_) return;
+  const Move move = PlanMove(x, y);
+  for (const Step& step : move.Steps) Emit(step);
+  cx_ = x;
+  cy_ = y;
+}
+
+size_t ScreenWriter::PenChangeSize(const Pen& from, const Pen& to) {
+  if (from == to) return 0;
+  scratch_.clear();
+  AppendPenChange(scratch_, from, to, mode_.Codes);
+  return scratch_.size();
+}
+
+// Whether writing the unchanged cells from `from` up to the changed one at `to` again costs
+// no more than moving the cursor past them.
+bool ScreenWriter::RewriteIsCheaper(int from, int to, int y) {
+  const int base = y * width_;
+  const Pen target = PenOf(want_[base + to].Attr, mode_);
+  const size_t moving = PlanMove(to, y).Size() + PenChangeSize(pen_, target);
+  Pen pen = pen_;
+  const size_t rewriting = RewriteSize(y, from, to, pen, moving);
+  return rewriting + PenChangeSize(pen, target) <= moving;
+}
+
+// What writing the cells from `from` up to `to` of row `y` costs from `pen`, counted until
+// it exceeds `limit`; `pen` becomes the last cell's.
+size_t ScreenWriter::RewriteSize(int y, int from, int to, Pen& pen, size_t limit) {
+  const ScreenCell* row = want_ + y * width_;
+  size_t size = 0;
+  for (int x = from; x < to && size <= limit; ++x) {
+    const Pen next = PenOf(row[x].Attr, mode_);
+    size += PenChangeSize(pen, next) + Glyph(row[x].Char).size();
+    pen = next;
+  }
+  return size;
+}
+
+void ScreenWriter::Put(int x, int y) {
+  const int index = y * width_ + x;
+  const ScreenCell cell = want_[index];
+  shown_[index] = cell;
+  if (unknown_[index] != 0) --unknownInRow_[y];
+  unknown_[index] = 0;
+  // A terminal that moves on at once from its last column would scroll after the
+  // bottom-right cell: that one cell is left as it is.
+  if (caps_.AutoMargin && !caps_.WaitsInLastColumn && x == WindowCols() - 1 &&
+      y == WindowRows() - 1) {
+    return;
+  }
+  const Pen pen = PenOf(cell.Attr, mode_);
+  AppendPenChange(out_, pen_, pen, mode_.Codes);
+  pen_ = pen;
+  out_ += Glyph(cell.Char);
+  if (++cx_ < WindowCols()) return;
+  if (caps_.WaitsInLastColumn) {
+    cx_ = kPastLastColumn;
+  } else if (caps_.AutoMargin) {
+    cx_ = 0;
+    ++cy_;
+  } else {
+    cx_ = WindowCols() - 1;
+  }
+}
+
+void ScreenWriter::WriteRow(int y) {
+  if (changedRows_[y] == 0) return;
+  const int base = y * width_;
+  int x = 0;
+  for (;;) {
+    while (x < width_ && !Changed(base + x)) ++x;
+    if (x == width_) return;
+    MoveTo(x, y);
+    Put(x++, y);
+    // Runs on over unchanged cells where writing them again is cheaper than a move.
+    for (;;) {
+      int next = x;
+      while (next < width_ && !Changed(base + next)) ++next;
+      if (next == width_) return;
+      if (next > x && !RewriteIsCheaper(x, next, y)) break;
+      while (x <= next) Put(x++, y);
+    }
+  }
+}
+
+// Finds the run of rows that the terminal could scroll into place and does so when that
+// saves bytes: rows first..last take the rows `by` below them (above them when negative).
+void ScreenWriter::TryScroll() {
+  if (caps_.ScrollRegion.empty() || caps_.ScrollForward.empty() || caps_.ScrollReverse.empty() ||
+      height_ < 4 || WindowCols() != width_) {
+    return;
+  }
+  if (std::count(changedRows_.begin(), changedRows_.end(), 1) < 3) return;
+  std::vector<int> changed(static_cast<size_t>(height_));
+  for (int y = 0; y < height_; ++y) changed[y] = changedRows_[y] != 0 ? ChangedCells(y) : 0;
+  auto sameAsShown = [this](int y, int source) {
+    return source >= 0 && source < height_ && unknownInRow_[source] == 0 &&
+           SameCells(want_ + y * width_, shown_.data() + source * width_, width_);
+  };
+  int bestSaving = kScrollOverhead, bestFirst = 0, bestLast = -1, bestBy = 0;
+  for (int distance = 1; distance <= height_ / 2; ++distance) {
+    for (int by : {distance, -distance}) {
+      for (int y = 0; y < height_;) {
+        if (!sameAsShown(y, y + by)) {
+          ++y;
+          continue;
+        }
+        const int first = y;
+        int saving = 0;
+        for (; y < height_ && sameAsShown(y, y + by); ++y) saving += changed[y];
+        const int last = y - 1;
+        // The rows the scroll uncovers are written whole.
+        const int uncovered = by > 0 ? last + 1 : first + by;
+        for (int u = uncovered; u < uncovered + distance; ++u) saving -= width_ - changed[u];
+        if (saving > bestSaving) {
+          bestSaving = saving;
+          bestFirst = first;
+          bestLast = last;
+          bestBy = by;
+        }
+      }
+    }
+  }
+  if (bestLast < bestFirst) return;
+  Scroll(bestFirst, bestLast, bestBy);
+  FindChangedRows();
+}
+
+void ScreenWriter::Scroll(int first, int last, int by) {
+  const int top = by > 0 ? first : first + by;
+  const int bottom = by > 0 ? last + by : last;
+  out_ += FormatCapability(caps_.ScrollRegion, top, bottom);
+  cx_ = cy_ = -1;  // setting the region may home the cursor
+  MoveTo(0, by > 0 ? bottom : top);
+  for (int i = 0; i < std::abs(by); ++i) out_ += by > 0 ? caps_.ScrollForward : caps_.ScrollReverse;
+  out_ += FormatCapability(caps_.ScrollRegion, 0, WindowRows() - 1);
+  cx_ = cy_ = -1;
+  auto copyRow = [this](int to, int from) {
+    std::copy_n(shown_.begin() + from * width_, width_, shown_.begin() + to * width_);
+    std::fill_n(unknown_.begin() + to * width_, width_, 0);
+    unknownInRow_[to] = 0;
+  };
+  if (by > 0) {
+    for (int y = first; y <= last; ++y) copyRow(y, y + by);
+  } else {
+    for (int y = last; y >= first; --y) copyRow(y, y + by);
+  }
+  const int uncovered = by > 0 ? last + 1 : top;
+  for (int y = uncovered; y < uncovered + std::abs(by); ++y) {
+    std::fill_n(unknown_.begin() + y * width_, width_, 1);
+    unknownInRow_[y] = width_;
+  }
+}
+
+// A row whose changed cells are its old cells one column to the right or left, as a
+// floating block's sideways step makes them, is shifted by inserting and deleting a
+// character where the terminal can: the cells beyond the span go back where they were.
+void ScreenWriter::TryShift(int y) {
+  const bool canInsert = !caps_.InsertChar.empty() || !caps_.InsertChars.empty();
+  const bool canDelete = !caps_.DeleteChar.empty() || !caps_.DeleteChars.empty();
+  if (!canInsert || !canDelete || WindowCols() != width_ || unknownInRow_[y] != 0 ||
+      changedRows_[y] == 0) {
+    return;
+  }
+  const int base = y * width_;
+  int first = 0, last = width_ - 1;
+  while (!Changed(base + first)) ++first;
+  while (!Changed(base + last)) --last;
+  if (last - first < 2) return;
+  const ScreenCell* want = want_ + base;
+  const ScreenCell* shown = shown_.data() + base;
+  const bool right = std::equal(want + first + 1, want + last + 1, shown + first);
+  const bool left = !right && std::equal(want + first, want + last, shown + first + 1);
+  if (!right && !left) return;
+  Pen pen = pen_;
+  if (RewriteSize(y, first, last + 1, pen, kShiftOverhead) <= kShiftOverhead) return;
+  if (right) {
+    InsertAt(first, y);
+    if (last + 1 < width_) DeleteAt(last + 1, y);
+  } else {
+    DeleteAt(first, y);
+    if (last + 1 < width_) InsertAt(last, y);
+  }
+}
+
+void ScreenWriter::CountUnknown(int y) {
+  const auto row = unknown_.begin() + y * width_;
+  unknownInRow_[y] = static_cast<int>(std::count(row, row + width_, 1));
+}
+
+void ScreenWriter::InsertAt(int x, int y) {
+  MoveTo(x, y);
+  out_ += !caps_.InsertChar.empty() ? caps_.InsertChar : Param(kInsert, 1);
+  const int base = y * width_;
+  for (int i = width_ - 1; i > x; --i) {
+    shown_[base + i] = shown_[base + i - 1];
+    unknown_[base + i] = unknown_[base + i - 1];
+  }
+  unknown_[base + x] = 1;
+  CountUnknown(y);
+}
+
+void ScreenWriter::DeleteAt(int x, int y) {
+  MoveTo(x, y);
+  out_ += !caps_.DeleteChar.empty() ? caps_.DeleteChar : Param(kDelete, 1);
+  const int base = y * width_;
+  for (int i = x; i < width_ - 1; ++i) {
+    shown_[base + i] = shown_[base + i + 1];
+    unknown_[base + i] = unknown_[base + i + 1];
+  }
+  unknown_[base + width_ - 1] = 1;
+  CountUnknown(y);
+}
+
+void ScreenWriter::PlaceCursor(const Frame& frame) {
+  if (frame.Shape == CursorShape::Hidden) {
+    if (visibility_ != 0) out_ += caps_.HideCursor;
+    visibility_ = 0;
+    return;
+  }
+  MoveTo(std::clamp(frame.CursorX - 1, 0, width_ - 1),
+         std::clamp(frame.CursorY - 1, 0, height_ - 1));
+  const bool styled = !caps_.SetCursorStyle.empty();
+  // Without cursor styles the tall cursor is the terminal's very visible one.
+  const int visibility =
+      frame.Shape == CursorShape::Tall && !styled && !caps_.VeryVisibleCursor.empty() ? 2 : 1;
+  if (visibility != visibility_) {
+    out_ += visibility == 2 ? caps_.VeryVisibleCursor : caps_.ShowCursor;
+    visibility_ = visibility;
+    style_ = -1;  // showing the cursor may have reset its blinking
+  }
+  const int style = frame.Shape == CursorShape::Tall ? kTallStyle : kThinStyle;
+  if (styled && style != style_) {
+    out_ += FormatCapability(caps_.SetCursorStyle, style);
+    style_ = style;
+  }
+}
+
+const std::string& ScreenWriter::Update(const Frame& frame) {
+  out_.clear();
+  if (frame.Width != width_ || frame.Height != height_) Resize(frame.Width, frame.Height);
+  want_ = frame.Cells;
+  if (!cleared_) {
+    out_ += caps_.ResetAttributes;
+    pen_ = {};
+    out_ += caps_.ClearScreen;
+    cx_ = cy_ = caps_.ClearScreen.empty() ? -1 : 0;
+    cleared_ = true;
+    FindChangedRows();
+  } else {
+    FindChangedRows();
+    TryScroll();
+  }
+  for (int y = 0; y < height_; ++y) {
+    TryShift(y);
+    WriteRow(y);
+  }
+  PlaceCursor(frame);
+  want_ = nullptr;
+  return out_;
+}
+
+std::string ScreenWriter::RestoreBytes() const {
+  return caps_.ResetAttributes + TerminalCursorStyle(caps_) + caps_.ShowCursor;
+}
+
+std::string ScreenWriter::Finish() {
+  std::string bytes = caps_.ResetAttributes;
+  if (style_ >= 0) bytes += TerminalCursorStyle(caps_);
+  bytes += caps_.ShowCursor;
+  pen_ = {};
+  Forget();
+  return bytes;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,110 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/screen_cell.h"
+#include "platform/terminal_capabilities.h"
+#include "platform/terminal_colours.h"
+
+namespace vantorel {
+
+// What the terminal should show: `Width` x `Height` cells, row-major, at the top-left of
+// its window, and the cursor at (CursorX, CursorY), 1-based.
+struct Frame {
+  const ScreenCell* Cells;
+  int Width, Height;
+  int CursorX, CursorY;
+  CursorShape Shape;
+};
+
+// Turns the screens a program wants shown into the bytes that take a terminal there. It
+// keeps what the terminal shows (cells, graphic rendition, cursor) and sends only the
+// difference: changed cells with the shortest cursor moves and one SGR sequence per colour
+// change, and rows scrolled or shifted sideways where the terminal can do that in fewer
+// bytes. It does no I/O.
+class ScreenWriter {
+ public:
+  ScreenWriter(TerminalCapabilities caps, ColourMode mode);
+
+  ColourMode Mode() const { return mode_; }
+  // Takes effect with the next update, which then paints every cell anew.
+  void SetMode(ColourMode mode);
+  // The terminal window's size; 0 x 0 (the start): the size of the frames.
+  void SetWindowSize(int cols, int rows);
+  // What the terminal shows is unknown (a new or resized window, one handed back): the
+  // next update clears the screen and paints every cell.
+  void Forget();
+
+  // The bytes that take the terminal from what it shows to `frame`; valid until the next
+  // call.
+  const std::string& Update(const Frame& frame);
+  // Attributes reset and the cursor shown in the terminal's own style; forgets the screen.
+  std::string Finish();
+  // What Finish sends at the most, for a signal handler to send at any moment.
+  std::string RestoreBytes() const;
+
+ private:
+  // The parametrized capabilities whose results are kept.
+  enum Parametrized { kUp, kDown, kLeft, kRight, kColumn, kRow, kInsert, kDelete, kCount };
+  // A capability string sent `Times` times.
+  struct Step {
+    const std::string* Text = nullptr;
+    int Times = 0;
+    size_t Size() const { return Text != nullptr ? Text->size() * Times : 0; }
+  };
+  struct Move {
+    std::array<Step, 3> Steps;
+    size_t Size() const { return Steps[0].Size() + Steps[1].Size() + Steps[2].Size(); }
+  };
+
+  int WindowCols() const { return windowCols_ > 0 ? windowCols_ : width_; }
+  int WindowRows() const { return windowRows_ > 0 ? windowRows_ : height_; }
+  void Resize(int width, int height);
+  bool Changed(int index) const { return unknown_[index] != 0 || !(want_[index] == shown_[index]); }
+  bool RowChanged(int y) const;
+  void FindChangedRows();
+  int ChangedCells(int y) const;
+
+  const std::string& Param(Parametrized which, int n);
+  const std::string& Address(int x, int y);
+  bool Steps(Step& step, const std::string& one, Parametrized many, int n);
+  Move PlanMove(int x, int y);
+  void MoveTo(int x, int y);
+  void Emit(const Step& step);
+  size_t PenChangeSize(const Pen& from, const Pen& to);
+  bool RewriteIsCheaper(int from, int to, int y);
+  size_t RewriteSize(int y, int from, int to, Pen& pen, size_t limit);
+
+  void Put(int x, int y);
+  void WriteRow(int y);
+  void TryScroll();
+  void Scroll(int first, int last, int by);
+  void TryShift(int y);
+  void InsertAt(int x, int y);
+  void DeleteAt(int x, int y);
+  void CountUnknown(int y);
+  void PlaceCursor(const Frame& frame);
+
+  TerminalCapabilities caps_;
+  ColourMode mode_;
+  int windowCols_ = 0, windowRows_ = 0;
+  int width_ = 0, height_ = 0;
+  std::vector<ScreenCell> shown_;
+  std::vector<uint8_t> unknown_;      // 1 where what the terminal shows is not known
+  std::vector<int> unknownInRow_;     // how many of each row's cells are unknown
+  std::vector<uint8_t> changedRows_;  // this update's rows that differ from what is shown
+  bool cleared_ = false;              // false: the next update clears the screen first
+  Pen pen_;
+  int cx_ = -1, cy_ = -1;  // the cursor, 0-based; -1 when unknown
+  int visibility_ = -1;    // 0 hidden, 1 normal, 2 very visible; -1 unknown
+  int style_ = -1;         // the cursor style last sent
+  const ScreenCell* want_ = nullptr;
+  std::string out_, scratch_;
+  std::array<std::vector<std::string>, kCount> params_;
+  std::vector<std::string> addresses_;
+};
+
+}  // namespace vantorel

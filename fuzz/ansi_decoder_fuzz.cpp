@@ -1,8 +1,10 @@
 // The ANSI decoder on any bytes and rows of 60, 80, 120 or 180 columns (the second byte): no
 // crash, no write outside the image, no blink left unless the SAUCE record sets the iCE flag
 // (bit 7 is then a bright background and stays), nothing below the last row it reports,
-// and the same cells whether the bytes come whole or in two pieces.
+// the same cells whether the bytes come whole or in two pieces, and no input up to 1 MB
+// taking more than 100 ms to decode (run with -max_len=1048576 for inputs that long).
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "editor/image_buffer.h"
@@ -20,7 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool ice = record && SauceIce(*record);
   auto whole = std::make_unique<ImageBuffer>(kNewImageCols, kNewImageRows, blank);
   whole->SetIce(ice);
+  const auto start = std::chrono::steady_clock::now();
   const DecodedRows rows = DecodeAnsiFile(*whole, bytes, blank.Attr, columns);
+  if (size <= (size_t{1} << 20))
+    fuzz::Check(std::chrono::steady_clock::now() - start <= std::chrono::milliseconds(100),
+                "decoded within 100 ms");
   if (!ice)
     for (const Cell& cell : whole->Cells()) fuzz::Check(!Blink(cell.Attr), "blink cleared");
   const auto below = whole->Cells().subspan(static_cast<size_t>(rows.last) * kNewImageCols);

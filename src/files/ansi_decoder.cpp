@@ -304,7 +304,7 @@ void AnsiDecoder::CursorLeft() {
 }
 
 void AnsiDecoder::ClearScreen() {
-  order_.Clear();
+  if (used_ > 0) order_.Clear();
   used_ = 0;
   col_ = 1;
   row_ = 1;

@@ -33,7 +33,9 @@ std::optional<std::string> ReadFile(const std::string& path);
 bool FileExists(const std::string& path);
 // True when something of exactly this name exists (no case-blind search, links not followed).
 bool PathExists(const std::string& path);
-// Creates or truncates `path` and writes `content`; false on any failure.
+// Creates or truncates `path` and writes `content`; false on any failure. Like every write
+// routine here, it writes regular files only: anything else, a FIFO, device or directory, is
+// refused and never opened in a way that could block.
 bool WriteFile(const std::string& path, std::string_view content);
 // Creates `path`, which must not exist yet, and writes `content`; false when it exists or
 // on any failure, which leaves no file behind.

@@ -252,21 +252,30 @@ Cell* AnsiDecoder::RowToWrite(int y, int toColumn) {
   return image_.Row(stored);
 }
 
-// The stored rows copied into the image in their order; the image's rows are then their own
-// stored rows again.
+// The stored rows put into the image in their order, so that each row is its own stored row
+// again. Only rows that moved are copied (by way of a copy of them all), and rows that are
+// blank now are blanked as far as they were written.
 void AnsiDecoder::PutRowsInOrder() {
   if (!order_.Moved()) return;
   const size_t width = static_cast<size_t>(image_.Width());
-  std::vector<Cell> cells;
-  cells.reserve(image_.Cells().size());
+  std::vector<Cell> moved;
+  int y = 1;
   order_.ForEachRun([&](int count, int stored) {
-    const size_t n = static_cast<size_t>(count) * width;
-    if (stored == 0)
-      cells.insert(cells.end(), n, blank_);
-    else
-      cells.insert(cells.end(), image_.Row(stored), image_.Row(stored) + n);
+    if (stored != 0 && stored != y)
+      moved.insert(moved.end(), image_.Row(stored), image_.Row(stored) + count * width);
+    y += count;
   });
-  std::copy(cells.begin(), cells.end(), image_.Cells().begin());
+  const Cell* from = moved.data();
+  y = 1;
+  order_.ForEachRun([&](int count, int stored) {
+    if (stored == 0) {
+      for (int row = y; row < y + count; ++row) std::fill_n(image_.Row(row), written_[row], blank_);
+    } else if (stored != y) {
+      std::copy_n(from, count * width, image_.Row(y));
+      from += count * width;
+    }
+    y += count;
+  });
   order_ = RowOrder(image_.Height());
   std::fill(written_.begin(), written_.end(), image_.Width());
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz and runs each for SECONDS (default 20),
-# seeded from the folders fuzz/CMakeLists.txt lists. Exits non-zero when a target crashes or
-# breaks a property; the input that did it is kept in build-fuzz/fuzz-artifacts/.
+# seeded from the folders and up to the input lengths fuzz/CMakeLists.txt lists. Exits non-zero
+# when a target crashes or breaks a property; the input that did it is kept in
+# build-fuzz/fuzz-artifacts/.
 #   scripts/fuzz.sh [SECONDS]
 set -euo pipefail
 seconds="${1:-20}"
@@ -25,14 +26,14 @@ cmake --build "$build" --target vantorel_fuzzers
 
 mkdir -p "$build/fuzz-artifacts"
 failed=()
-while read -r name program seeds; do
+while read -r name max_len program seeds; do
   work="$build/fuzz-corpus/$name"
   mkdir -p "$work"
   existing=()
   for seed in $seeds; do [ -d "$seed" ] && existing+=("$seed"); done
   log="$build/fuzz-$name.log"
   echo "== $name: ${seconds}s =="
-  if "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  if "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" \
       -artifact_prefix="$build/fuzz-artifacts/$name-" -print_final_stats=1 \
       "$work" "${existing[@]}" >"$log" 2>&1; then
     grep -E "^stat::number_of_executed_units|^Done" "$log" | tail -n 2 || true

@@ -1,7 +1,6 @@
 #include "files/ansi_decoder.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "files/sauce.h"
 #include "platform/pc_colours.h"
@@ -60,7 +59,9 @@ AnsiDecoder::AnsiDecoder(ImageBuffer& image, uint8_t defaultAttr, int columns)
     : image_(image),
       blank_{' ', defaultAttr},
       columns_(columns > 0 ? columns : image.Width()),
-      attr_(defaultAttr) {}
+      attr_(defaultAttr),
+      order_(image.Height()),
+      written_(static_cast<size_t>(image.Height()) + 1, 0) {}
 
 void AnsiDecoder::Feed(std::string_view bytes) {
   while (!bytes.empty()) {
@@ -82,6 +83,7 @@ void AnsiDecoder::Feed(std::string_view bytes) {
 
 void AnsiDecoder::Finish() {
   state_ = State::Done;
+  PutRowsInOrder();
   if (image_.Ice()) return;  // bit 7 is a bright background
   for (Cell& cell : image_.Cells()) cell.Attr = WithBlink(cell.Attr, false);
 }
@@ -155,16 +157,13 @@ size_t AnsiDecoder::PlaceRun(std::string_view bytes) {
   const int rowEnd = std::min(columns_, image_.Width());
   if (col_ > rowEnd || row_ > image_.Height()) return 0;
   const size_t limit = std::min(bytes.size(), static_cast<size_t>(rowEnd + 1 - col_));
-  Cell* cells = &image_.At(col_, row_);
-  const Cell under = cells[0];
-  const uint8_t attr = attr_;  // a local: the cell stores may alias the members
   size_t n = 0;
-  for (; n < limit; ++n) {
-    const auto ch = static_cast<uint8_t>(bytes[n]);
-    if (!kPlainText[ch]) break;
-    cells[n] = Cell{ch, attr};
-  }
+  while (n < limit && kPlainText[static_cast<uint8_t>(bytes[n])]) ++n;
   if (n == 0) return 0;
+  const Cell under = CellAt(col_, row_);
+  Cell* cells = RowToWrite(row_, col_ + static_cast<int>(n) - 1) + (col_ - 1);
+  const uint8_t attr = attr_;  // a local: the cell stores may alias the members
+  for (size_t i = 0; i < n; ++i) cells[i] = Cell{static_cast<uint8_t>(bytes[i]), attr};
   ends_.TookChars();
   NoteRowEndSpace(n == 1 && bytes[0] == ' ', under);
   Placed();
@@ -199,8 +198,8 @@ void AnsiDecoder::Place(uint8_t ch) {
       return;
     }
   } else if (col_ <= image_.Width()) {
-    NoteRowEndSpace(ch == ' ', image_.At(col_, row_));
-    image_.At(col_, row_) = Cell{ch, attr_};
+    NoteRowEndSpace(ch == ' ', CellAt(col_, row_));
+    RowToWrite(row_, col_)[col_ - 1] = Cell{ch, attr_};
     Placed();
   }
   wrapped_ = ++col_ > columns_;
@@ -236,14 +235,49 @@ void AnsiDecoder::LineEnd() {
   col_ = 1;
 }
 
-void AnsiDecoder::BlankRows(int first, int last) {
-  for (int y = first; y <= last; ++y) std::fill_n(image_.Row(y), image_.Width(), blank_);
+Cell AnsiDecoder::CellAt(int x, int y) const {
+  const int stored = order_.Stored(y);
+  return stored == 0 || x > written_[stored] ? blank_ : image_.Row(stored)[x - 1];
 }
 
-// Rows first..last to rows to..
-void AnsiDecoder::MoveRows(int first, int last, int to) {
-  std::memmove(image_.Row(to), image_.Row(first),
-               static_cast<size_t>(last - first + 1) * image_.Width() * sizeof(Cell));
+// A blank row takes a free stored row, which is blanked as far as it was written.
+Cell* AnsiDecoder::RowToWrite(int y, int toColumn) {
+  int stored = order_.Stored(y);
+  if (stored == 0) {
+    stored = order_.Take(y);
+    std::fill_n(image_.Row(stored), written_[stored], blank_);
+    written_[stored] = 0;
+  }
+  written_[stored] = std::max(written_[stored], toColumn);
+  return image_.Row(stored);
+}
+
+// The stored rows put into the image in their order, so that each row is its own stored row
+// again. Only rows that moved are copied (by way of a copy of them all), and rows that are
+// blank now are blanked as far as they were written.
+void AnsiDecoder::PutRowsInOrder() {
+  if (!order_.Moved()) return;
+  const size_t width = static_cast<size_t>(image_.Width());
+  std::vector<Cell> moved;
+  int y = 1;
+  order_.ForEachRun([&](int count, int stored) {
+    if (stored != 0 && stored != y)
+      moved.insert(moved.end(), image_.Row(stored), image_.Row(stored) + count * width);
+    y += count;
+  });
+  const Cell* from = moved.data();
+  y = 1;
+  order_.ForEachRun([&](int count, int stored) {
+    if (stored == 0) {
+      for (int row = y; row < y + count; ++row) std::fill_n(image_.Row(row), written_[row], blank_);
+    } else if (stored != y) {
+      std::copy_n(from, count * width, image_.Row(y));
+      from += count * width;
+    }
+    y += count;
+  });
+  order_ = RowOrder(image_.Height());
+  std::fill(written_.begin(), written_.end(), image_.Width());
 }
 
 void AnsiDecoder::CursorPosition() {
@@ -271,7 +305,7 @@ void AnsiDecoder::CursorRight() { col_ = std::min(columns_, col_ + Count(0)); }
 void AnsiDecoder::CursorLeft() {
   const std::optional<RowEndSpace>& space = rowEndSpace_;
   if (space && col_ == 2 && row_ == space->row && Count(0) == 1) {
-    if (space->row <= image_.Height()) image_.At(1, space->row) = space->under;
+    if (space->row <= image_.Height()) RowToWrite(space->row, 1)[0] = space->under;
     used_ = space->used;
     lastPlaced_ = space->lastPlaced;
   }
@@ -279,15 +313,17 @@ void AnsiDecoder::CursorLeft() {
 }
 
 void AnsiDecoder::ClearScreen() {
-  BlankRows(1, used_);
+  if (used_ > 0) order_.Clear();
   used_ = 0;
   col_ = 1;
   row_ = 1;
 }
 
 void AnsiDecoder::ClearToEndOfLine() {
-  if (row_ > image_.Height()) return;
-  for (int x = col_; x <= image_.Width(); ++x) image_.At(x, row_) = blank_;
+  const int stored = row_ > image_.Height() ? 0 : order_.Stored(row_);
+  if (stored == 0 || col_ > written_[stored]) return;  // blank there already
+  std::fill(image_.Row(stored) + (col_ - 1), image_.Row(stored) + written_[stored], blank_);
+  written_[stored] = col_ - 1;
 }
 
 // Rows row.. move down n rows (what passes the last row is lost) and rows row..row+n-1
@@ -296,8 +332,7 @@ void AnsiDecoder::InsertLines() {
   if (row_ > used_) return;
   const int n = std::min(Count(0), image_.Height() + 1 - row_);
   const int lastMoved = std::min(used_, image_.Height() - n);
-  if (lastMoved >= row_) MoveRows(row_, lastMoved, row_ + n);
-  BlankRows(row_, std::min(row_ + n - 1, used_));
+  order_.Insert(row_, n);
   used_ = lastMoved >= row_ ? lastMoved + n : row_ - 1;
 }
 
@@ -305,8 +340,7 @@ void AnsiDecoder::InsertLines() {
 void AnsiDecoder::DeleteLines() {
   if (row_ > used_) return;
   const int n = std::min(Count(0), image_.Height() + 1 - row_);
-  if (row_ + n <= used_) MoveRows(row_ + n, used_, row_);
-  BlankRows(std::max(row_, used_ - n + 1), used_);
+  order_.Delete(row_, n);
   used_ = std::max(row_ - 1, used_ - n);
 }
 

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "editor/image_buffer.h"
 #include "files/decoded_rows.h"
+#include "files/row_order.h"
 #include "files/text_lines.h"
 
 namespace vantorel {
@@ -69,9 +71,9 @@ class AnsiParameters {
 // width when 0; characters beyond the image's width are dropped). Reading stops only when a
 // character is to be placed below the image's last row. A push parser: Feed the bytes in any
 // pieces, then Finish, which clears the blink bit of every cell unless the image is in iCE
-// mode. The image must hold blank
-// cells of defaultAttr when decoding begins: the clears and line moves touch only the rows
-// that can hold anything else.
+// mode. The image must hold blank cells of defaultAttr when decoding begins. Clears and line
+// moves only reorder rows, and Finish puts them in order: any input decodes in time
+// proportional to its length.
 class AnsiDecoder {
  public:
   static constexpr int kMaxValue = AnsiParameters::kMaxValue;  // rows and columns too
@@ -107,8 +109,11 @@ class AnsiDecoder {
   void LineEnd();
   // A count: 1 for 0 or a missing parameter.
   int Count(int i) const { return params_[i] == 0 ? 1 : params_[i]; }
-  void BlankRows(int first, int last);
-  void MoveRows(int first, int last, int to);
+  // The cell at column x of row y as decoded so far (x and y within the image).
+  Cell CellAt(int x, int y) const;
+  // The cells of row y, for writing columns up to toColumn.
+  Cell* RowToWrite(int y, int toColumn);
+  void PutRowsInOrder();
 
   void CursorPosition();
   void CursorUp();
@@ -147,6 +152,8 @@ class AnsiDecoder {
   bool wrapped_ = false;  // the last character placed wrapped; colour changes since
   uint8_t attr_;
   AnsiParameters params_;
+  RowOrder order_;
+  std::vector<int> written_;  // for each stored row, the last column that may not be blank
 };
 
 // Fills an image that the caller has cleared to blank cells of defaultAttr from the bytes of

@@ -83,13 +83,17 @@ bool LoadMciList(Session& s, MciList& list, const std::string& name) {
       WritePipeLn(s.console, "|12Unable to Read " + name + "!");
     return false;
   }
-  for (const std::string& raw : SplitTextLines(file.bytes, kTextLinePiece)) {
+  ReadMciEntries(file.bytes, list);
+  return list.Last >= 0;
+}
+
+void ReadMciEntries(std::string_view text, MciList& list) {
+  for (const std::string& raw : SplitTextLines(text, kTextLinePiece)) {
     const std::string line = TrimSpaces(Cut(raw, kLineWidth));
     if (line.empty() || line[0] == ';') continue;
     if (list.Last + 1 == kMciEntries) break;
     list.Entries[++list.Last] = ParseEntry(line);
   }
-  return list.Last >= 0;
 }
 
 void DrawMciList(Console& console, const MciList& list, int top, int sel) {

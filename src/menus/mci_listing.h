@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "editor/session.h"
 
@@ -31,6 +32,9 @@ std::string ListingPath(const Session& s, const std::string& name);
 // Loads the listing `name` into the list (cleared first); false, with a message when the
 // file is missing, when it holds no entry. Entries past the 256th are left out.
 bool LoadMciList(Session& s, MciList& list, const std::string& name);
+// Fills a cleared list with the entries of a listing file's text: each line that is neither
+// blank nor a comment (";" first), up to the 256th.
+void ReadMciEntries(std::string_view text, MciList& list);
 // The 45 visible cells: columns Top..Top+2 of 15 entries each, Sel highlighted.
 void DrawMciList(Console& console, const MciList& list, int top, int sel);
 

@@ -39,7 +39,9 @@ std::string HomeDirectory();
 bool MakeDirectories(const std::string& path);
 // True when new files can be made in the directory `dir`.
 bool CanWriteIn(const std::string& dir);
-// Creates or truncates `path` and writes `content`; false on any failure.
+// Creates or truncates `path` and writes `content`; false on any failure. Like every write
+// routine here, it writes regular files only: anything else, a FIFO, device or directory, is
+// refused and never opened in a way that could block.
 bool WriteFile(const std::string& path, std::string_view content);
 // Creates `path`, which must not exist yet, and writes `content`; false when it exists or
 // on any failure, which leaves no file behind.

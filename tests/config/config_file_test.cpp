@@ -1,5 +1,6 @@
 #include "config/config_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -261,6 +262,32 @@ TEST(SaveConfig, UnwritableUpdateLosesNothing) {
   EXPECT_EQ(t.keys.elapsedMs, 1500);
   EXPECT_EQ(t.dir.Read("VANTOREL.INI"), ini);
   EXPECT_FALSE(std::filesystem::exists(t.dir.File("VANTOREL.IN~")));
+}
+
+// A FIFO in the new file's place, with or without a reader, is not waited on or written to.
+TEST(SaveConfig, AnUpdateFileThatIsAFifoFailsAtOnce) {
+  for (bool withReader : {false, true}) {
+    ScriptedSession t;
+    const std::string ini = ";mine\r\nDefaultAttr=7\r\n";
+    t.dir.Write("VANTOREL.INI", ini);
+    const std::string inw = t.dir.File("VANTOREL.INW");
+    mkfifo(inw.c_str(), 0600);
+    const int reader = withReader ? ::open(inw.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+    const std::optional<std::string> outcome = RunWithin(kCallBound, [&] {
+      t.console.GotoXY(1, 24);
+      SaveConfig(t.s);
+      return t.RowTrimmed(24);
+    });
+    EXPECT_EQ(outcome, "Unable to Update VANTOREL.INI!") << withReader;
+    ASSERT_TRUE(std::filesystem::is_regular_file(t.dir.File("VANTOREL.INI")));
+    EXPECT_EQ(t.dir.Read("VANTOREL.INI"), ini);
+    EXPECT_TRUE(std::filesystem::is_fifo(inw));
+    if (withReader) {
+      char byte = 0;
+      EXPECT_LE(::read(reader, &byte, 1), 0);  // nothing went into the pipe
+      ::close(reader);
+    }
+  }
 }
 
 TEST(SaveConfig, ALinkedFileStaysALink) {

@@ -143,6 +143,9 @@ TEST(AnsiDecoder, TheSpaceOfAFullRowsEnd) {
       {"taken back", full + "^[[0m ^[[D\r\n^[[A", with({})},
       {"taken back over a character", "^[[2;1HX^[[H" + full + "^[[0m ^[[D",
        with({{1, 2, "X", kBlank}})},
+      {"taken back over a row that lines moved there", "X^[[H^[[L^[[H" + full + "^[[0m ^[[D",
+       with({{1, 2, "X", kBlank}})},
+      {"taken back over a cleared row", "^[[2;1HX^[[2J" + full + "^[[0m ^[[D", with({})},
       {"overwritten by the next row", full + "^[[0m ^[[D\r\n^[[AZ", with({{1, 2, "Z", 0x07}})},
       {"not after a line end", "A\r\n^[[0m ^[[D", {{1, 1, "A", kBlank}, {1, 2, " ", 0x07}}},
       {"not two spaces", full + "^[[0m  ^[[2D", with({{1, 2, "  ", 0x07}})},
@@ -164,6 +167,11 @@ TEST(AnsiDecoder, InsertAndDeleteLines) {
        "A\r\nB\r\nC^[[2;1H^[[2L",
        {{1, 1, "A", kBlank}, {1, 4, "B", kBlank}, {1, 5, "C", kBlank}}},
       {"delete", "A\r\nB\r\nC\r\nD^[[2;1H^[[2M", {{1, 1, "A", kBlank}, {1, 2, "D", kBlank}}},
+      // Rows that were cleared or pushed out hold nothing of before when written again.
+      {"a cleared row written again", "ABCDEFGH^[[2J^[[3CX", {{4, 1, "X", kBlank}}},
+      {"a deleted row's place written again",
+       "ABCD\r\nEF^[[1;1H^[[M^[[2;3HX^[[1;2H^[[K",
+       {{1, 1, "E", kBlank}, {3, 2, "X", kBlank}}},
   });
   // At row 200 both only blank that row; rows 201 and beyond change nothing.
   const std::string lastRows = Lines(199) + "Z^[[L";

@@ -70,6 +70,36 @@ TEST(ReadImageFile, WhatIsNoRegularFileIsNotRead) {
   }
 }
 
+// `unit` repeated after `head` to 1 MB.
+std::string Megabyte(std::string head, std::string_view unit) {
+  while (head.size() + unit.size() <= (size_t{1} << 20)) head += unit;
+  return head;
+}
+
+// Clears and line moves on a 10,000-row image, each undoing what a few bytes did over the
+// whole image: 1 MB of them still loads at once (a copy per clear took tens of seconds).
+TEST(ReadImageFile, AnyFileReadsInTimeProportionalToItsSize) {
+  const std::string tall = "\x1b[s" + std::string(kMaxImageRows - 1, '\n');
+  const std::string toBottom = "\x1b[25HX";  // a character on the last row
+  const std::pair<const char*, std::string> cases[] = {
+      {"form feeds", Megabyte(tall, toBottom + "\f")},
+      {"clear screens", Megabyte(tall, toBottom + "\x1b[2J")},
+      {"inserted lines", Megabyte(tall + toBottom + "\x1b[u", "\x1b[L")},
+      {"many inserted lines", Megabyte(tall, toBottom + "\x1b[u\x1b[9999L")},
+      {"many deleted lines", Megabyte(tall, toBottom + "\x1b[u\x1b[9999M")},
+      {"line clears of a full row", Megabyte(tall, "\x1b[25;80HX\x1b[25H\x1b[K")},
+      {"jumps between the first and last rows", Megabyte(tall, "\x1b[uX\x1b[2J" + toBottom)},
+  };
+  ScriptedSession t;
+  for (const auto& [name, bytes] : cases) {
+    t.dir.Write("WORST.ANS", bytes);
+    const std::optional<std::string> rows = RunWithin(kCallBound, [&] {
+      return std::to_string(ReadImageFile(t.s, t.dir.File("WORST.ANS")).loaded->image.Height());
+    });
+    EXPECT_EQ(rows, std::to_string(kMaxImageRows)) << name;
+  }
+}
+
 // Lines "L1" .. "L<count>", each ended by CR LF.
 std::string Lines(int count) {
   std::string text;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "files/load_image.h"
 #include "files/sauce.h"
 #include "support/script.h"
+#include "support/time_bound.h"
 
 namespace vantorel::testing {
 namespace {
@@ -529,6 +531,23 @@ TEST(SaveImage, AnUnwritablePathChangesNothing) {
             "Unable to Write to File.  Invalid Path/Filename or It's Being Used.");
   EXPECT_TRUE(t.s.state.Modified);
   EXPECT_EQ(t.s.state.CurrentFileName, "");
+}
+
+TEST(SaveImage, AFifoInTheFilesPlaceFailsAtOnce) {
+  SaveSession t;
+  mkfifo(t.dir.File("PIPE.BIN").c_str(), 0600);
+  t.Put(1, 1, 'A', 0x0E);
+  t.s.state.Modified = true;
+  t.keys.Type(Char('B'));
+  t.keys.Type(Text("PIPE\r"));
+  t.keys.Type(Char('y'));  // it exists: overwrite
+  const std::optional<std::string> outcome = RunWithin(kCallBound, [&] {
+    t.Save();
+    return t.RowTrimmed(24) + (t.s.state.Modified ? " (modified)" : "");
+  });
+  EXPECT_EQ(outcome,
+            "Unable to Write to File.  Invalid Path/Filename or It's Being Used. (modified)");
+  EXPECT_TRUE(fs::is_fifo(t.dir.File("PIPE.BIN")));
 }
 
 TEST(SaveImage, AFullDiskLeavesTheOldFileWholeAndTheStateUnchanged) {

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -84,6 +85,27 @@ TEST(ReadRegularFile, AnythingButARegularFileIsMissingAndNeverBlocks) {
   d.Write("art", "x");
   fs::create_symlink(d.File("art"), d.File("to-art"));
   EXPECT_EQ(ReadFile(d.File("to-art")), "x");
+}
+
+// The write routines refuse what is no regular file, at once, even a FIFO that has a
+// reader (which a plain open would write into); a missing name is created.
+TEST(WriteFile, WritesRegularFilesOnlyAndNeverBlocks) {
+  TempDir d;
+  std::vector<std::string> names = NoRegularFiles(d);
+  mkfifo(d.File("read-fifo").c_str(), 0600);
+  const int reader = ::open(d.File("read-fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  names.push_back("read-fifo");
+  for (const std::string& name : names) {
+    const std::optional<std::string> outcome = RunWithin(kCallBound, [&] {
+      return std::string(WriteFile(d.File(name), "x") ? "w" : "-") +
+             (ReplaceFile(d.File(name), "x") ? "r" : "-");
+    });
+    EXPECT_EQ(outcome, name == "missing" ? "wr" : "--") << name;
+  }
+  char byte = 0;
+  EXPECT_LE(::read(reader, &byte, 1), 0);  // nothing went into the pipe
+  ::close(reader);
+  EXPECT_EQ(d.Read("missing"), "x");
 }
 
 TEST(ReadRegularFile, AFileOverTheLimitIsTooLargeAndNotRead) {

@@ -1,10 +1,12 @@
-// Bytes per step of a floating 40 x 10 block over the corpus's densest view, straight
-// through the screen writer with xterm-256color's capabilities, with and without the
-// terminal's character insert and delete.
+// Bytes per step of a floating 40 x 10 block straight through the screen writer with
+// xterm-256color's capabilities, with and without the terminal's character insert and
+// delete: over the corpus's densest view, and over a view of random characters whose colour
+// changes every 8 cells, closer to drawn art.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "bench_terminal.h"
@@ -17,14 +19,25 @@ namespace vantorel::bench {
 constexpr int kViewRows = kScreenRows - 2;
 namespace {
 
-void FloatingBlockStep(benchmark::State& state, bool insertDelete) {
+enum class Under { DensestView, ColourRuns };
+
+void FloatingBlockStep(benchmark::State& state, bool insertDelete, Under under) {
   auto editor = std::make_unique<BenchEditor>();
-  const DensestView& densest = FindDensestView(editor->s);
-  if (densest.path.empty()) {
-    state.SkipWithError("no corpus");
-    return;
+  ImageBuffer image;
+  int top = 1;
+  if (under == Under::DensestView) {
+    const DensestView& densest = FindDensestView(editor->s);
+    if (densest.path.empty()) {
+      state.SkipWithError("no corpus");
+      return;
+    }
+    image = ReadImageFile(editor->s, densest.path).loaded->image;
+    top = densest.top;
+  } else {
+    FillColourful(image, 7);
+    const std::span<Cell> cells = image.Cells();
+    for (size_t i = 0; i < cells.size(); ++i) cells[i].Attr = cells[i - i % 8].Attr;
   }
-  const ImageBuffer image = ReadImageFile(editor->s, densest.path).loaded->image;
   TerminalCapabilities caps = ReadTerminfo("xterm-256color", -1).value();
   if (!insertDelete) caps.InsertChar = caps.InsertChars = caps.DeleteChar = caps.DeleteChars = "";
   const ColourMode mode{ColourCodes::Indexed256, image.Ice()};
@@ -32,7 +45,7 @@ void FloatingBlockStep(benchmark::State& state, bool insertDelete) {
   std::vector<ScreenCell> view(kScreenCells), screen(kScreenCells);
   for (int y = 0; y < kViewRows; ++y)
     for (int x = 0; x < kScreenCols; ++x) {
-      const Cell& cell = image.At(x + 1, densest.top + y);
+      const Cell& cell = image.At(x + 1, top + y);
       view[y * kScreenCols + x] = {cell.Char, cell.Attr};
     }
   // The block: a copy of the view's rows 1..10, columns 1..40, floating at row 10.
@@ -64,8 +77,10 @@ void FloatingBlockStep(benchmark::State& state, bool insertDelete) {
       benchmark::Counter(static_cast<double>(ideal), benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK_CAPTURE(FloatingBlockStep, insert_delete, true);
-BENCHMARK_CAPTURE(FloatingBlockStep, rewriting, false);
+BENCHMARK_CAPTURE(FloatingBlockStep, insert_delete, true, Under::DensestView);
+BENCHMARK_CAPTURE(FloatingBlockStep, rewriting, false, Under::DensestView);
+BENCHMARK_CAPTURE(FloatingBlockStep, runs_insert_delete, true, Under::ColourRuns);
+BENCHMARK_CAPTURE(FloatingBlockStep, runs_rewriting, false, Under::ColourRuns);
 
 }  // namespace
 }  // namespace vantorel::bench

@@ -20,16 +20,21 @@ void DrawImageRows(Console& console, const ImageBuffer& image, ViewOrigin origin
   const int columns = std::clamp(image.Width() - origin.LeftColumn + 1, 0, viewCols);
   for (int row = firstRow; row <= lastRow; ++row) {
     const int y = origin.TopLine + row - 1;
-    int col = 1;
+    ScreenCell* out = &console.At(1, row);  // the row's cells lie side by side
+    int drawn = 0;
     if (y <= image.Height()) {
       const Cell* cells = image.Row(y) + (origin.LeftColumn - 1);
-      for (; col <= columns; ++col) {
-        const int x = origin.LeftColumn + col - 1;
-        const Cell cell = look ? look(x, y, cells[col - 1]) : cells[col - 1];
-        console.At(col, row) = ScreenCell{cell.Char, cell.Attr};
+      if (look) {
+        for (; drawn < columns; ++drawn) {
+          const Cell cell = look(origin.LeftColumn + drawn, y, cells[drawn]);
+          out[drawn] = ScreenCell{cell.Char, cell.Attr};
+        }
+      } else {
+        for (; drawn < columns; ++drawn)
+          out[drawn] = ScreenCell{cells[drawn].Char, cells[drawn].Attr};
       }
     }
-    for (; col <= viewCols; ++col) console.At(col, row) = kOutside;
+    std::fill(out + drawn, out + viewCols, kOutside);
   }
 }
 

@@ -2,22 +2,23 @@
 
 namespace vantorel {
 
-BlockKey ReadBlockKey(Console& console) {
+namespace {
+
+BlockKey ReadWith(Console& console, uint8_t (Console::*readChar)()) {
   BlockKey key;
-  key.Char = console.ReadChar();
-  if (key.Char == 0) key.Scan = console.ReadChar();
+  key.Char = (console.*readChar)();
+  if (key.Char == 0) key.Scan = (console.*readChar)();
   return key;
 }
 
-BlockKey ReadUpperBlockKey(Console& console) {
-  BlockKey key = ReadBlockKey(console);
-  if (key.Char >= 'a' && key.Char <= 'z') key.Char = static_cast<uint8_t>(key.Char - 'a' + 'A');
-  return key;
-}
+}  // namespace
+
+BlockKey ReadBlockKey(Console& console) { return ReadWith(console, &Console::ReadChar); }
 
 BlockKey ReadBlockKeyOf(Console& console, std::string_view accepted) {
   for (;;) {
-    BlockKey key = ReadUpperBlockKey(console);
+    BlockKey key = ReadWith(console, &Console::ReadCharOrResize);
+    if (key.Char >= 'a' && key.Char <= 'z') key.Char = static_cast<uint8_t>(key.Char - 'a' + 'A');
     if (key.Extended() || accepted.find(static_cast<char>(key.Char)) != std::string_view::npos) {
       return key;
     }

@@ -16,9 +16,9 @@ struct BlockKey {
   bool Extended() const { return Char == 0; }
 };
 
-BlockKey ReadBlockKey(Console& console);       // as typed
-BlockKey ReadUpperBlockKey(Console& console);  // letters upper-cased
-// Reads keys, letters upper-cased, until an extended key or one of `accepted` arrives.
+BlockKey ReadBlockKey(Console& console);  // as typed
+// Reads keys, letters upper-cased, until an extended key or one of `accepted` arrives. A
+// change of the window's size arrives as the extended key scan::Resize.
 BlockKey ReadBlockKeyOf(Console& console, std::string_view accepted);
 
 }  // namespace vantorel

@@ -11,6 +11,7 @@
 #include "console/prompts.h"
 #include "editor/view_position.h"
 #include "editor/view_size.h"
+#include "editor/window_layout.h"
 #include "files/load_image.h"
 
 namespace vantorel {
@@ -35,8 +36,9 @@ bool SelectArea(Session& s, int width, int height) {
   Console& con = s.console;
   EditorState& e = s.state;
   for (;;) {
-    DrawViewHighlighted(s, s.image, e.CursorX, e.CursorX + width - 1, e.CursorY,
-                        e.CursorY + height - 1);
+    const BlockRect area{e.CursorX, e.CursorY, e.CursorX + width - 1, e.CursorY + height - 1};
+    FitToWindow(s, area);
+    DrawViewHighlighted(s, s.image, area.X1, area.X2, area.Y1, area.Y2);
     WriteCoordinates(s);
     con.GotoXY(e.ScreenCol, e.ScreenRow);
     ShowCursor(con);

@@ -13,6 +13,7 @@
 #include "console/prompts.h"
 #include "editor/cursor.h"
 #include "editor/view_position.h"
+#include "editor/window_layout.h"
 #include "files/save_image.h"
 #include "platform/key_codes.h"
 
@@ -70,12 +71,18 @@ BlockRect TakeLastBlock(Session& s, const ImageBuffer& snapshot) {
   return block;
 }
 
-// The view while marking: the rectangle from the first corner to the cursor is
-// highlighted while the cursor is at or right of and at or below that corner.
-void DrawMarking(Session& s, const ImageBuffer& snapshot, const std::optional<BlockRect>& first) {
+// While marking, the rectangle from the first corner to the cursor, when the cursor is at or
+// right of and at or below that corner.
+std::optional<BlockRect> Marked(const Session& s, const std::optional<BlockRect>& first) {
   const EditorState& e = s.state;
-  if (first && e.CursorX >= first->X1 && e.CursorY >= first->Y1) {
-    DrawViewHighlighted(s, snapshot, first->X1, e.CursorX, first->Y1, e.CursorY);
+  if (!first || e.CursorX < first->X1 || e.CursorY < first->Y1) return std::nullopt;
+  return BlockRect{first->X1, first->Y1, e.CursorX, e.CursorY};
+}
+
+// The view while marking, the marked rectangle highlighted.
+void DrawMarking(Session& s, const ImageBuffer& snapshot, const std::optional<BlockRect>& first) {
+  if (const std::optional<BlockRect> marked = Marked(s, first)) {
+    DrawViewHighlighted(s, snapshot, marked->X1, marked->X2, marked->Y1, marked->Y2);
   } else {
     DrawView(s, snapshot);
   }
@@ -157,7 +164,10 @@ std::optional<BlockRect> MarkBlock(Session& s, const ImageBuffer& snapshot) {
       }
       first = BlockRect{e.CursorX, e.CursorY, e.CursorX, e.CursorY};
     }
-    if (key.Extended()) {
+    if (key.Extended() && key.Scan == scan::Resize) {
+      const BlockRect cursor{e.CursorX, e.CursorY, e.CursorX, e.CursorY};
+      FitToWindow(s, Marked(s, first).value_or(cursor));
+    } else if (key.Extended()) {
       for (const MarkingStep& step : kMarkingSteps) {
         if (step.Scan == key.Scan) step.Run(s);
       }

@@ -9,6 +9,7 @@
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "editor/view_position.h"
+#include "editor/window_layout.h"
 
 namespace vantorel {
 
@@ -37,6 +38,8 @@ void PlaceBlock(Session& s, PlaceMode mode, const BlockRect& block, const ImageB
   MoveCursorAndView(s, block.X1, block.Y1, e.TopLine);
 
   for (;;) {
+    // A resize here or while the menu was asked lays the view out afresh.
+    FitToWindow(s, BlockRect{e.CursorX, e.CursorY, e.CursorX + width - 1, e.CursorY + height - 1});
     DrawFloatingBlock(s, s.image, snapshot, block, e.CursorX, e.CursorY);
     WriteCoordinates(s);
     con.GotoXY(e.ScreenCol, e.ScreenRow);

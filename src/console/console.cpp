@@ -95,13 +95,17 @@ KeyCode Console::ReadKeyCode() {
   }
 }
 
-uint8_t Console::ReadChar() {
+uint8_t Console::ReadChar() { return NextChar(false); }
+
+uint8_t Console::ReadCharOrResize() { return NextChar(true); }
+
+uint8_t Console::NextChar(bool resizes) {
   if (pendingScan_ >= 0) {
     auto scan = static_cast<uint8_t>(pendingScan_);
     pendingScan_ = -1;
     return scan;
   }
-  KeyCode key = ReadKeyCode();
+  const KeyCode key = resizes ? ReadKeyOrResize() : ReadKeyCode();
   const uint8_t ch = CharOfKey(key);
   if (ch == 0x00 || (ch == 0xE0 && ScanOf(key) != 0)) {
     pendingScan_ = ScanOf(key);

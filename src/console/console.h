@@ -67,6 +67,8 @@ class Console {
   // The character of the next key; a key whose character byte is 0x00, or 0xE0 with a
   // scan code (a typed 0xE0 has none), reads as 0 and its scan code comes with the next read.
   uint8_t ReadChar();
+  // ReadChar that reads a change of the window's size as 0 and then scan::Resize.
+  uint8_t ReadCharOrResize();
   // ReadChar for prompts that take only typed characters: an extended key reads as a
   // single 0, its scan code dropped, so a cursor key never types a letter.
   uint8_t ReadTypedChar();
@@ -91,6 +93,7 @@ class Console {
 
  private:
   void LineFeed();
+  uint8_t NextChar(bool resizes);
   size_t Index(int x, int y) const { return static_cast<size_t>((y - 1) * size_.Cols + (x - 1)); }
 
   Display& display_;

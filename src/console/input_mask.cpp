@@ -38,7 +38,8 @@ void WriteSpacesAndBack(Console& console, int count) {
 
 }  // namespace
 
-std::string InputMask(Console& console, std::string_view mask, std::string_view options) {
+std::string InputMask(Console& console, std::string_view mask, std::string_view options,
+                      const MouseFilter& endsOn) {
   const MaskOptions opt = ParseOptions(options);
   const int len = static_cast<int>(mask.size());
   auto at = [mask](int p) { return mask[static_cast<size_t>(p - 1)]; };
@@ -62,9 +63,14 @@ std::string InputMask(Console& console, std::string_view mask, std::string_view 
 
     bool accepted = false;
     while (!accepted && !finished) {
-      uint8_t key = console.ReadTypedChar();
+      uint8_t key = console.ReadChar();
       if (opt.upper) key = UpperChar(key);
-      if (key == chr::Backspace) {
+      if (key == 0) {  // an extended key, which types nothing
+        if (console.ReadChar() == scan::Mouse && endsOn && endsOn(console.Mouse())) {
+          finished = true;
+          answer = kMouseAnswer;
+        }
+      } else if (key == chr::Backspace) {
         int j = pos - 1;
         while (j >= 1 && IsLiteral(at(j))) --j;
         if (j >= 1) {

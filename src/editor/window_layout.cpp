@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/view_position.h"
+#include "editor/view_size.h"
 
 namespace vantorel {
 
@@ -12,12 +13,29 @@ ScreenSize EditorScreenSize(Session& s) {
   return {std::max(window.Cols, kScreenCols), std::max(window.Rows, kScreenRows)};
 }
 
-void FitToWindow(Session& s) {
+namespace {
+
+// True when the console was not at the editor's size and now is.
+bool Relaid(Session& s) {
   const ScreenSize size = EditorScreenSize(s);
-  if (s.console.Size() == size) return;
+  if (s.console.Size() == size) return false;
   s.console.Resize(size);
-  MoveCursorTo(s, s.state.CursorX, s.state.CursorY);
   s.state.DrawnTop = 0;
+  return true;
+}
+
+}  // namespace
+
+void FitToWindow(Session& s) {
+  if (Relaid(s)) MoveCursorTo(s, s.state.CursorX, s.state.CursorY);
+}
+
+void FitToWindow(Session& s, const BlockRect& shown) {
+  if (!Relaid(s)) return;
+  EditorState& e = s.state;
+  const int top = std::min(std::max(e.TopLine, shown.Y2 - ViewRows(s.console) + 1), shown.Y1);
+  e.LeftColumn = std::min(std::max(e.LeftColumn, shown.X2 - ViewCols(s.console) + 1), shown.X1);
+  MoveCursorAndView(s, e.CursorX, e.CursorY, top);
 }
 
 }  // namespace vantorel

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "app/main_loop.h"
+#include "block/block_mode.h"
 #include "editor/view_position.h"
 #include "editor/view_size.h"
 #include "menus/help_pages.h"
@@ -39,14 +41,21 @@ struct WholeWindow : ::testing::Test {
     DispatchKey(t.s, key);
     Pass();
   }
+  // The image's cell (x, y), blank past its edge.
+  Cell ImageCell(int x, int y) const {
+    return t.s.image.Contains(x, y) ? t.s.image.At(x, y) : Cell{' ', 0x07};
+  }
   // The screen's view cells are the image's from the view's origin on, blank past its edge.
   void ExpectViewShown() {
+    ExpectViewShows([this](int x, int y) { return ImageCell(x, y); });
+  }
+  // The same, with `look` the cell each image place shows as.
+  void ExpectViewShows(const std::function<Cell(int x, int y)>& look) {
     int wrong = 0;
     std::string first;
     for (int row = 1; row <= ViewRows(t.console); ++row) {
       for (int col = 1; col <= ViewCols(t.console); ++col) {
-        const int x = e.LeftColumn + col - 1, y = e.TopLine + row - 1;
-        const Cell cell = t.s.image.Contains(x, y) ? t.s.image.At(x, y) : Cell{' ', 0x07};
+        const Cell cell = look(e.LeftColumn + col - 1, e.TopLine + row - 1);
         if (t.console.At(col, row) == ScreenCell{cell.Char, cell.Attr}) continue;
         if (wrong++ == 0) first = std::to_string(col) + "," + std::to_string(row);
       }
@@ -164,6 +173,75 @@ TEST_F(WholeWindow, PromptsUseTheRowAboveTheStatusLine) {
   ExitDialogue(t.s);
   EXPECT_FALSE(e.QuitRequested);
   EXPECT_EQ(t.display.cursorY, 49) << "the question was asked on the prompt row";
+}
+
+// In block mode a resize lays the view out at once: the cursor's cell and the marked or
+// floating rectangle stay on screen, highlighted. A resize while the block menu is asked is
+// taken when it closes.
+struct BlockResize : WholeWindow {
+  void SetUp() override {
+    Window(132, 50);
+    UseImage(160, 1000);
+    Pass();
+  }
+  // Space at (100, 300), the cursor to (109, 309): the rectangle between them is marked.
+  void Mark() {
+    MoveCursorTo(t.s, 100, 300);
+    t.keys.Type(Space);
+    for (int i = 0; i < 9; ++i) t.keys.Type({Right, Down});
+  }
+  bool Inside(int x, int y, const BlockRect& r) const {
+    return x >= r.X1 && x <= r.X2 && y >= r.Y1 && y <= r.Y2;
+  }
+  void ExpectOnScreen(const BlockRect& r) {
+    EXPECT_GE(r.X1, e.LeftColumn);
+    EXPECT_LE(r.X2, e.LeftColumn + ViewCols(t.console) - 1);
+    EXPECT_GE(r.Y1, e.TopLine);
+    EXPECT_LE(r.Y2, e.TopLine + ViewRows(t.console) - 1);
+  }
+};
+
+TEST_F(BlockResize, WhileMarking) {
+  const BlockRect marked{100, 300, 109, 309};
+  for (const ScreenSize size : {ScreenSize{80, 25}, ScreenSize{200, 60}, ScreenSize{100, 30}}) {
+    MoveCursorAndView(t.s, 100, 300, 300);  // the rectangle's top row the view's
+    Mark();
+    t.keys.Resize(t.display.size, size);
+    EXPECT_THROW(BlockCommand(t.s), ScriptExhausted);
+    EXPECT_EQ(t.console.Size(), size);
+    EXPECT_EQ(e.CursorX, 109);
+    EXPECT_EQ(e.CursorY, 309);
+    ExpectOnScreen(marked);
+    ExpectViewShows([&](int x, int y) {
+      Cell cell = ImageCell(x, y);
+      if (Inside(x, y, marked)) cell.Attr = Swapped(cell.Attr);
+      return cell;
+    });
+    EXPECT_EQ(t.Row(t.console.StatusRow()).substr(0, 9), "(109,309 ");
+    EXPECT_EQ(t.Row(t.console.PromptRow()).substr(0, 30), "Use [L]ast Block or Move to Lo");
+  }
+}
+
+TEST_F(BlockResize, WhileTheBlockFloats) {
+  Mark();
+  t.keys.Type(Space);
+  t.keys.Resize(t.display.size, {100, 30});  // while the menu is asked
+  t.keys.Type({Char('c'), Down, Down, Down});
+  t.keys.Resize(t.display.size, {80, 25});
+  const ImageBuffer before = t.s.image;
+  EXPECT_THROW(BlockCommand(t.s), ScriptExhausted);
+  EXPECT_EQ(t.console.Size(), kPageSize);
+  EXPECT_EQ(e.CursorX, 100);
+  EXPECT_EQ(e.CursorY, 303);
+  const BlockRect floating{100, 303, 109, 312};
+  ExpectOnScreen(floating);
+  ExpectViewShows([&](int x, int y) {
+    if (!Inside(x, y, floating)) return ImageCell(x, y);
+    Cell cell = before.At(x, y - 3);
+    cell.Attr = Swapped(cell.Attr);
+    return cell;
+  });
+  EXPECT_EQ(t.Row(t.console.PromptRow()).substr(0, 10), "Copy Block");
 }
 
 }  // namespace

@@ -133,5 +133,28 @@ TEST(InputMask, SaveNamePromptTakesAnUpperCaseNameOrEsc) {
   EXPECT_EQ(InputMask(esc.console, mask, "ULS"), "\x1b");
 }
 
+// Mouse events type nothing; one the caller's filter accepts ends the input.
+TEST(InputMask, EndsOnAMouseEventOnlyWhenItsFilterAcceptsIt) {
+  const MouseFilter pressesInRow3 = [](const MouseEvent& m) {
+    return m.Is(MouseAction::Press) && m.Y == 3;
+  };
+  ConsoleFixture t;
+  t.Type("1");
+  t.keys.Click(5, 3);
+  t.Type("2\r");
+  EXPECT_EQ(InputMask(t.console, "00", ""), "12") << "no filter: ignored";
+
+  ConsoleFixture u;
+  u.Type("1");
+  u.keys.Mouse(MouseAction::Press, 5, 4);
+  u.keys.Mouse(MouseAction::Release, 5, 3);
+  u.keys.Mouse(MouseAction::Press, 5, 3);
+  EXPECT_EQ(InputMask(u.console, "00", "", pressesInRow3), kMouseAnswer);
+  EXPECT_TRUE(u.keys.Empty());
+  EXPECT_EQ(u.console.Mouse().Y, 3);
+  EXPECT_EQ(u.Text(1, 1, 2), "1 ");
+  EXPECT_EQ(u.console.WhereY(), 2) << "the line ends as after Enter";
+}
+
 }  // namespace
 }  // namespace vantorel::testing

@@ -38,6 +38,11 @@ class ScriptKeys : public KeySource {
   void Mouse(MouseAction action, int x, int y, MouseButton button = MouseButton::Left) {
     queue_.push_back({key::Mouse, false, {.Action = action, .Button = button, .X = x, .Y = y}});
   }
+  // A change of the window's size where the program meets it: when this entry is read,
+  // `window` (a NullDisplay's size) becomes `size` and key::Resize arrives.
+  void Resize(ScreenSize& window, ScreenSize size) {
+    queue_.push_back({key::Resize, false, {}, &window, size});
+  }
   void Click(int x, int y) {
     Mouse(MouseAction::Press, x, y);
     Mouse(MouseAction::Release, x, y);
@@ -64,6 +69,8 @@ class ScriptKeys : public KeySource {
     KeyCode key;
     bool early;
     MouseEvent mouse{};
+    ScreenSize* window = nullptr;
+    ScreenSize size{};
   };
   std::deque<Entry> queue_;
   MouseEvent mouse_;

@@ -86,21 +86,23 @@ void BM_PassFullRedraw(benchmark::State& state) {
   });
 }
 
+// Every other pass PgDn from the view's last row at `middle`, then the view a page back up.
+auto PageDownAndBack(int middle) {
+  return [middle](Session& s, long pass) {
+    if (pass % 2 == 0)
+      DispatchKey(s, key::PgDn);
+    else
+      MoveCursorAndView(s, 40, middle, middle - ViewRows(s.console) + 1);
+  };
+}
+
 // (e) PgDn in the middle of an image `state.range(0)` rows high, the cursor on the view's
 // last row so that the view moves a whole page, and every other pass the view a page back
 // up: each pass redraws the whole view. The middles of 200 and 5,000 rows look the same, so
 // the two heights send the same bytes.
 void BM_PassPageDown(benchmark::State& state) {
   const int middle = static_cast<int>(state.range(0)) / 2;
-  MeasurePasses(
-      state,
-      [middle](Session& s, long pass) {
-        if (pass % 2 == 0)
-          DispatchKey(s, key::PgDn);
-        else
-          MoveCursorAndView(s, 40, middle, middle - ViewRows(s.console) + 1);
-      },
-      static_cast<int>(state.range(0)), middle);
+  MeasurePasses(state, PageDownAndBack(middle), static_cast<int>(state.range(0)), middle);
 }
 
 // (g) The same PgDn in a window of state.range(0) x state.range(1) cells, the image as wide:
@@ -108,15 +110,7 @@ void BM_PassPageDown(benchmark::State& state) {
 void BM_PassPageDownInWindow(benchmark::State& state) {
   const ScreenSize window{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
   const int middle = 2500, viewCells = window.Cols * (window.Rows - 2);
-  MeasurePasses(
-      state,
-      [middle](Session& s, long pass) {
-        if (pass % 2 == 0)
-          DispatchKey(s, key::PgDn);
-        else
-          MoveCursorAndView(s, 40, middle, middle - ViewRows(s.console) + 1);
-      },
-      5000, middle, window);
+  MeasurePasses(state, PageDownAndBack(middle), 5000, middle, window);
   state.counters["bytes_per_cell"] = benchmark::Counter(state.counters["bytes"].value / viewCells,
                                                         benchmark::Counter::kAvgIterations);
 }

@@ -12,25 +12,17 @@
 #include "editor/view_size.h"
 #include "menus/help_pages.h"
 #include "platform/key_codes.h"
+#include "support/pattern_image.h"
 #include "support/script.h"
 
 namespace vantorel::testing {
 namespace {
 
-// Every cell different: the column in the character, the row in the attribute.
-Cell Pattern(int x, int y) { return Cell{static_cast<uint8_t>(x), static_cast<uint8_t>(y % 128)}; }
-
 struct WholeWindow : ::testing::Test {
   ScriptedSession t;
   EditorState& e = t.s.state;
 
-  void UseImage(int width, int height) {
-    t.s.image = ImageBuffer(width, height, t.s.BlankCell());
-    for (int y = 1; y <= height; ++y) {
-      for (int x = 1; x <= width; ++x) t.s.image.At(x, y) = Pattern(x, y);
-    }
-    MoveCursorTo(t.s, 1, 1);
-  }
+  void UseImage(int width, int height) { UsePatternImage(t.s, width, height); }
   void Window(int cols, int rows) { t.display.size = {cols, rows}; }
   // One main-loop pass on a key that does nothing, which shows the screen.
   void Pass() {

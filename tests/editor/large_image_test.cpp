@@ -8,26 +8,17 @@
 #include "editor/status_line.h"
 #include "editor/view_position.h"
 #include "editor/view_size.h"
+#include "support/pattern_image.h"
 #include "support/script.h"
 
 namespace vantorel::testing {
 namespace {
 
-// Every cell of a view different: the column in the character, the row in the attribute.
-Cell Pattern(int x, int y) { return Cell{static_cast<uint8_t>(x), static_cast<uint8_t>(y)}; }
-
 struct LargeImage : ::testing::Test {
   ScriptedSession t;
   EditorState& e = t.s.state;
 
-  // The session's image becomes width x height cells of Pattern, the cursor on (1, 1).
-  void UseImage(int width, int height) {
-    t.s.image = ImageBuffer(width, height, t.s.BlankCell());
-    for (int y = 1; y <= height; ++y) {
-      for (int x = 1; x <= width; ++x) t.s.image.At(x, y) = Pattern(x, y);
-    }
-    MoveCursorTo(t.s, 1, 1);
-  }
+  void UseImage(int width, int height) { UsePatternImage(t.s, width, height); }
   void Keys(std::initializer_list<KeyCode> keys) {
     for (KeyCode k : keys) DispatchKey(t.s, k);
   }

@@ -22,6 +22,10 @@ struct UndoHistory::Step {
 
   UndoPlace Before, After;
 
+  // Takes the image to its state after the step (`forward`) or before it; the cursor's
+  // place there.
+  UndoPlace ApplyTo(ImageBuffer& image, bool forward) const;
+
   size_t Bytes() const {
     size_t bytes = sizeof(Step) + (Lost.size() + Gained.size()) * sizeof(Cell);
     for (const Row& row : Rows)
@@ -192,30 +196,25 @@ void UndoHistory::DropOldest() {
   saved_ = saved_ > 0 ? saved_ - 1 : -1;
 }
 
+UndoPlace UndoHistory::Step::ApplyTo(ImageBuffer& image, bool forward) const {
+  if (Shift) {
+    ApplyShift(image, *Shift, At, Lost, Gained, forward);
+  } else if (const std::unique_ptr<ImageBuffer>& whole = forward ? WholeAfter : WholeBefore) {
+    image = *whole;
+  } else {
+    for (const Row& row : Rows) PutRow(image, row.Y, forward ? row.After : row.Before);
+  }
+  return forward ? After : Before;
+}
+
 std::optional<UndoPlace> UndoHistory::Undo(ImageBuffer& image) {
   if (position_ == 0) return std::nullopt;
-  const Step& step = *steps_[--position_];
-  if (step.Shift) {
-    ApplyShift(image, *step.Shift, step.At, step.Lost, step.Gained, false);
-  } else if (step.WholeBefore) {
-    image = *step.WholeBefore;
-  } else {
-    for (const Step::Row& row : step.Rows) PutRow(image, row.Y, row.Before);
-  }
-  return step.Before;
+  return steps_[--position_]->ApplyTo(image, false);
 }
 
 std::optional<UndoPlace> UndoHistory::Redo(ImageBuffer& image) {
   if (position_ == steps_.size()) return std::nullopt;
-  const Step& step = *steps_[position_++];
-  if (step.Shift) {
-    ApplyShift(image, *step.Shift, step.At, step.Lost, step.Gained, true);
-  } else if (step.WholeAfter) {
-    image = *step.WholeAfter;
-  } else {
-    for (const Step::Row& row : step.Rows) PutRow(image, row.Y, row.After);
-  }
-  return step.After;
+  return steps_[position_++]->ApplyTo(image, true);
 }
 
 void UndoHistory::Reset(const ImageBuffer& image) {

@@ -39,28 +39,34 @@ std::string HandMadeRecord(char comments) {
          Field("IBM VGA", 22, '\0');
 }
 
+// The record HandMadeRecord lays out, with its comments "first line" and an empty one.
+SauceRecord NightSky() {
+  SauceRecord record;
+  record.Title = "Night  Sky";
+  record.Author = "ann";
+  record.Group = "g r";  // the trailing spaces and NULs, mixed, go
+  record.Date = "20240131";
+  record.FileSize = 0x12710;
+  record.DataType = 1;
+  record.FileType = 2;
+  record.TInfo1 = 160;
+  record.TInfo2 = 50;
+  record.TInfo3 = 3;
+  record.TInfo4 = 0xFFFF;
+  record.Comments = 2;
+  record.TFlags = 0x13;
+  record.TInfoS = "IBM VGA";
+  record.CommentLines = {"first line", ""};
+  return record;
+}
+
 TEST(Sauce, ReadsEveryFieldOfTheRecordAndItsComments) {
   const std::string body = "art";
   const std::string block = "COMNT" + Field("first line", 64) + Field("", 64);
   const std::string file = body + "\x1a" + block + HandMadeRecord(2);
   ASSERT_EQ(HandMadeRecord(2).size(), 128u);
 
-  SauceRecord expected;
-  expected.Title = "Night  Sky";
-  expected.Author = "ann";
-  expected.Group = "g r";  // trailing spaces and NULs, mixed, go
-  expected.Date = "20240131";
-  expected.FileSize = 0x12710;
-  expected.DataType = 1;
-  expected.FileType = 2;
-  expected.TInfo1 = 160;
-  expected.TInfo2 = 50;
-  expected.TInfo3 = 3;
-  expected.TInfo4 = 0xFFFF;
-  expected.Comments = 2;
-  expected.TFlags = 0x13;
-  expected.TInfoS = "IBM VGA";
-  expected.CommentLines = {"first line", ""};
+  const SauceRecord expected = NightSky();
   EXPECT_EQ(ReadSauce(file), expected);
   EXPECT_EQ(SauceStart(file), body.size() + 1);
   EXPECT_EQ(SauceWidth(expected), 160);
@@ -130,22 +136,7 @@ TEST(Sauce, TheDeclaredWidth) {
 }
 
 TEST(Sauce, WritesTheRecordAndItsComments) {
-  SauceRecord record;
-  record.Title = "Night  Sky";
-  record.Author = "ann";
-  record.Group = "g r";
-  record.Date = "20240131";
-  record.FileSize = 0x12710;
-  record.DataType = 1;
-  record.FileType = 2;
-  record.TInfo1 = 160;
-  record.TInfo2 = 50;
-  record.TInfo3 = 3;
-  record.TInfo4 = 0xFFFF;
-  record.Comments = 2;
-  record.TFlags = 0x13;
-  record.TInfoS = "IBM VGA";
-  record.CommentLines = {"first line", ""};
+  const SauceRecord record = NightSky();
   const std::string expected =
       "\x1a"
       "COMNT" +

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "files/ansilove_library.h"
 #include "files/convert_file.h"
 #include "files/png_render.h"
 #include "platform/files.h"
@@ -27,6 +28,10 @@ bool Convert(Session& s, const std::string& in, const std::string& out, FileForm
 
 bool DrawPng(Session& s, const std::string& in, const std::string& out, const CommandLine& line,
              std::ostream& err) {
+  if (!Ansilove()) {
+    err << "vantorel: " << kAnsiloveMissing << "\n";
+    return false;
+  }
   const ReadOutcomeText read = ReadForConversion(s, in, line.Width);
   Report(err, in, read.warnings);
   std::string error = read.error;

@@ -3,6 +3,7 @@
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "console/strings.h"
+#include "files/ansilove_library.h"
 #include "files/file_names.h"
 #include "files/formats.h"
 #include "files/png_render.h"
@@ -26,6 +27,11 @@ std::string ProposedPngName(std::string_view currentName) {
 
 void ExportPng(Session& s) {
   Console& con = s.console;
+  if (!Ansilove()) {
+    ClearPromptLine(con);
+    WritePipe(con, std::string("|14") + kAnsiloveMissing);
+    return;
+  }
   const PngResult png = RenderPng(s.image, PngStyle{});
   ClearPromptLine(con);
   if (!png.Error.empty()) {

@@ -1,10 +1,10 @@
 #include "files/png_render.h"
 
-#include <ansilove.h>
 #include <sys/mman.h>
 
 #include <cstring>
 
+#include "files/ansilove_library.h"
 #include "files/save_image.h"
 
 namespace vantorel {
@@ -54,8 +54,9 @@ const FontName* FindFont(std::string_view name) {
 // so that its clean-up releases it the same way.
 class Context {
  public:
-  Context(ansilove_options& options, std::string_view data) {
-    ansilove_init(&ctx_, &options);
+  Context(const AnsiloveLibrary& library, ansilove_options& options, std::string_view data)
+      : library_(library) {
+    library_.Init(&ctx_, &options);
     void* map =
         mmap(nullptr, data.size(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (map == MAP_FAILED) return;
@@ -63,7 +64,7 @@ class Context {
     ctx_.buffer = static_cast<uint8_t*>(map);
     ctx_.maplen = ctx_.length = data.size();
   }
-  ~Context() { ansilove_clean(&ctx_); }
+  ~Context() { library_.Clean(&ctx_); }
   Context(const Context&) = delete;
   Context& operator=(const Context&) = delete;
   bool Loaded() const { return ctx_.buffer != nullptr; }
@@ -71,6 +72,7 @@ class Context {
   ansilove_ctx* get() { return &ctx_; }
 
  private:
+  const AnsiloveLibrary& library_;
   ansilove_ctx ctx_{};
 };
 
@@ -88,6 +90,8 @@ PngResult RenderPng(const ImageBuffer& image, const PngStyle& style) {
   const FontName* font = FindFont(style.Font);
   if (!font) return {"", "unknown font " + style.Font};
   if (style.Bits != 8 && style.Bits != 9) return {"", "a character is 8 or 9 pixels wide"};
+  const AnsiloveLibrary* library = Ansilove();
+  if (!library) return {"", kAnsiloveMissing};
   EncodeRequest request = WholeImageRequest(image, FileFormat::Binary);
   if (request.LastRow == 0) return {"", "the image is blank"};
   std::string cells;
@@ -97,14 +101,14 @@ PngResult RenderPng(const ImageBuffer& image, const PngStyle& style) {
   }
 
   ansilove_options options{};
-  Context ctx(options, cells);
+  Context ctx(*library, options, cells);
   if (!ctx.Loaded()) return {"", "not enough memory"};
   options.columns = static_cast<int16_t>(image.Width());
   options.icecolors = image.Ice();
   options.font = font->Id;
   options.bits = static_cast<uint8_t>(style.Bits);
-  if (ansilove_binary(ctx.get(), &options) != 0 || !ctx->png.buffer || ctx->png.length <= 0)
-    return {"", ansilove_error(ctx.get())};
+  if (library->Binary(ctx.get(), &options) != 0 || !ctx->png.buffer || ctx->png.length <= 0)
+    return {"", library->Error(ctx.get())};
   return {std::string(reinterpret_cast<const char*>(ctx->png.buffer),
                       static_cast<size_t>(ctx->png.length)),
           ""};

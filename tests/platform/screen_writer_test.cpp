@@ -244,7 +244,9 @@ TEST(ScreenWriter, ATypedKeyChangesThePenOnce) {
       const auto penChanges =
           std::distance(std::sregex_iterator(out.begin(), out.end(), sgr), std::sregex_iterator());
       EXPECT_EQ(penChanges, key == 0 ? 2 : 1) << key;
-      if (key > 0) EXPECT_LE(out.size(), 27u) << key;
+      if (key > 0) {
+        EXPECT_LE(out.size(), 27u) << key;
+      }
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "editor/config.h"
 #include "editor/editor_state.h"
 #include "editor/image_buffer.h"
+#include "editor/status_line_cells.h"
 #include "editor/undo_history.h"
 #include "platform/memory.h"
 
@@ -38,6 +39,7 @@ struct Session {
   BlockRect lastBlock;
   UndoHistory undo;  // the steps of the edited image since it was loaded
   UndoRun undoRun;   // the run the last key belonged to
+  StatusLineCells statusLine;
 
   uint8_t BlankAttr() const { return static_cast<uint8_t>(config.DefaultAttr); }
   Cell BlankCell() const { return Cell{' ', BlankAttr()}; }

@@ -25,7 +25,10 @@ std::string PositionText(const Session& s) {
          PadRight(IntToStr(e.CursorY), RowDigits(s.image)) + "|08)";
 }
 
-void WriteStatusLine(Session& s) {
+namespace {
+
+// Builds the status line from its template.
+void BuildStatusLine(Session& s) {
   Console& con = s.console;
   const EditorState& e = s.state;
   // A wider position takes its place from the gap before the character set.
@@ -57,6 +60,50 @@ void WriteStatusLine(Session& s) {
   for (int k = 1; k <= 10; ++k) {
     WritePipe(con, " |11|17" + IntToStr(k) + "=|14" +
                        std::string(1, static_cast<char>(CurrentSetChar(s, k))));
+  }
+}
+
+StatusLineCells::Inputs InputsOf(const Session& s) {
+  const EditorState& e = s.state;
+  StatusLineCells::Inputs in{ColumnDigits(s.image), RowDigits(s.image), s.console.Cols(),
+                             e.CurrentAttr,         e.HalfBlockMode,    e.CursorHalf == Half::Upper,
+                             e.LineDrawMode,        e.ColorDrawMode,    e.PenDown,
+                             e.InsertMode,          e.CharSet,          {}};
+  for (int k = 1; k <= 10; ++k) in.SetChars[k - 1] = CurrentSetChar(s, k);
+  return in;
+}
+
+// `value` left-aligned in the `width` cells from `at`, blanks after it; the cells keep
+// their colours.
+void PutNumber(ScreenCell* at, int width, int value) {
+  char digits[12];
+  int n = 0;
+  for (unsigned v = static_cast<unsigned>(value); n == 0 || v != 0; v /= 10)
+    digits[n++] = static_cast<char>('0' + v % 10);
+  for (int i = 0; i < width; ++i)
+    at[i].Char = static_cast<uint8_t>(i < n ? digits[n - 1 - i] : ' ');
+}
+
+}  // namespace
+
+void WriteStatusLine(Session& s) {
+  Console& con = s.console;
+  StatusLineCells& kept = s.statusLine;
+  const StatusLineCells::Inputs in = InputsOf(s);
+  ScreenCell* row = &con.At(1, con.StatusRow());
+  if (kept.cells.empty() || !(in == kept.built)) {
+    BuildStatusLine(s);
+    kept.built = in;
+    kept.endX = con.WhereX();
+    kept.cells.assign(row, row + kept.endX - 1);
+    kept.textAttr = con.TextAttr;
+  } else {
+    // "(x ,y  )": the column's digits from the second cell, the row's after the comma.
+    PutNumber(&kept.cells[1], in.ColumnDigits, s.state.CursorX);
+    PutNumber(&kept.cells[2 + in.ColumnDigits], in.RowDigits, s.state.CursorY);
+    std::copy(kept.cells.begin(), kept.cells.end(), row);
+    con.TextAttr = kept.textAttr;
+    con.GotoXY(kept.endX, con.StatusRow());
   }
 }
 

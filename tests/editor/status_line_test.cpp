@@ -56,6 +56,41 @@ TEST(StatusLine, BlinkingColourKeepsBlinkAfterTheWordColor) {
   for (int x = 11; x <= 79; ++x) EXPECT_EQ(t.console.At(x, 25).Attr & 0x80, 0x80) << x;
 }
 
+// The kept line with new digits put in is the line built afresh, through moves, changes of
+// mode and colour and an image whose row takes four digits.
+TEST(StatusLine, KeptCellsWithNewDigitsAreTheLineBuiltAfresh) {
+  struct Step {
+    int x, y;
+    bool insert;
+    uint8_t attr;
+    int height;
+  };
+  const Step steps[] = {{1, 1, false, 0x07, 200},    {9, 1, false, 0x07, 200},
+                        {10, 199, false, 0x07, 200}, {80, 7, true, 0x07, 200},
+                        {3, 7, true, 0x1E, 200},     {3, 1234, true, 0x1E, 2000},
+                        {12, 5, true, 0x1E, 2000}};
+  ScriptedSession kept;
+  kept.console.At(80, 25) = {'Z', 0x4F};  // past the line: never written
+  for (const Step& step : steps) {
+    ScriptedSession fresh;
+    for (ScriptedSession* t : {&kept, &fresh}) {
+      if (t->s.image.Height() != step.height) t->s.image = ImageBuffer(80, step.height);
+      t->s.state.CursorX = step.x;
+      t->s.state.CursorY = step.y;
+      t->s.state.InsertMode = step.insert;
+      t->s.state.CurrentAttr = step.attr;
+      WriteStatusLine(t->s);
+    }
+    for (int x = 1; x < 80; ++x) {
+      EXPECT_EQ(kept.console.At(x, 25).Char, fresh.console.At(x, 25).Char) << step.x << " " << x;
+      EXPECT_EQ(kept.console.At(x, 25).Attr, fresh.console.At(x, 25).Attr) << step.x << " " << x;
+    }
+    EXPECT_EQ(kept.console.At(80, 25).Char, 'Z');
+    EXPECT_EQ(kept.console.WhereX(), fresh.console.WhereX());
+    EXPECT_EQ(kept.console.TextAttr, fresh.console.TextAttr);
+  }
+}
+
 TEST(FileNameLine, ShowsNoneOrTheNameCutTo64) {
   ScriptedSession t;
   WriteFileNameLine(t.s);

@@ -7,6 +7,7 @@
 #include "editor/image_shift.h"
 #include "editor/view.h"
 #include "editor/view_position.h"
+#include "editor/view_size.h"
 #include "platform/key_codes.h"
 
 namespace vantorel {
@@ -16,6 +17,15 @@ namespace {
 void MarkChanged(Session& s) {
   s.state.Modified = true;
   s.state.DrawnTop = 0;
+}
+
+// A change within the cursor's row: that row of the view is drawn again, not the view.
+void MarkRowChanged(Session& s) {
+  const EditorState& e = s.state;
+  const int row = e.CursorY - e.TopLine + 1;
+  if (row < 1 || row > ViewRows(s.console)) return MarkChanged(s);
+  s.state.Modified = true;
+  DrawImageRows(s.console, s.image, ViewOf(e), row, row);
 }
 
 uint8_t StepBackground(uint8_t attr, int step, bool ice) {
@@ -28,7 +38,7 @@ void TypeChar(Session& s, uint8_t ch) {
   EditorState& e = s.state;
   if (e.InsertMode) ShiftCellsRight(s.image, e.CursorX, e.CursorY);
   s.image.At(e.CursorX, e.CursorY) = Cell{ch, e.CurrentAttr};
-  MarkChanged(s);
+  MarkRowChanged(s);
   CursorRight(s);
 }
 

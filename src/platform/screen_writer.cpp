@@ -122,6 +122,27 @@ int ScreenWriter::ChangedCells(int y) const {
   return changed;
 }
 
+// Where nothing in the row is unknown, cells are compared four at a time.
+int ScreenWriter::NextChanged(int y, int x) const {
+  const int base = y * width_;
+  if (unknownInRow_[y] == 0) {
+    while (x + 4 <= width_ && SameCells(want_ + base + x, shown_.data() + base + x, 4)) x += 4;
+  }
+  while (x < width_ && !Changed(base + x)) ++x;
+  return x;
+}
+
+int ScreenWriter::LastChanged(int y) const {
+  const int base = y * width_;
+  int end = width_;
+  if (unknownInRow_[y] == 0) {
+    while (end >= 4 && SameCells(want_ + base + end - 4, shown_.data() + base + end - 4, 4))
+      end -= 4;
+  }
+  while (end > 0 && !Changed(base + end - 1)) --end;
+  return end - 1;
+}
+
 const std::string& ScreenWriter::Param(Parametrized which, int n) {
   std::string& text = params_[which][n];
   if (text.empty()) text = FormatCapability(caps_.*kParametrized[which], n);
@@ -275,11 +296,8 @@ void ScreenWriter::CollectRuns(int y) {
   if (changedRows_[y] == 0) return;
   const int base = y * width_;
   auto nextChanged = [&](int x) {
-    for (; x < width_; ++x) {
-      if (!Changed(base + x)) continue;
-      if (!LeftAlone(x, y)) break;
+    for (x = NextChanged(y, x); x < width_ && LeftAlone(x, y); x = NextChanged(y, x + 1))
       Record(x, y);
-    }
     return x;
   };
   for (int x = nextChanged(0); x < width_;) {
@@ -427,9 +445,7 @@ bool ScreenWriter::TryShift(int y) {
     return false;
   }
   const int base = y * width_;
-  int first = 0, last = width_ - 1;
-  while (!Changed(base + first)) ++first;
-  while (!Changed(base + last)) --last;
+  const int first = NextChanged(y, 0), last = LastChanged(y);
   if (last - first < 2) return false;
   const ScreenCell* want = want_ + base;
   const ScreenCell* shown = shown_.data() + base;

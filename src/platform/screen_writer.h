@@ -78,6 +78,8 @@ class ScreenWriter {
   bool RowChanged(int y) const;
   void FindChangedRows();
   int ChangedCells(int y) const;
+  int NextChanged(int y, int x) const;  // width_ when none
+  int LastChanged(int y) const;
 
   const std::string& Param(Parametrized which, int n);
   const std::string& Address(int x, int y);

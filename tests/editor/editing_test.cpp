@@ -57,7 +57,10 @@ TEST(TypeChar, OverwritesInTheCurrentColourAndStepsRight) {
   EXPECT_EQ(t.s.image.At(7, 2), Pattern(7, 2));
   EXPECT_EQ(t.s.state.CursorX, 7);
   EXPECT_EQ(t.s.state.LastDirection, Direction::Right);
-  t.ExpectChanged();
+  EXPECT_TRUE(t.s.state.Modified);
+  // The typed row is drawn at once; the rest of the view needs no redraw.
+  EXPECT_EQ(t.console.At(6, 2).Char, 0x01);
+  EXPECT_EQ(t.s.state.DrawnTop, 1);
 }
 
 TEST(TypeChar, InsertModeNearTheEndDropsTheCellOfColumn80) {

@@ -40,6 +40,7 @@ struct Session {
   UndoHistory undo;  // the steps of the edited image since it was loaded
   UndoRun undoRun;   // the run the last key belonged to
   StatusLineCells statusLine;
+  FileNameLineCells fileNameLine;
 
   uint8_t BlankAttr() const { return static_cast<uint8_t>(config.DefaultAttr); }
   Cell BlankCell() const { return Cell{' ', BlankAttr()}; }

@@ -109,6 +109,17 @@ void WriteStatusLine(Session& s) {
 
 void WriteFileNameLine(Session& s) {
   Console& con = s.console;
+  FileNameLineCells& kept = s.fileNameLine;
+  ScreenCell* row = &con.At(1, con.PromptRow());
+  if (!kept.cells.empty() && kept.built.Show == s.config.ShowFileName &&
+      kept.built.Name == s.state.CurrentFileName && kept.built.Cols == con.Cols() &&
+      kept.built.Attr == con.TextAttr) {
+    std::copy(kept.cells.begin(), kept.cells.end(), row);
+    con.TextAttr = kept.textAttr;
+    con.GotoXY(kept.endX, con.PromptRow());
+    return;
+  }
+  kept.built = {s.config.ShowFileName, s.state.CurrentFileName, con.Cols(), con.TextAttr};
   con.GotoXY(1, con.PromptRow());
   if (s.config.ShowFileName) {
     WritePipe(con, "|15Current File |08: |07");
@@ -116,6 +127,9 @@ void WriteFileNameLine(Session& s) {
     con.Write(name.empty() ? std::string("None") : PadRight(name, 64));
   }
   con.ClrEol();
+  kept.cells.assign(row, row + con.Cols());
+  kept.textAttr = con.TextAttr;
+  kept.endX = con.WhereX();
 }
 
 }  // namespace vantorel

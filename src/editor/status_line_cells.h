@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/screen_cell.h"
@@ -22,6 +23,21 @@ struct StatusLineCells {
   Inputs built;
   std::vector<ScreenCell> cells;  // the row as built
   uint8_t textAttr = 0;           // the console's attribute and column after it
+  int endX = 1;
+};
+
+// The prompt row as the file name line last built it, and what it was built from.
+struct FileNameLineCells {
+  struct Inputs {
+    int Show = 0;
+    std::string Name;
+    int Cols = 0;
+    uint8_t Attr = 0;  // the console's attribute before it
+    bool operator==(const Inputs&) const = default;
+  };
+  Inputs built;
+  std::vector<ScreenCell> cells;
+  uint8_t textAttr = 0;
   int endX = 1;
 };
 

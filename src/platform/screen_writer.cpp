@@ -122,11 +122,11 @@ int ScreenWriter::ChangedCells(int y) const {
   return changed;
 }
 
-// Where nothing in the row is unknown, cells are compared four at a time.
+// Where nothing in the row is unknown, cells are compared eight at a time.
 int ScreenWriter::NextChanged(int y, int x) const {
   const int base = y * width_;
   if (unknownInRow_[y] == 0) {
-    while (x + 4 <= width_ && SameCells(want_ + base + x, shown_.data() + base + x, 4)) x += 4;
+    while (x + 8 <= width_ && SameCells(want_ + base + x, shown_.data() + base + x, 8)) x += 8;
   }
   while (x < width_ && !Changed(base + x)) ++x;
   return x;
@@ -136,8 +136,8 @@ int ScreenWriter::LastChanged(int y) const {
   const int base = y * width_;
   int end = width_;
   if (unknownInRow_[y] == 0) {
-    while (end >= 4 && SameCells(want_ + base + end - 4, shown_.data() + base + end - 4, 4))
-      end -= 4;
+    while (end >= 8 && SameCells(want_ + base + end - 8, shown_.data() + base + end - 8, 8))
+      end -= 8;
   }
   while (end > 0 && !Changed(base + end - 1)) --end;
   return end - 1;
@@ -340,10 +340,14 @@ void ScreenWriter::OrderRuns(const Frame& frame) {
   for (size_t i = 0; i + 1 < runs_.size(); ++i) {
     const bool lastTwo = i + 2 == runs_.size();
     size_t best = i, bestCost = SIZE_MAX;
+    Position bestAt = cursor;
+    Pen bestPen = pen;
     for (size_t j = i; j < runs_.size(); ++j) {
       Position at = cursor;
       Pen with = pen;
       size_t cost = RunCost(at, with, runs_[j]);
+      const Position after = at;
+      const Pen afterPen = with;
       if (lastTwo) {
         cost += RunCost(at, with, runs_[j == i ? i + 1 : i]);
         if (shown && (at.X != wantX || at.Y != wantY)) cost += PlanMove(at, wantX, wantY).Size();
@@ -351,11 +355,14 @@ void ScreenWriter::OrderRuns(const Frame& frame) {
       if (cost < bestCost) {
         best = j;
         bestCost = cost;
+        bestAt = after;
+        bestPen = afterPen;
       }
     }
     std::rotate(runs_.begin() + static_cast<long>(i), runs_.begin() + static_cast<long>(best),
                 runs_.begin() + static_cast<long>(best) + 1);
-    RunCost(cursor, pen, runs_[i]);
+    cursor = bestAt;
+    pen = bestPen;
   }
 }
 
@@ -438,12 +445,10 @@ void ScreenWriter::Scroll(int first, int last, int by) {
 // character where the terminal can: the cells beyond the span go back where they were. True
 // when the row was shifted.
 bool ScreenWriter::TryShift(int y) {
+  if (changedRows_[y] == 0) return false;
   const bool canInsert = !caps_.InsertChar.empty() || !caps_.InsertChars.empty();
   const bool canDelete = !caps_.DeleteChar.empty() || !caps_.DeleteChars.empty();
-  if (!canInsert || !canDelete || WindowCols() != width_ || unknownInRow_[y] != 0 ||
-      changedRows_[y] == 0) {
-    return false;
-  }
+  if (!canInsert || !canDelete || WindowCols() != width_ || unknownInRow_[y] != 0) return false;
   const int base = y * width_;
   const int first = NextChanged(y, 0), last = LastChanged(y);
   if (last - first < 2) return false;

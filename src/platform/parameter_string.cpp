@@ -1,5 +1,6 @@
 #include "platform/parameter_string.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <utility>
@@ -12,6 +13,9 @@ namespace {
 
 // Parameters that no fixed text of a cursor move holds, and those the form is checked with.
 constexpr int kProbe[2] = {1000, 3000};
+// Longer forms are left to terminfo, so that a formatted one fits its buffer; a parameter
+// takes at most 11 characters.
+constexpr size_t kMostFormatted = 64, kMostDigits = 11;
 constexpr std::pair<int, int> kChecks[] = {{0, 0},    {1, 9},    {9, 10},   {10, 99},
                                            {99, 100}, {159, 24}, {24, 199}, {255, 1}};
 
@@ -39,6 +43,10 @@ std::optional<ParameterString> ParameterString::Of(const std::string& capability
     }
     i = end;
   }
+  size_t longest = 0;
+  for (const Piece& piece : form.pieces_)
+    longest += piece.Parameter < 0 ? piece.Text.size() : kMostDigits;
+  if (longest > kMostFormatted) return std::nullopt;
   for (const auto& [first, second] : kChecks) {
     if (form.Format(first, second) != FormatCapability(capability, first, second))
       return std::nullopt;
@@ -47,17 +55,17 @@ std::optional<ParameterString> ParameterString::Of(const std::string& capability
 }
 
 std::string ParameterString::Format(int first, int second) const {
-  std::string text;
+  char text[kMostFormatted];
+  char* end = text;
   for (const Piece& piece : pieces_) {
     if (piece.Parameter < 0) {
-      text += piece.Text;
+      end = std::copy(piece.Text.begin(), piece.Text.end(), end);
     } else {
-      char digits[12];
       const int value = (piece.Parameter == 0 ? first : second) + piece.Offset;
-      text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+      end = std::to_chars(end, text + sizeof text, value).ptr;
     }
   }
-  return text;
+  return std::string(text, end);
 }
 
 }  // namespace vantorel

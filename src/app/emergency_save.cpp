@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "codecs/file_names.h"
-#include "files/save_image.h"
+#include "codecs/encode_image.h"
 #include "platform/files.h"
 #include "text/strings.h"
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <optional>
-#include <iterator>
-#include <string_view>
+#include <string>
 #include <utility>
 
 #include "block/block_float.h"
@@ -20,8 +19,6 @@ namespace vantorel {
 
 namespace {
 
-constexpr char kEnterOrEsc[] = {chr::Enter, chr::Esc};
-
 // The selection loop over the loaded image, which bounds the cursor and the view; true when
 // Enter chose an area.
 bool SelectArea(Session& s, const ImageBuffer& loaded, int width, int height) {
@@ -34,7 +31,8 @@ bool SelectArea(Session& s, const ImageBuffer& loaded, int width, int height) {
     WriteCoordinates(s, loaded);
     con.GotoXY(e.ScreenCol, e.ScreenRow);
     ShowCursor(con);
-    const BlockKey key = ReadBlockKeyOf(con, std::string_view(kEnterOrEsc, std::size(kEnterOrEsc)));
+    const BlockKey key = ReadBlockKeyOf(
+        con, std::string{static_cast<char>(chr::Enter), static_cast<char>(chr::Esc)});
     if (!key.Extended()) return key.Char == chr::Enter;
     MoveFloating(s, loaded, key.Scan, width, height);
   }

@@ -143,7 +143,7 @@ std::optional<BlockRect> MarkBlock(Session& s, const ImageBuffer& snapshot) {
     WriteCoordinates(s, s.image);
     con.GotoXY(e.ScreenCol, e.ScreenRow);
     ShowCursor(con);
-    const BlockKey key = ReadBlockKeyOf(con, " L\x1b");
+    const BlockKey key = ReadBlockKeyOf(con, std::string(" L") + static_cast<char>(chr::Esc));
 
     if (key.Char == chr::Esc) {
       ClearPromptLine(con);
@@ -192,7 +192,7 @@ void BlockMode(Session& s, ImageBuffer& snapshot, bool marked) {
   s.lastBlock = *block;
 
   WritePipe(con, kMenu);
-  const uint8_t choice = ReadChoice(con, "CMFTDESL\x1b");
+  const uint8_t choice = ReadChoice(con, std::string("CMFTDESL") + static_cast<char>(chr::Esc));
   ClearPromptLine(con);
   PromptAfter after = PromptAfter::Clear;
   for (const MenuEntry& entry : kMenuEntries) {

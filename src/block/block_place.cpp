@@ -44,7 +44,8 @@ void PlaceBlock(Session& s, PlaceMode mode, const BlockRect& block, const ImageB
     WriteCoordinates(s, s.image);
     con.GotoXY(e.ScreenCol, e.ScreenRow);
     ShowCursor(con);
-    const BlockKey key = ReadBlockKeyOf(con, "\r\x1bS");
+    const BlockKey key = ReadBlockKeyOf(
+        con, std::string{static_cast<char>(chr::Enter), static_cast<char>(chr::Esc), 'S'});
     HideCursor(con);
 
     if (key.Extended()) {

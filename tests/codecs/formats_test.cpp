@@ -30,6 +30,24 @@ TEST(Formats, StoredNumbersAndLettersStay) {
   EXPECT_EQ(FormatOfLetter('k'), std::nullopt);
 }
 
+// What makes the table one: every row answers to its own letter, number and extensions, and
+// the settings range holds every number.
+TEST(Formats, EveryRowIsFoundByWhatItCarries) {
+  for (const FormatInfo& info : kFormats) {
+    EXPECT_EQ(FormatOfLetter(info.Letter), info.Format) << info.Name;
+    EXPECT_EQ(FormatOfStored(info.Stored), info.Format) << info.Name;
+    EXPECT_EQ(FormatOfName(std::string("ART") + info.Extension), info.Format) << info.Name;
+    if (info.AlsoNamed) {
+      EXPECT_EQ(FormatOfName(std::string("ART") + info.AlsoNamed), info.Format) << info.Name;
+    }
+    EXPECT_GE(info.Stored, kLowestStoredFormat);
+    EXPECT_LE(info.Stored, kHighestStoredFormat);
+    EXPECT_NE(info.Decode, nullptr);
+    EXPECT_NE(info.Encode, nullptr);
+  }
+  EXPECT_EQ(kHighestStoredFormat - kLowestStoredFormat + 1, static_cast<int>(kFormats.size()));
+}
+
 TEST(Formats, TheNameAfterTheDirectoryChoosesTheFormat) {
   struct Case {
     const char* name;

@@ -146,8 +146,8 @@ std::string CheckOperands(const CommandLine& line) {
       if (line.EachBeside) return n >= 1 ? "" : "--convert --to FMT takes one FILE or more";
       if (n != 2) return "--convert takes IN and OUT (or --to FMT and FILEs)";
       if (!line.Format && !FormatOfName(line.Files[1]))
-        return "cannot tell the format of " + line.Files[1] +
-               ": name it " + ListOfFormats(true) + ", or give --format";
+        return "cannot tell the format of " + line.Files[1] + ": name it " + ListOfFormats(true) +
+               ", or give --format";
       return "";
   }
   return "";

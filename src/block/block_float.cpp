@@ -61,8 +61,7 @@ constexpr std::array<Move, 8> kMoves = {{
 
 }  // namespace
 
-void MoveFloating(Session& s, const ImageBuffer& within, uint8_t scanCode, int width,
-                  int height) {
+void MoveFloating(Session& s, const ImageBuffer& within, uint8_t scanCode, int width, int height) {
   for (const Move& move : kMoves) {
     if (move.Scan == scanCode) move.Run(s, within, width, height);
   }

@@ -39,7 +39,8 @@ void PlaceBlock(Session& s, PlaceMode mode, const BlockRect& block, const ImageB
 
   for (;;) {
     // A resize here or while the menu was asked lays the view out afresh.
-    FitToWindow(s, s.image, BlockRect{e.CursorX, e.CursorY, e.CursorX + width - 1, e.CursorY + height - 1});
+    FitToWindow(s, s.image,
+                BlockRect{e.CursorX, e.CursorY, e.CursorX + width - 1, e.CursorY + height - 1});
     DrawFloatingBlock(s, s.image, snapshot, block, e.CursorX, e.CursorY);
     WriteCoordinates(s, s.image);
     con.GotoXY(e.ScreenCol, e.ScreenRow);

@@ -14,8 +14,7 @@ EncodedFile EncodeImage(const ImageBuffer& image, const EncodeRequest& request);
 // The SAUCE metadata that follows `dataSize` bytes of the request's file when the image has a
 // record, or is in iCE mode (only a record can tell a reader so): the record with the facts
 // of the saved file; empty otherwise.
-std::string SauceForSave(const ImageBuffer& image, const EncodeRequest& request,
-                         size_t dataSize);
+std::string SauceForSave(const ImageBuffer& image, const EncodeRequest& request, size_t dataSize);
 // The cells of an iCE image's rectangle with a bright background, which a format that keeps
 // colours but not bright backgrounds (pipe) loses.
 int LostBrightBackgrounds(const ImageBuffer& image, const EncodeRequest& request);

@@ -24,7 +24,8 @@ SauceRecord SavedSauce(SauceRecord record, const SavedFile& file, std::string_vi
   const auto width = static_cast<size_t>(std::max(file.Width, 0));
   record.FileSize = Capped<uint32_t>(file.DataSize);
   record.DataType = type.SauceDataType;
-  record.FileType = type.SauceDataType == kSauceBinaryText ? Capped<uint8_t>(width / 2) : type.SauceFileType;
+  record.FileType =
+      type.SauceDataType == kSauceBinaryText ? Capped<uint8_t>(width / 2) : type.SauceFileType;
   record.TInfo1 = Capped<uint16_t>(width);
   record.TInfo2 = Capped<uint16_t>(static_cast<size_t>(std::max(file.Rows, 0)));
   record.TFlags = static_cast<uint8_t>(file.Ice ? record.TFlags | kSauceIceFlag

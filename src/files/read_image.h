@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/session.h"
 #include "codecs/decode_image.h"
+#include "editor/session.h"
 
 namespace vantorel {
 

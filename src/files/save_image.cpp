@@ -183,8 +183,7 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   }
 
   std::string report = " |14saved using " + IntToStr(lastRow - y1 + 1) + " line<s>";
-  if (moveCursor && !file.CursorPlaced)
-    report += "|07 -- |15Unable to Save Cursor Position";
+  if (moveCursor && !file.CursorPlaced) report += "|07 -- |15Unable to Save Cursor Position";
   if (info.AsksRowWidth) report += " and a Block Size of " + IntToStr(x2 - x1 + 1);
   if (unsaveable > 0) report += AlteredNote(unsaveable, ShownLength(report));
   ClearPromptLine(con);

@@ -4,11 +4,11 @@
 
 #include "console/prompts.h"
 #include "editor/cursor.h"
-#include "editor/image_shift.h"
 #include "editor/view.h"
 #include "editor/view_position.h"
 #include "editor/view_size.h"
-#include "platform/key_codes.h"
+#include "image/image_shift.h"
+#include "pc/key_codes.h"
 
 namespace vantorel {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen_cell.h"
+#include "pc/screen_cell.h"
 
 namespace vantorel {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "codecs/encode_image.h"
 #include "files/ansilove_library.h"
-#include "files/save_image.h"
 
 namespace vantorel {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "pc/screen_cell.h"
 #include "platform/parameter_string.h"
-#include "platform/screen_cell.h"
 #include "platform/terminal_capabilities.h"
 #include "platform/terminal_colours.h"
 

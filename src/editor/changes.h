@@ -10,8 +10,8 @@ namespace vantorel {
 
 // A page or dialogue painted over the view: it is drawn again whole on the next pass.
 void ViewPaintedOver(Session& s);
-// Rows first..last of the image changed (redrawn on the next pass) and the image has
-// unsaved changes.
+// Rows first..last of the image changed (a drawn view shows those in it at once, a stale one
+// is drawn whole on the next pass) and the image has unsaved changes.
 void ImageRowsChanged(Session& s, int first, int last);
 // Anything of the image may have changed (its size included); it has unsaved changes.
 void WholeImageChanged(Session& s);

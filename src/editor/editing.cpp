@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "console/prompts.h"
+#include "editor/changes.h"
 #include "editor/cursor.h"
 #include "editor/view.h"
 #include "editor/view_position.h"
-#include "editor/view_size.h"
 #include "image/image_shift.h"
 #include "pc/key_codes.h"
 
@@ -19,15 +19,6 @@ void MarkChanged(Session& s) {
   s.state.DrawnTop = 0;
 }
 
-// A change within the cursor's row: that row of the view is drawn again, not the view.
-void MarkRowChanged(Session& s) {
-  const EditorState& e = s.state;
-  const int row = e.CursorY - e.TopLine + 1;
-  if (row < 1 || row > ViewRows(s.console)) return MarkChanged(s);
-  s.state.Modified = true;
-  DrawImageRows(s.console, s.image, ViewOf(e), row, row);
-}
-
 uint8_t StepBackground(uint8_t attr, int step, bool ice) {
   return OnBackground(attr, Background(attr, ice) + step, ice);
 }
@@ -38,7 +29,7 @@ void TypeChar(Session& s, uint8_t ch) {
   EditorState& e = s.state;
   if (e.InsertMode) ShiftCellsRight(s.image, e.CursorX, e.CursorY);
   s.image.At(e.CursorX, e.CursorY) = Cell{ch, e.CurrentAttr};
-  MarkRowChanged(s);
+  ImageRowsChanged(s, e.CursorY, e.CursorY);
   CursorRight(s);
 }
 

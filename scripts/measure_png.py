@@ -4,11 +4,13 @@
     scripts/measure_png.py PROGRAM [--corpus DIR]
 
 Both draw each file (copied to a fresh folder) in the default 80x25 font, 8 pixels a column;
-each time is the median wall time of 5 runs in processes of their own.
+each time is the median of 5 runs in processes of their own, as wall time and as the CPU
+time (user and system) the process took, which a busy machine disturbs less.
 """
 
 import argparse
 import os
+import resource
 import shutil
 import statistics
 import subprocess
@@ -19,12 +21,16 @@ RUNS = 5
 
 
 def median_ms(argv, env):
-    times = []
+    """The median wall and CPU milliseconds of `argv`."""
+    wall, cpu = [], []
     for _ in range(RUNS):
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
         began = time.perf_counter()
         subprocess.run(argv, check=True, env=env, stdout=subprocess.DEVNULL)
-        times.append((time.perf_counter() - began) * 1000)
-    return statistics.median(times)
+        wall.append((time.perf_counter() - began) * 1000)
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        cpu.append((after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime) * 1000)
+    return statistics.median(wall), statistics.median(cpu)
 
 
 def main():
@@ -40,14 +46,15 @@ def main():
     folder = tempfile.mkdtemp(prefix="vantorel-png-")
     try:
         env = dict(os.environ, XDG_CONFIG_HOME=folder, XDG_DATA_HOME=folder)
-        print("| file | ansilove | --png | ratio |")
-        print("|---|---|---|---|")
+        print("| file | ansilove, wall | --png, wall | ratio | ansilove, CPU | --png, CPU | ratio |")
+        print("|---|---|---|---|---|---|---|")
         for name in largest:
             source = os.path.join(folder, name)
             shutil.copy(os.path.join(ans, name), source)
             theirs = median_ms(["ansilove", "-q", "-o", os.path.join(folder, "a.png"), source], env)
             ours = median_ms([program, "--png", source, os.path.join(folder, "b.png")], env)
-            print(f"| {name} | {theirs:.1f} ms | {ours:.1f} ms | {ours / theirs:.2f}x |")
+            print(f"| {name} | {theirs[0]:.1f} ms | {ours[0]:.1f} ms | {ours[0] / theirs[0]:.2f}x "
+                  f"| {theirs[1]:.1f} ms | {ours[1]:.1f} ms | {ours[1] / theirs[1]:.2f}x |")
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 

@@ -12,16 +12,17 @@ row 196), as TERM=xterm-256color and TERM=xterm. A key's latency is the time fro
 to the last byte of the update it causes.
 
 Also: the time to the first frame (the first byte the program writes), its peak RSS on a
-blank image after the keys, and the wall time of `--convert` of one corpus file in its own
-process. With --callgrind, the instructions of a typed key and of a cursor step: the
-difference of two callgrind runs of the whole program, with 61 keys and with 1, over 60.
+blank image after the keys, and the wall and CPU time of `--convert` to pipe codes of a
+22 KB corpus file and of the largest one, each in its own process. With --callgrind, the instructions of a typed key and of a cursor step: the
+difference of two callgrind runs of the whole program, with 61 keys and with 1, over 60
+(the median of 3 such pairs).
 """
 
 import argparse
 import curses
 import fcntl
 import os
-import re
+import resource
 import select
 import shutil
 import signal
@@ -35,7 +36,8 @@ import time
 
 RUNS = 5
 TYPED = "abcdefghijklmnopqrst"
-DENSEST = "ans/zzz_b7_Highlights_RETRIBUTION.ans"
+DENSEST = "ans/zzz_b7_Highlights_RETRIBUTION.ans"  # also the largest file
+TYPICAL = "ans/LD-AF1.ANS"  # 22 KB, a piece of common size
 DENSEST_TOP, VIEW_ROWS, DENSEST_ROW = 185, 23, 196
 
 
@@ -64,6 +66,18 @@ class Session:
         os.close(slave)
         self.master = master
         self.first_frame_ms = None
+
+    def wait_for(self, marker, limit):
+        """Reads until the output holds `marker` (the editor's screen is up), at most `limit` s."""
+        seen = b""
+        deadline = time.perf_counter() + limit
+        while marker not in seen and time.perf_counter() < deadline:
+            ready, _, _ = select.select([self.master], [], [], 0.1)
+            if ready:
+                got = os.read(self.master, 65536)
+                if not got:
+                    break
+                seen += got
 
     def drain(self, first_wait):
         """Reads until the program is quiet; returns (bytes, seconds to the last byte)."""
@@ -115,7 +129,12 @@ class Session:
 def start(argv, term, folder, quiet, splash_wait):
     s = Session(argv, term, folder, quiet)
     s.drain(splash_wait)  # the splash
-    s.key(" ", splash_wait)  # dismissed; the editor's first screen
+    # Dismissed by F11, which the editor binds to nothing: the same whether it comes before
+    # or after the splash's time is up.
+    curses.setupterm(term, -1)
+    os.write(s.master, curses.tigetstr("kf11"))
+    s.wait_for(b"Set:", 60.0)  # the status line: keys go to the editor from now on
+    s.drain(splash_wait)
     return s
 
 
@@ -152,19 +171,23 @@ def one_process(program, term, corpus):
         shutil.rmtree(folder, ignore_errors=True)
 
 
-def convert_ms(program, corpus):
+def convert_ms(program, corpus, name):
+    """The median wall and CPU milliseconds of converting corpus file `name` to pipe codes."""
     folder = tempfile.mkdtemp(prefix="vantorel-measure-")
     try:
         source = os.path.join(folder, "in.ans")
-        shutil.copy(os.path.join(corpus, DENSEST), source)
+        shutil.copy(os.path.join(corpus, name), source)
         env = dict(os.environ, XDG_CONFIG_HOME=folder, XDG_DATA_HOME=folder)
-        times = []
+        wall, cpu = [], []
         for _ in range(RUNS):
+            before = resource.getrusage(resource.RUSAGE_CHILDREN)
             began = time.perf_counter()
             subprocess.run([program, "--convert", source, os.path.join(folder, "out.asc")],
                            check=True, env=env)
-            times.append((time.perf_counter() - began) * 1000)
-        return statistics.median(times)
+            wall.append((time.perf_counter() - began) * 1000)
+            after = resource.getrusage(resource.RUSAGE_CHILDREN)
+            cpu.append((after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime) * 1000)
+        return statistics.median(wall), statistics.median(cpu)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
@@ -189,9 +212,13 @@ def callgrind_instructions(program, term, keys, count):
 
 
 def per_key_instructions(program, term, keys):
-    many = callgrind_instructions(program, term, keys, len(keys))
-    one = callgrind_instructions(program, term, keys, 1)
-    return (many - one) / (len(keys) - 1)
+    """The median over 3 pairs of runs: a run's fixed part varies a little with the machine."""
+    figures = []
+    for _ in range(3):
+        many = callgrind_instructions(program, term, keys, len(keys))
+        one = callgrind_instructions(program, term, keys, 1)
+        figures.append((many - one) / (len(keys) - 1))
+    return statistics.median(figures)
 
 
 def main():
@@ -218,8 +245,10 @@ def main():
     print()
     print(f"first frame: {statistics.median(r['first_frame_ms'] for r in blank):.2f} ms; "
           f"peak RSS (blank image): "
-          f"{statistics.median(r['peak_rss_kb'] for r in blank) / 1024:.1f} MB; "
-          f"--convert of one file: {convert_ms(program, corpus):.2f} ms")
+          f"{statistics.median(r['peak_rss_kb'] for r in blank) / 1024:.1f} MB")
+    for name in (TYPICAL, DENSEST):
+        wall, cpu = convert_ms(program, corpus, name)
+        print(f"--convert of {os.path.basename(name)}: {wall:.2f} ms wall, {cpu:.2f} ms CPU")
     if args.callgrind:
         left, _, _ = key_strings("xterm-256color")
         typed = [chr(ord("a") + i % 26) for i in range(61)]

@@ -134,7 +134,7 @@ def start(argv, term, folder, quiet, splash_wait):
     curses.setupterm(term, -1)
     os.write(s.master, curses.tigetstr("kf11"))
     s.wait_for(b"Set:", 60.0)  # the status line: keys go to the editor from now on
-    s.drain(splash_wait)
+    s.drain(quiet)
     return s
 
 

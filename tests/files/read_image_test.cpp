@@ -45,7 +45,7 @@ TEST(ReadImageFile, AnAnsiFileReadInIceModeKeepsBit7) {
     const ReadImageResult result = ReadImageFile(t.s, t.dir.File("BRIGHT.ANS"));
     ASSERT_TRUE(result.loaded);
     EXPECT_EQ(result.loaded->image.Ice(), ice);
-    EXPECT_EQ(result.loaded->image.At(1, 1).Attr, ice ? 0x9F : 0x1F) << ice;
+    EXPECT_EQ(result.loaded->image.At(1, 1).Attr, 0x9F) << ice;  // blink, or bright blue
   }
 }
 
@@ -233,7 +233,7 @@ TEST(ReadImageFile, TheImageKeepsItsSauceRecord) {
   const LoadedImage blink = Read(t, "BLINK.ANS", "\x1b[5;44mA" + SauceBytes(1, 1, 80));
   ASSERT_TRUE(blink.image.Sauce());
   EXPECT_FALSE(blink.image.Ice());
-  EXPECT_EQ(blink.image.At(1, 1).Attr, 0x1F);
+  EXPECT_EQ(blink.image.At(1, 1).Attr, 0x9F);  // blinking
 
   const LoadedImage none = Read(t, "NONE.ANS", "\x1b[5;44mA");
   EXPECT_FALSE(none.image.Sauce());

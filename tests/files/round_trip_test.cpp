@@ -142,7 +142,7 @@ ImageBuffer Expected(const ImageBuffer& image, FileFormat format, uint8_t blank,
       Cell cell = image.At(x, y);
       if (format == kAscii)
         cell.Attr = blank;
-      else if (format != kBinary)
+      else if (format == kPipe)  // pipe codes hold no blink; ANSI and Binary keep bit 7
         cell.Attr &= 0x7F;
       expected.At(x - r.x1 + 1, y - r.y1 + 1) = cell;
     }

@@ -179,6 +179,22 @@ TEST(Sauce, WriterRoundTrips) {
   }
 }
 
+// A field written back unchanged keeps its padding byte for byte (NULs, or spaces and NULs
+// mixed); an edited one is padded as the format says.
+TEST(Sauce, UnchangedFieldsKeepTheirPadding) {
+  const std::string comment = "COMNT" + Field("first line", 64, '\0') + Field("", 64);
+  const std::string file = "\x1a" + comment + HandMadeRecord('\x02');
+  SauceRecord record = *ReadSauce(file);
+  EXPECT_EQ(SauceBytes(record), file);
+
+  record.Author = "bea";
+  record.CommentLines[0] = "first";
+  const std::string edited = SauceBytes(record);
+  EXPECT_EQ(edited.substr(1 + 5, 64), Field("first", 64));
+  EXPECT_EQ(edited.substr(1 + 5 + 128 + 42, 20), Field("bea", 20));
+  EXPECT_EQ(edited.substr(1 + 5 + 128 + 62, 20), Field(std::string("g r\0 \0", 6), 20));
+}
+
 TEST(Sauce, WriterCutsWhatDoesNotFit) {
   SauceRecord record;
   record.Title = std::string(40, 'x');

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "codecs/codec.h"
+
 namespace vantorel {
 
 namespace {
@@ -13,7 +15,7 @@ constexpr std::string_view kCommentMark = "COMNT";
 constexpr size_t kCommentLineSize = 64;
 constexpr size_t kCommentCountOffset = 104;
 constexpr uint8_t kRipScript = 3;
-constexpr int kMaxDeclaredWidth = 2 * 255;
+constexpr int kMaxDeclaredWidth = kMaxFileWidth;
 
 // Where the text fields lie in the record.
 struct TextField {

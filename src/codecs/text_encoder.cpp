@@ -178,7 +178,8 @@ void TextEncoder::ColorStep(std::string& out, int x, const Cell& cell) {
 
 bool TextEncoder::ReachesReadersEdge(int lastCol) const {
   const int fileWidth = request_.X2 - request_.X1 + 1;
-  return lastCol - request_.X1 + 1 == std::max(kReaderCols, fileWidth);
+  const int readerWidth = request_.WidthDeclared ? fileWidth : std::max(kReaderCols, fileWidth);
+  return lastCol - request_.X1 + 1 == readerWidth;
 }
 
 void TextEncoder::AnsiLineBreak(std::string& out, int y, int lastCol, bool wrapped) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "codecs/formats.h"
+
 namespace vantorel {
 namespace {
 

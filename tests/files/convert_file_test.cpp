@@ -30,6 +30,11 @@ std::string LoadedAndSaved(const std::string& path, FileFormat format) {
   const EncodeRequest request = WholeImageRequest(t.s.image, format);
   if (request.LastRow == 0) return "";
   t.keys.Type(Char(InfoOf(format).Letter));
+  if (!WidthRefusal(request).empty()) {
+    SaveWholeImage(t.s);
+    EXPECT_EQ(t.RowTrimmed(24), WidthRefusal(request));
+    return "";  // refused: the converter says why
+  }
   if (LostBrightBackgrounds(t.s.image, request) > 0) t.keys.Type(Char('y'));
   if (CountUnsaveableCells(t.s.image, request) > 0) t.keys.Type(Char('y'));
   if (InfoOf(format).AsksClearScreen) t.keys.Type(Enter);

@@ -147,8 +147,11 @@ TEST(SaveImage, TheWholeImageIsItsWholeWidthAndHeight) {
     t.keys.Type(Text("WIDE\r"));
     SaveWholeImage(t.s);
     const std::span<const Cell> cells = t.s.image.Cells();
-    EXPECT_EQ(t.dir.Read("WIDE.BIN"),
+    // Only a record can say a Binary width other than 80.
+    const std::string saved = t.dir.Read("WIDE.BIN");
+    EXPECT_EQ(saved.substr(0, SauceStart(saved) - 1),
               std::string(reinterpret_cast<const char*>(cells.data()), t.s.image.Bytes()));
+    EXPECT_EQ(SauceWidth(ReadSauce(saved).value()), 160);
     EXPECT_EQ(t.RowTrimmed(24), "WIDE.BIN saved using 300 line<s> and a Block Size of 160");
   }
   {

@@ -315,10 +315,15 @@ void AnsiDecoder::CursorRight() { col_ = std::min(columns_, col_ + Count(0)); }
 
 void AnsiDecoder::CursorLeft() {
   const std::optional<RowEndSpace>& space = rowEndSpace_;
-  if (space && col_ == 2 && row_ == space->row && Count(0) == 1) {
+  // Right after the space; in rows 1 column wide the space wrapped too, and the step back
+  // ends where a terminal waiting in its last column would be: on the space.
+  const bool afterSpace = space && col_ == 2 && row_ == space->row;
+  const bool pastSpace = space && columns_ == 1 && col_ == 1 && row_ == space->row + 1;
+  if ((afterSpace || pastSpace) && Count(0) == 1) {
     if (space->row <= image_.Height()) RowToWrite(space->row, 1)[0] = space->under;
     used_ = space->used;
     lastPlaced_ = space->lastPlaced;
+    row_ = space->row;
   }
   col_ = std::max(1, col_ - Count(0));
 }

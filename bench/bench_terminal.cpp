@@ -9,7 +9,7 @@
 
 #include "editor/view.h"
 #include "files/read_image.h"
-#include "platform/cp437.h"
+#include "pc/cp437.h"
 
 namespace vantorel::bench {
 

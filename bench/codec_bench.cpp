@@ -12,10 +12,10 @@
 #include <string>
 
 #include "bench_terminal.h"
-#include "files/ansi_decoder.h"
-#include "files/binary_decoder.h"
-#include "files/pipe_decoder.h"
-#include "files/text_encoder.h"
+#include "codecs/ansi_decoder.h"
+#include "codecs/binary_decoder.h"
+#include "codecs/pipe_decoder.h"
+#include "codecs/text_encoder.h"
 #include "platform/files.h"
 
 namespace vantorel::bench {

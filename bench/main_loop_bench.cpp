@@ -12,7 +12,7 @@
 #include "editor/view_position.h"
 #include "editor/view_size.h"
 #include "files/read_image.h"
-#include "platform/key_codes.h"
+#include "pc/key_codes.h"
 
 namespace vantorel::bench {
 namespace {

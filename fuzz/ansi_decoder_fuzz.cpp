@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "editor/image_buffer.h"
-#include "files/ansi_decoder.h"
-#include "files/sauce.h"
+#include "codecs/ansi_decoder.h"
+#include "codecs/sauce.h"
 #include "fuzz_check.h"
+#include "image/image_buffer.h"
 
 using namespace vantorel;
 

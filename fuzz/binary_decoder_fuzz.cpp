@@ -4,10 +4,10 @@
 #include <cstring>
 #include <memory>
 
-#include "editor/image_buffer.h"
-#include "files/binary_decoder.h"
-#include "files/sauce.h"
+#include "codecs/binary_decoder.h"
+#include "codecs/sauce.h"
 #include "fuzz_check.h"
+#include "image/image_buffer.h"
 
 using namespace vantorel;
 

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/image_buffer.h"
-#include "files/ansi_decoder.h"
-#include "files/pipe_decoder.h"
-#include "files/text_encoder.h"
-#include "files/unsaveable_cells.h"
+#include "codecs/ansi_decoder.h"
+#include "codecs/pipe_decoder.h"
+#include "codecs/text_encoder.h"
+#include "codecs/unsaveable_cells.h"
 #include "fuzz_check.h"
+#include "image/image_buffer.h"
 
 using namespace vantorel;
 

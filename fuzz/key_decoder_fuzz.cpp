@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "platform/cp437.h"
+#include "pc/cp437.h"
 #include "platform/key_decoder.h"
 
 using namespace vantorel;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "files/sauce.h"
+#include "codecs/sauce.h"
 #include "fuzz_check.h"
 #include "menus/mci_listing.h"
 

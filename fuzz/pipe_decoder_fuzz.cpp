@@ -2,10 +2,10 @@
 // cells whether the bytes come whole or in two pieces.
 #include <memory>
 
-#include "editor/image_buffer.h"
-#include "files/pipe_decoder.h"
-#include "files/sauce.h"
+#include "codecs/pipe_decoder.h"
+#include "codecs/sauce.h"
 #include "fuzz_check.h"
+#include "image/image_buffer.h"
 
 using namespace vantorel;
 

@@ -3,7 +3,7 @@
 // record written back by SauceBytes read as the same record.
 #include <string>
 
-#include "files/sauce.h"
+#include "codecs/sauce.h"
 #include "fuzz_check.h"
 
 using namespace vantorel;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "files/sauce.h"
-#include "files/text_lines.h"
+#include "codecs/sauce.h"
+#include "codecs/text_lines.h"
 #include "fuzz_check.h"
 
 using namespace vantorel;

@@ -2,9 +2,10 @@
 # The build refuses an include that runs up the layers: from each layer, a header of every
 # layer after it in the build order does not compile with that layer's include folders,
 # while the layer's own headers do.
-# Usage: layers_test.sh LAYERS_FILE COMPILER SRC_DIR   (LAYERS_FILE: "layer dir;dir" lines)
+# Usage: layers_test.sh LAYERS_FILE COMPILER SRC_DIR PROBE_DIR
+#   (LAYERS_FILE: "layer dir;dir" lines; the probe files are written in PROBE_DIR)
 set -euo pipefail
-layers_file=$1 compiler=$2 src=$3
+layers_file=$1 compiler=$2 src=$3 probe_dir=$4
 mapfile -t lines <"$layers_file"
 failures=0
 first_header() { find "$src/$1" -name '*.h' | sort | head -n1 | sed "s#^$src/##"; }
@@ -13,7 +14,7 @@ for ((i = 0; i < ${#lines[@]}; i++)); do
   flags=()
   IFS=';' read -ra list <<<"$dirs"
   for d in "${list[@]}"; do flags+=(-I "$d"); done
-  probe="$src/$layer/.layer_probe_$$.cpp"
+  probe="$probe_dir/layer_probe_${layer}_$$.cpp"
   check() {  # expected(0 compiles / 1 fails) header
     printf '#include "%s"\n' "$2" >"$probe"
     if "$compiler" -std=c++20 -fsyntax-only "${flags[@]}" "$probe" 2>/dev/null; then got=0; else got=1; fi

@@ -1,8 +1,8 @@
 #include "app/command_line.h"
 
-#include "console/strings.h"
 #include "console/version.h"
-#include "editor/image_buffer.h"
+#include "image/image_buffer.h"
+#include "text/strings.h"
 
 namespace vantorel {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/formats.h"
+#include "codecs/formats.h"
 #include "files/png_render.h"
 
 namespace vantorel {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/half_block_brush.h"
 #include "app/menu_table.h"
 #include "app/undo_steps.h"
 #include "block/block_mode.h"
@@ -12,6 +11,7 @@
 #include "editor/color_picker.h"
 #include "editor/cursor.h"
 #include "editor/editing.h"
+#include "editor/half_block_brush.h"
 #include "editor/image_size.h"
 #include "editor/view.h"
 #include "files/export_png.h"
@@ -22,7 +22,7 @@
 #include "menus/mci_listing.h"
 #include "menus/pull_down_menus.h"
 #include "menus/shell.h"
-#include "platform/key_codes.h"
+#include "pc/key_codes.h"
 
 namespace vantorel {
 

@@ -7,7 +7,7 @@
 #include "app/main_loop.h"
 #include "block/block_view.h"
 #include "editor/view_position.h"
-#include "platform/key_codes.h"
+#include "pc/key_codes.h"
 
 namespace vantorel {
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string_view>
 
-#include "console/strings.h"
-#include "files/file_names.h"
+#include "codecs/file_names.h"
 #include "files/save_image.h"
 #include "platform/files.h"
+#include "text/strings.h"
 
 namespace vantorel {
 

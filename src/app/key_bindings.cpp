@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/key_codes.h"
+#include "pc/key_codes.h"
 
 namespace vantorel {
 

@@ -4,19 +4,19 @@
 
 #include "app/commands.h"
 #include "app/editor_mouse.h"
-#include "app/half_block_brush.h"
 #include "app/key_bindings.h"
 #include "app/start_up.h"
 #include "app/undo_steps.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "editor/direction.h"
+#include "editor/half_block_brush.h"
 #include "editor/line_draw.h"
 #include "editor/status_line.h"
 #include "editor/view.h"
 #include "editor/window_layout.h"
 #include "files/save_image.h"
-#include "platform/key_codes.h"
+#include "pc/key_codes.h"
 
 namespace vantorel {
 

@@ -4,7 +4,7 @@
 
 #include "console/console.h"
 #include "console/read_choice.h"  // ReadChoice, shared with the menus and the settings page
-#include "platform/key_codes.h"
+#include "pc/key_codes.h"
 
 namespace vantorel {
 

@@ -15,7 +15,7 @@
 #include "editor/view_position.h"
 #include "editor/window_layout.h"
 #include "files/save_image.h"
-#include "platform/key_codes.h"
+#include "pc/key_codes.h"
 
 namespace vantorel {
 

@@ -1,10 +1,10 @@
 #include "block/block_view.h"
 
 #include "console/pipe_writer.h"
-#include "console/strings.h"
 #include "editor/status_line.h"
 #include "editor/view.h"
 #include "editor/view_size.h"
+#include "text/strings.h"
 
 namespace vantorel {
 

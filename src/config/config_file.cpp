@@ -4,10 +4,10 @@
 #include <optional>
 #include <string_view>
 
+#include "codecs/text_lines.h"
 #include "console/pipe_writer.h"
-#include "console/strings.h"
-#include "files/text_lines.h"
 #include "platform/files.h"
+#include "text/strings.h"
 
 namespace vantorel {
 

@@ -4,17 +4,17 @@
 #include <optional>
 #include <string>
 
+#include "codecs/formats.h"
 #include "config/config_file.h"
 #include "console/field_editor.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "console/read_choice.h"
-#include "console/strings.h"
 #include "console/version.h"
 #include "editor/color_picker.h"
 #include "editor/window_layout.h"
-#include "files/formats.h"
-#include "platform/key_codes.h"
+#include "pc/key_codes.h"
+#include "text/strings.h"
 
 namespace vantorel {
 

@@ -8,11 +8,11 @@
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "console/read_choice.h"
-#include "console/strings.h"
 #include "console/version.h"
-#include "editor/sauce_record.h"
 #include "editor/window_layout.h"
-#include "platform/key_codes.h"
+#include "image/sauce_record.h"
+#include "pc/key_codes.h"
+#include "text/strings.h"
 
 namespace vantorel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/key_codes.h"
+#include "pc/key_codes.h"
 
 namespace vantorel {
 

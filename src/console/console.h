@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "pc/screen_cell.h"
 #include "platform/display.h"
 #include "platform/key_source.h"
-#include "platform/screen_cell.h"
 
 namespace vantorel {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/screen_cell.h"
+#include "pc/screen_cell.h"
 
 namespace vantorel {
 

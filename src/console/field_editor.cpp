@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "console/prompts.h"
-#include "console/strings.h"
-#include "platform/key_codes.h"
+#include "pc/key_codes.h"
+#include "text/strings.h"
 
 namespace vantorel {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "console/strings.h"
-#include "platform/key_codes.h"
+#include "pc/key_codes.h"
+#include "text/strings.h"
 
 namespace vantorel {
 namespace {

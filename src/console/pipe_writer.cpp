@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/pipe_codes.h"
+#include "text/pipe_codes.h"
 
 namespace vantorel {
 

@@ -1,8 +1,8 @@
 #include "console/prompts.h"
 
 #include "console/pipe_writer.h"
-#include "console/strings.h"
-#include "platform/key_codes.h"
+#include "pc/key_codes.h"
+#include "text/strings.h"
 
 namespace vantorel {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/screen_cell.h"
+#include "pc/screen_cell.h"
 
 namespace vantorel {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/screen_cell.h"
+#include "pc/screen_cell.h"
 
 namespace vantorel {
 

@@ -3,7 +3,7 @@
 #include "console/input_mask.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
-#include "console/strings.h"
+#include "text/strings.h"
 
 namespace vantorel {
 

@@ -6,8 +6,8 @@
 #include "console/input_mask.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
-#include "console/strings.h"
 #include "editor/window_layout.h"
+#include "text/strings.h"
 
 namespace vantorel {
 

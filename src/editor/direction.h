@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/key_codes.h"
+#include "pc/key_codes.h"
 
 namespace vantorel {
 

@@ -4,10 +4,10 @@
 
 #include "console/prompts.h"
 #include "editor/cursor.h"
-#include "editor/image_shift.h"
 #include "editor/view.h"
 #include "editor/view_position.h"
-#include "platform/key_codes.h"
+#include "image/image_shift.h"
+#include "pc/key_codes.h"
 
 namespace vantorel {
 

@@ -1,6 +1,6 @@
 #include "editor/half_block.h"
 
-#include "platform/attribute.h"
+#include "pc/attribute.h"
 
 namespace vantorel {
 

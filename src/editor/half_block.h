@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "editor/image_buffer.h"
+#include "image/image_buffer.h"
 
 namespace vantorel {
 

@@ -5,8 +5,8 @@
 #include "console/console.h"
 #include "editor/config.h"
 #include "editor/editor_state.h"
-#include "editor/image_buffer.h"
 #include "editor/undo_history.h"
+#include "image/image_buffer.h"
 #include "platform/memory.h"
 
 namespace vantorel {

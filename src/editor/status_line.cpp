@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "console/pipe_writer.h"
-#include "console/strings.h"
 #include "editor/char_sets.h"
+#include "text/strings.h"
 
 namespace vantorel {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/image_buffer.h"
+#include "image/image_buffer.h"
 
 namespace vantorel {
 

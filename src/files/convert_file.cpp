@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "console/pipe_codes.h"
-#include "console/strings.h"
-#include "files/file_names.h"
+#include "codecs/file_names.h"
+#include "codecs/unsaveable_cells.h"
 #include "files/save_image.h"
-#include "files/unsaveable_cells.h"
 #include "platform/files.h"
+#include "text/pipe_codes.h"
+#include "text/strings.h"
 
 namespace vantorel {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "codecs/formats.h"
 #include "editor/session.h"
-#include "files/formats.h"
 #include "files/read_image.h"
 
 namespace vantorel {

@@ -1,13 +1,13 @@
 #include "files/export_png.h"
 
+#include "codecs/file_names.h"
+#include "codecs/formats.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
-#include "console/strings.h"
-#include "files/file_names.h"
-#include "files/formats.h"
 #include "files/png_render.h"
 #include "files/save_image.h"
 #include "platform/files.h"
+#include "text/strings.h"
 
 namespace vantorel {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "codecs/file_names.h"
+#include "codecs/formats.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
-#include "console/strings.h"
 #include "editor/window_layout.h"
-#include "files/file_names.h"
-#include "files/formats.h"
+#include "pc/key_codes.h"
 #include "platform/files.h"
-#include "platform/key_codes.h"
+#include "text/strings.h"
 
 namespace vantorel {
 

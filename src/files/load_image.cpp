@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "codecs/file_names.h"
+#include "codecs/formats.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
-#include "console/strings.h"
 #include "editor/view_position.h"
 #include "editor/view_size.h"
-#include "files/file_names.h"
 #include "files/file_picker.h"
-#include "files/formats.h"
 #include "files/save_image.h"
 #include "platform/files.h"
+#include "text/strings.h"
 
 namespace vantorel {
 

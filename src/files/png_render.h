@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/image_buffer.h"
+#include "image/image_buffer.h"
 
 namespace vantorel {
 

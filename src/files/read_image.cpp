@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "codecs/ansi_decoder.h"
+#include "codecs/binary_decoder.h"
+#include "codecs/formats.h"
+#include "codecs/pipe_decoder.h"
+#include "codecs/sauce.h"
 #include "console/input_mask.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
-#include "console/strings.h"
-#include "files/ansi_decoder.h"
-#include "files/binary_decoder.h"
-#include "files/formats.h"
-#include "files/pipe_decoder.h"
-#include "files/sauce.h"
 #include "platform/files.h"
+#include "text/strings.h"
 
 namespace vantorel {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/image_buffer.h"
 #include "editor/session.h"
+#include "image/image_buffer.h"
 
 namespace vantorel {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <optional>
 
+#include "codecs/sauce.h"
+#include "codecs/saved_sauce.h"
+#include "codecs/text_encoder.h"
+#include "codecs/unsaveable_cells.h"
 #include "console/input_mask.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
-#include "console/strings.h"
-#include "files/sauce.h"
-#include "files/saved_sauce.h"
-#include "files/text_encoder.h"
-#include "files/unsaveable_cells.h"
+#include "pc/key_codes.h"
 #include "platform/files.h"
-#include "platform/key_codes.h"
+#include "text/strings.h"
 
 namespace vantorel {
 

@@ -2,10 +2,10 @@
 #include <string>
 #include <string_view>
 
+#include "codecs/file_names.h"
+#include "codecs/formats.h"
+#include "codecs/text_encoder.h"
 #include "editor/session.h"
-#include "files/file_names.h"
-#include "files/formats.h"
-#include "files/text_encoder.h"
 
 namespace vantorel {
 

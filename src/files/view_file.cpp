@@ -7,7 +7,7 @@
 #include "editor/view.h"
 #include "editor/view_size.h"
 #include "files/load_image.h"
-#include "platform/key_codes.h"
+#include "pc/key_codes.h"
 
 namespace vantorel {
 

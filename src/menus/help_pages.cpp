@@ -7,7 +7,7 @@
 #include "console/pipe_writer.h"
 #include "console/version.h"
 #include "editor/window_layout.h"
-#include "platform/key_codes.h"
+#include "pc/key_codes.h"
 
 namespace vantorel {
 

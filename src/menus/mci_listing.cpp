@@ -4,16 +4,16 @@
 #include <optional>
 #include <string_view>
 
+#include "codecs/text_lines.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "console/read_choice.h"
 #include "console/screens.h"
-#include "console/strings.h"
 #include "console/uncrunch.h"
 #include "editor/window_layout.h"
-#include "files/text_lines.h"
+#include "pc/key_codes.h"
 #include "platform/files.h"
-#include "platform/key_codes.h"
+#include "text/strings.h"
 
 namespace vantorel {
 

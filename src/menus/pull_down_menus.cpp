@@ -3,13 +3,13 @@
 #include <cstring>
 #include <string>
 
-#include "console/pipe_codes.h"
 #include "console/pipe_writer.h"
 #include "console/read_choice.h"
 #include "editor/view.h"
 #include "editor/view_size.h"
 #include "menus/menu.h"
-#include "platform/key_codes.h"
+#include "pc/key_codes.h"
+#include "text/pipe_codes.h"
 
 namespace vantorel {
 

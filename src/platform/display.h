@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/screen_cell.h"
+#include "pc/screen_cell.h"
 
 namespace vantorel {
 

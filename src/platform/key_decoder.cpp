@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/cp437.h"
-#include "platform/key_codes.h"
-#include "platform/screen_cell.h"
+#include "pc/cp437.h"
+#include "pc/key_codes.h"
+#include "pc/screen_cell.h"
 
 namespace vantorel {
 

@@ -4,8 +4,8 @@
 #include <deque>
 #include <string_view>
 
+#include "pc/screen_cell.h"
 #include "platform/key_source.h"
-#include "platform/screen_cell.h"
 
 namespace vantorel {
 

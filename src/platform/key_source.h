@@ -2,12 +2,10 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "pc/key_codes.h"
 #include "platform/mouse_event.h"
 
 namespace vantorel {
-
-// A PC BIOS key code: scan code in the high byte, character in the low byte.
-using KeyCode = uint16_t;
 
 // Thrown by a key source that can never deliver another key (the terminal closed).
 struct TerminalClosed : std::runtime_error {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/cp437.h"
+#include "pc/cp437.h"
 
 namespace vantorel {
 

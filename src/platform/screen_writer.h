@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen_cell.h"
+#include "pc/screen_cell.h"
 #include "platform/terminal_capabilities.h"
 #include "platform/terminal_colours.h"
 

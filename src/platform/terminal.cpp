@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/key_codes.h"
+#include "pc/key_codes.h"
 #include "platform/key_decoder.h"
 #include "platform/mouse_reporting.h"
 #include "platform/screen_writer.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/cp437.h"
-#include "platform/pc_colours.h"
+#include "pc/cp437.h"
+#include "pc/pc_colours.h"
 
 namespace vantorel {
 

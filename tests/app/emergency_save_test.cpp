@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "codecs/sauce.h"
 #include "editor/view.h"
-#include "files/sauce.h"
 #include "files/save_image.h"
 #include "support/script.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/main_loop.h"
-#include "console/pipe_codes.h"
 #include "menus/pull_down_menus.h"
 #include "support/script.h"
+#include "text/pipe_codes.h"
 
 namespace vantorel::testing {
 namespace {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/main_loop.h"
+#include "codecs/codec_cells.h"
+#include "codecs/sauce.h"
 #include "editor/view_size.h"
-#include "files/codec_cells.h"
-#include "files/corpus_fixture.h"
 #include "files/load_image.h"
-#include "files/sauce.h"
+#include "support/corpus_fixture.h"
 #include "support/script.h"
 
 namespace vantorel::testing {

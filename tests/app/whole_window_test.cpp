@@ -11,7 +11,7 @@
 #include "editor/view_position.h"
 #include "editor/view_size.h"
 #include "menus/help_pages.h"
-#include "platform/key_codes.h"
+#include "pc/key_codes.h"
 #include "support/pattern_image.h"
 #include "support/script.h"
 

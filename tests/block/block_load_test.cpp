@@ -1,8 +1,8 @@
 // Block Load goes through the real load command's dialogue, the file's name typed into the
 // file picker.
 #include "block/block_fixture.h"
+#include "codecs/sauce_bytes.h"
 #include "files/load_image.h"
-#include "files/sauce_bytes.h"
 
 namespace vantorel::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "files/text_lines.h"
+#include "codecs/text_lines.h"
 #include "support/file_size_limit.h"
 #include "support/script.h"
 #include "support/time_bound.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/attribute.h"
+#include "pc/attribute.h"
 
 namespace vantorel {
 namespace {

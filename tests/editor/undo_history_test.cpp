@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/image_shift.h"
+#include "image/image_shift.h"
 
 namespace vantorel::testing {
 namespace {

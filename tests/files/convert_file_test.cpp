@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "files/corpus_fixture.h"
+#include "codecs/unsaveable_cells.h"
 #include "files/load_image.h"
 #include "files/save_image.h"
-#include "files/unsaveable_cells.h"
+#include "platform/files.h"
+#include "support/corpus_fixture.h"
 #include "support/script.h"
 
 namespace vantorel::testing {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "files/ansi_decoder.h"
-#include "files/binary_decoder.h"
-#include "files/codec_cells.h"
-#include "files/corpus_fixture.h"
-#include "files/pipe_decoder.h"
-#include "files/sauce.h"
+#include "codecs/ansi_decoder.h"
+#include "codecs/binary_decoder.h"
+#include "codecs/codec_cells.h"
+#include "codecs/pipe_decoder.h"
+#include "codecs/sauce.h"
 #include "platform/files.h"
+#include "support/corpus_fixture.h"
 
 namespace vantorel::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "console/strings.h"
 #include "platform/files.h"
 #include "support/script.h"
+#include "text/strings.h"
 
 namespace vantorel::testing {
 namespace {

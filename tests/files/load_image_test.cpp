@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "app/main_loop.h"
+#include "codecs/sauce_bytes.h"
 #include "editor/view_position.h"
-#include "files/sauce_bytes.h"
 #include "files/view_file.h"
 #include "platform/files.h"
 #include "support/script.h"

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "files/ansi_decoder.h"
-#include "files/corpus_fixture.h"
-#include "files/sauce_bytes.h"
+#include "codecs/ansi_decoder.h"
+#include "codecs/sauce_bytes.h"
+#include "support/corpus_fixture.h"
 #include "support/script.h"
 #include "support/time_bound.h"
 

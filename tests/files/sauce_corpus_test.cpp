@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "files/corpus_fixture.h"
-#include "files/formats.h"
+#include "codecs/formats.h"
+#include "codecs/sauce.h"
 #include "files/read_image.h"
-#include "files/sauce.h"
 #include "files/save_image.h"
+#include "platform/files.h"
+#include "support/corpus_fixture.h"
 #include "support/script.h"
 
 namespace vantorel::testing {

@@ -12,8 +12,8 @@
 #include <span>
 
 #include "app/main_loop.h"
+#include "codecs/sauce.h"
 #include "files/load_image.h"
-#include "files/sauce.h"
 #include "support/script.h"
 #include "support/time_bound.h"
 

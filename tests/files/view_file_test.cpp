@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "files/sauce_bytes.h"
+#include "codecs/sauce_bytes.h"
 #include "support/script.h"
 
 namespace vantorel::testing {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_codes.h"
+#include "pc/key_codes.h"
 
 namespace vantorel {
 namespace {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/pc_colours.h"
+#include "pc/pc_colours.h"
 
 namespace vantorel {
 namespace {

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/key_codes.h"
+#include "pc/key_codes.h"
 #include "platform/pseudo_terminal.h"
 #include "platform/terminal_signals.h"
 #include "support/emulator.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/cp437.h"
-#include "platform/pc_colours.h"
+#include "pc/cp437.h"
+#include "pc/pc_colours.h"
 
 namespace vantorel::testing {
 

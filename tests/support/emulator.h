@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/screen_cell.h"
+#include "pc/screen_cell.h"
 #include "platform/terminal_colours.h"
 
 struct VTerm;

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "editor/image_buffer.h"
 #include "editor/session.h"
 #include "editor/view_position.h"
+#include "image/image_buffer.h"
 
 namespace vantorel::testing {
 

@@ -10,8 +10,8 @@
 
 #include "console/console.h"
 #include "editor/session.h"
+#include "pc/key_codes.h"
 #include "platform/display.h"
-#include "platform/key_codes.h"
 #include "platform/key_source.h"
 #include "platform/memory.h"
 

@@ -1,0 +1,61 @@
+#include "codecs/unsaveable_cells.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "codecs/ansi_decoder.h"
+#include "codecs/pipe_decoder.h"
+#include "codecs/text_lines.h"
+
+namespace vantorel {
+
+namespace {
+
+bool ReadsAsCharacter(Decoder decoder, uint8_t ch) {
+  return decoder == Decoder::Ansi ? PlacedAsText(ch) : LineEnds::IsChar(ch);
+}
+
+// The cells whose character starts a code where the pipe decoder reads `line`, the cells'
+// characters standing at `cells` (shifted by `shift`). Only the cells can start one: the
+// encoder's own codes are whole, and no code begins in a character and ends in one of them.
+int CodeStarts(std::string_view line, const std::vector<size_t>& cells, size_t shift,
+               bool firstLine) {
+  int count = 0;
+  size_t next = 0;
+  bool placed = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    while (next < cells.size() && cells[next] + shift < i) ++next;
+    const size_t code = PipeCodeLength(line, i, firstLine && !placed);
+    if (code == 0) {
+      placed = true;
+      continue;
+    }
+    if (next < cells.size() && cells[next] + shift == i) ++count;
+    i += code - 1;
+  }
+  return count;
+}
+
+}  // namespace
+
+int CountUnsaveableCells(const ImageBuffer& image, const EncodeRequest& request) {
+  const FormatInfo& info = InfoOf(request.Format);
+  if (info.Encode == Encoder::Cells) return 0;
+  int count = 0;
+  for (int y = request.Y1; y <= request.LastRow; ++y)
+    for (int x = request.X1; x <= request.X2; ++x)
+      count += !ReadsAsCharacter(info.Decode, image.At(x, y).Char);
+  if (info.Decode != Decoder::Pipe) return count;
+
+  TextEncoder encoder;
+  std::string header = encoder.Start(image, request);
+  for (int y = request.Y1; y <= request.LastRow; ++y) {
+    count += CodeStarts(header + encoder.EncodeRow(y), encoder.CellOffsets(), header.size(),
+                        y == request.Y1);
+    header.clear();
+  }
+  return count;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,24 @@
+#include "image/image_buffer.h"
+
+#include <gtest/gtest.h>
+
+namespace vantorel::testing {
+namespace {
+
+TEST(IsBlankCell, OnlyASpaceOnBlackWithoutBlinkIsBlank) {
+  EXPECT_TRUE(IsBlankCell(Cell{' ', 0x0F}));
+  EXPECT_TRUE(IsBlankCell(Cell{' ', 0x00}));
+  EXPECT_FALSE(IsBlankCell(Cell{' ', 0x87}));  // blink on a space
+  EXPECT_FALSE(IsBlankCell(Cell{' ', 0x10}));
+  EXPECT_FALSE(IsBlankCell(Cell{0x00, 0x00}));
+}
+
+// Two bytes a cell and nothing more: the largest image stays under 4 MB.
+TEST(ImageBuffer, TheLargestImageTakesUnderFourMegabytes) {
+  const ImageBuffer largest(kMaxImageCols, kMaxImageRows);
+  EXPECT_EQ(largest.Bytes(), 3'200'000u);
+  EXPECT_LT(largest.Bytes(), 4u << 20);
+}
+
+}  // namespace
+}  // namespace vantorel::testing

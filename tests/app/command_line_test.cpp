@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "files/formats.h"
+#include "codecs/formats.h"
 
 namespace vantorel::testing {
 namespace {

@@ -6,7 +6,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/scripts/deps.sh"
 vantorel_need build
 build="$here/build"
-# A new build folder leaves the tests out (./test.sh turns them on); an existing one keeps its choice.
+# A new build folder leaves the tests out (./test.sh turns them on); an existing one keeps
+# its choice.
 options=()
 [ -f "$build/CMakeCache.txt" ] || options+=(-DVANTOREL_TESTS=OFF)
 mkdir -p "$build"

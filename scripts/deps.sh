@@ -2,8 +2,8 @@
 # one "package check" a line: the check is a command on PATH, or a file when it starts with /.
 #   vantorel_need LIST...      the packages of the lists that are missing, installed
 #   vantorel_install PACKAGE...
-# As root they are installed with apt-get; otherwise the apt-get line is printed (with sudo
-# when not root) and the script stops.
+# As root the missing packages are installed with apt-get; otherwise (or without apt-get) the
+# line to run is printed, with sudo for a user, and the script stops.
 
 # Building and running the editor (./run.sh, the README's Install).
 VANTOREL_DEPS_build=(

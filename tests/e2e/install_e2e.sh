@@ -12,13 +12,13 @@ trap 'rm -rf "$work"; e2e_cleanup' EXIT
 home="$work/home" tree="$work/vantorel"
 mkdir -p "$home" "$tree" "$work/tmp"
 
-snapshot="$(git -C "$repository" stash create)" || e2e_fail "$repository is not a git checkout"
+snapshot="$(git -C "$repository" stash create)" || e2e_fail "cannot read the tracked files of $repository"
 git -C "$repository" archive "${snapshot:-HEAD}" | tar -x -C "$tree" || e2e_fail "git archive failed"
 
 # Runs a command line in the fresh tree with nothing of this environment but PATH.
 clean() {
   (cd "$tree" && env -i HOME="$home" PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 \
-    TMPDIR="$work/tmp" CMAKE_BUILD_PARALLEL_LEVEL=8 bash --norc --noprofile -c "$1")
+    TMPDIR="$work/tmp" CMAKE_BUILD_PARALLEL_LEVEL=8 bash --norc --noprofile -c "$1" </dev/null)
 }
 
 # The Install section's command lines; the root install (into /usr/local) and the package's
@@ -38,7 +38,8 @@ while read -r command; do
 done <<<"$commands"
 
 # Without the tests nothing of GoogleTest or libvterm was looked for.
-grep -qiE '^[^/#]*(gtest|vterm)' "$tree/build-release/CMakeCache.txt" && e2e_fail "the tests' libraries were looked for"
+grep -qiE '^[^/#]*(gtest|vterm)' "$tree/build-release/CMakeCache.txt" &&
+  e2e_fail "the tests' libraries were looked for"
 
 prefix="$home/.local"
 for file in bin/vantorel share/man/man1/vantorel.1 share/vantorel/DEFAULT.MCI share/vantorel/MORE.MCI \

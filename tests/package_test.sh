@@ -59,4 +59,8 @@ for library in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
   [[ ", $depends," == *", $owner "* || ", $depends," == *", $owner,"* ]] ||
     fail "Depends does not name $owner (for $library): [$depends]"
 done
+# A library the program only opens (libansilove, for pictures) is no dependency.
+if ! readelf -d "$program" | grep -q 'NEEDED.*libansilove'; then
+  [[ $depends != *libansilove* ]] || fail "Depends names libansilove, which the program opens: [$depends]"
+fi
 echo "PASS"

@@ -16,12 +16,14 @@ VANTOREL_DEPS_build=(
 )
 # The rest of ./test.sh and the package test: GoogleTest; libvterm, the terminal emulator the
 # screen writer's output is checked on; tmux for the end-to-end tests; ansilove and
-# ImageMagick, whose pictures the PNG export is compared with; git, whose files the install
+# ImageMagick, whose pictures the PNG export is compared with, and libpng, with which the
+# tests compare the reference renderer's pictures pixel by pixel; git, whose files the install
 # test builds; man, with which it finds the installed page; dpkg-shlibdeps and file, with which
 # cpack finds the package's dependencies.
 VANTOREL_DEPS_test=(
   "libgtest-dev /usr/include/gtest/gtest.h"
   "libvterm-dev /usr/include/vterm.h"
+  "libpng-dev /usr/include/png.h"
   "tmux tmux"
   "ansilove ansilove"
   "imagemagick compare"

@@ -44,10 +44,6 @@ enum class Change {
   Load,   // the image is replaced: a new history
 };
 
-// Keys whose changes merge into one undo step while they follow each other (typing also
-// only on one row).
-enum class Merge { None, Typing, Backspace, Delete, Draw };
-
 // A command: its id, a short name, what it does with the argument its key or menu entry
 // gives (the character to type, the number of a set; 0 where none is needed), and what it
 // may change for undo.

@@ -82,8 +82,8 @@ void PerformRecorded(Session& s, const Command& command, int argument) {
   EditorState& e = s.state;
   UndoHistory& history = s.undo;
   const int y = e.CursorY;
-  const UndoRun run{static_cast<int>(command.Merges), command.Merges == Merge::Typing ? y : 0};
-  const bool continueRun = run.Kind != 0 && run == s.undoRun;
+  const UndoRun run{command.Merges, command.Merges == Merge::Typing ? y : 0};
+  const bool continueRun = run.Kind != Merge::None && run == s.undoRun;
   const UndoPlace before = PlaceOf(s);
   bool recorded = false;
   try {
@@ -103,7 +103,7 @@ void PerformRecorded(Session& s, const Command& command, int argument) {
 }
 
 void PerformDrawStep(Session& s, const std::function<void()>& draw) {
-  const UndoRun run{static_cast<int>(Merge::Draw), 0};
+  const UndoRun run{Merge::Draw, 0};
   const int y = s.state.CursorY;
   s.undo.BeginRows(s.image, PlaceOf(s), y - 1, y + 1, run == s.undoRun);
   draw();

@@ -21,7 +21,7 @@ std::optional<int> AskSide(Console& con, const char* side, int most, int current
   WritePipe(con, std::string("|14Image ") + side + " (1-" + digits + ", Default is " +
                      IntToStr(current) + ") : ");
   const std::string answer = InputMask(con, std::string(digits.size(), '0'), "S");
-  if (answer == "\x1b") return std::nullopt;
+  if (answer == kEscAnswer) return std::nullopt;
   const int value = StrToInt(answer);
   return value >= 1 && value <= most ? value : current;
 }

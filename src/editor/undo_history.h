@@ -16,10 +16,14 @@ struct UndoPlace {
   bool operator==(const UndoPlace&) const = default;
 };
 
-// The run of keys whose changes merge into one step: the kind of key (0: none) and, for
-// typing, the row it types on. The caller keeps it between keys.
+// Keys whose changes merge into one undo step while they follow each other (typing also
+// only on one row).
+enum class Merge { None, Typing, Backspace, Delete, Draw };
+
+// The run of keys whose changes merge into one step: the kind of key and, for typing, the
+// row it types on. The caller keeps it between keys.
 struct UndoRun {
-  int Kind = 0;
+  Merge Kind = Merge::None;
   int Row = 0;
   bool operator==(const UndoRun&) const = default;
 };
@@ -68,7 +72,6 @@ class UndoHistory {
   bool IsSaved(const ImageBuffer& image) const { return savedImage_ && image == *savedImage_; }
 
   bool CanUndo() const { return position_ > 0; }
-  bool CanRedo() const { return position_ < steps_.size(); }
   size_t Steps() const { return steps_.size(); }
   size_t Bytes() const { return bytes_; }
 

@@ -78,24 +78,24 @@ void EndWithoutMemory(Session& s, Change changes, bool recorded, bool continueRu
 
 }  // namespace
 
-void PerformRecorded(Session& s, const Command& command, int argument) {
+void RunRecorded(Session& s, Change changes, Merge merges, const std::function<void()>& command) {
   EditorState& e = s.state;
   UndoHistory& history = s.undo;
   const int y = e.CursorY;
-  const UndoRun run{command.Merges, command.Merges == Merge::Typing ? y : 0};
+  const UndoRun run{merges, merges == Merge::Typing ? y : 0};
   const bool continueRun = run.Kind != Merge::None && run == s.undoRun;
   const UndoPlace before = PlaceOf(s);
   bool recorded = false;
   try {
-    Record(s, command.Changes, before, continueRun);
+    Record(s, changes, before, continueRun);
     recorded = true;
-    command.Run(s, argument);
+    command();
   } catch (const std::bad_alloc&) {
-    return EndWithoutMemory(s, command.Changes, recorded, continueRun);
+    return EndWithoutMemory(s, changes, recorded, continueRun);
   }
-  if (command.Changes != Change::None) {
+  if (changes != Change::None) {
     const bool kept = history.End(s.image, PlaceOf(s));
-    if (command.Changes == Change::Load && (kept || e.CurrentFileName != before.FileName))
+    if (changes == Change::Load && (kept || e.CurrentFileName != before.FileName))
       history.Reset(s.image);
   }
   if (!e.Modified) history.MarkSaved(s.image);

@@ -7,6 +7,7 @@
 #include "block/block_mode.h"
 #include "config/config_menu.h"
 #include "config/sauce_page.h"
+#include "editor/changes.h"
 #include "editor/char_sets.h"
 #include "editor/color_picker.h"
 #include "editor/cursor.h"
@@ -49,8 +50,7 @@ void ChangeBackground(Session& s, int) {
 // The cells stay; bit 7 becomes a bright background or blink again.
 void ToggleIce(Session& s, int) {
   s.image.SetIce(!s.image.Ice());
-  s.state.Modified = true;
-  s.state.DrawnTop = 0;
+  ImageChangedOutsideHistory(s);
 }
 
 void TypeMciCode(Session& s, int) {

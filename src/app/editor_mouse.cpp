@@ -6,6 +6,7 @@
 #include "app/arrow_step.h"
 #include "app/commands.h"
 #include "block/block_view.h"
+#include "editor/changes.h"
 #include "editor/view_position.h"
 
 namespace vantorel {
@@ -110,7 +111,7 @@ void EndMouseDrag(Session& s) {
   MouseDrag& drag = s.state.Drag;
   if (!drag.Held) return;
   if (drag.LiftPen) Perform(s, CommandId::PenUp);
-  if (drag.Moved) s.state.DrawnTop = 0;  // the highlight goes
+  if (drag.Moved) ViewPaintedOver(s);  // the highlight goes
   drag = MouseDrag{};
 }
 

@@ -4,6 +4,7 @@
 
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/changes.h"
 #include "editor/view_position.h"
 
 namespace vantorel {
@@ -25,8 +26,14 @@ void Restore(Session& s, const std::optional<UndoPlace>& place, const char* noth
   e.LeftColumn = place->LeftColumn;
   MoveCursorAndView(s, place->X, place->Y, place->TopLine);
   e.CurrentFileName = place->FileName;
-  e.Modified = !s.undo.IsSaved(s.image);
-  e.DrawnTop = 0;
+  ImageBackInHistory(s, s.undo.IsSaved(s.image));
+}
+
+// The end of a step: the main loop hears what changed.
+void Report(Session& s, const std::optional<ImageChange>& change) {
+  if (!change) return;
+  if (change->Whole) return WholeImageChanged(s);
+  if (change->First <= change->Last) ImageRowsChanged(s, change->First, change->Last);
 }
 
 // What the command is about to change, recorded before it runs.
@@ -63,7 +70,7 @@ bool IsShift(Change change) {
 void EndWithoutMemory(Session& s, Change changes, bool recorded, bool continueRun) {
   try {
     const bool kept =
-        changes != Change::None && !IsShift(changes) && s.undo.End(s.image, PlaceOf(s));
+        changes != Change::None && !IsShift(changes) && s.undo.End(s.image, PlaceOf(s)).has_value();
     if (kept && recorded && !continueRun) {
       Restore(s, s.undo.Undo(s.image), "");
       s.undo.DropRedo();  // the half-done change is no step to redo
@@ -71,7 +78,7 @@ void EndWithoutMemory(Session& s, Change changes, bool recorded, bool continueRu
   } catch (const std::bad_alloc&) {
   }
   s.undoRun = {};
-  s.state.DrawnTop = 0;
+  ViewPaintedOver(s);
   ClearPromptLine(s.console);
   WritePipe(s.console, "|12Not Enough Memory");
 }
@@ -85,6 +92,7 @@ void RunRecorded(Session& s, Change changes, Merge merges, const std::function<v
   const UndoRun run{merges, merges == Merge::Typing ? y : 0};
   const bool continueRun = run.Kind != Merge::None && run == s.undoRun;
   const UndoPlace before = PlaceOf(s);
+  const unsigned cleanMarks = e.CleanMarks;
   bool recorded = false;
   try {
     Record(s, changes, before, continueRun);
@@ -94,9 +102,14 @@ void RunRecorded(Session& s, Change changes, Merge merges, const std::function<v
     return EndWithoutMemory(s, changes, recorded, continueRun);
   }
   if (changes != Change::None) {
-    const bool kept = history.End(s.image, PlaceOf(s));
-    if (changes == Change::Load && (kept || e.CurrentFileName != before.FileName))
-      history.Reset(s.image);
+    const std::optional<ImageChange> change = history.End(s.image, PlaceOf(s));
+    if (changes == Change::Load) {
+      if (change || e.CurrentFileName != before.FileName) history.Reset(s.image);
+    } else if (e.CleanMarks == cleanMarks) {
+      Report(s, change);
+    } else if (change) {
+      ViewPaintedOver(s);  // a new image (Clear): its changes are no unsaved ones
+    }
   }
   if (!e.Modified) history.MarkSaved(s.image);
   s.undoRun = run;
@@ -107,7 +120,7 @@ void PerformDrawStep(Session& s, const std::function<void()>& draw) {
   const int y = s.state.CursorY;
   s.undo.BeginRows(s.image, PlaceOf(s), y - 1, y + 1, run == s.undoRun);
   draw();
-  s.undo.End(s.image, PlaceOf(s));
+  Report(s, s.undo.End(s.image, PlaceOf(s)));
   s.undoRun = run;
 }
 

@@ -3,6 +3,7 @@
 #include "block/block_keys.h"
 #include "block/block_ops.h"
 #include "console/pipe_writer.h"
+#include "editor/changes.h"
 
 namespace vantorel {
 
@@ -41,7 +42,7 @@ void AlignBlock(Session& s, const BlockRect& block) {
   if (choice == chr::Esc) return;
   const int mode = choice == 'L' ? kAlignLeft : choice == 'R' ? kAlignRight : kAlignCenter;
   for (int y = block.Y1; y <= block.Y2; ++y) AlignBlockRow(s, y, mode, block.X1, block.X2);
-  s.state.Modified = true;
+  ImageRowsChanged(s, block.Y1, block.Y2);
 }
 
 }  // namespace vantorel

@@ -1,5 +1,6 @@
 #include "editor/half_block_brush.h"
 
+#include "editor/changes.h"
 #include "editor/half_block.h"
 #include "editor/view_position.h"
 #include "pc/attribute.h"
@@ -48,8 +49,7 @@ void PaintHalf(Session& s) {
   Halves halves = ReadHalves(cell, ice);
   ColourOf(halves, e.CursorHalf) = Foreground(e.CurrentAttr);
   cell = ComposeHalves(halves, ice, e.CursorHalf);
-  e.Modified = true;
-  e.DrawnTop = 0;
+  ImageRowsChanged(s, e.CursorY, e.CursorY);
 }
 
 void PutPenDown(Session& s) {

@@ -6,6 +6,7 @@
 #include "console/input_mask.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/changes.h"
 #include "editor/view_position.h"
 #include "text/strings.h"
 
@@ -51,7 +52,7 @@ void AskAndResize(Session& s) {
     }
   }
   image.Resize(*width, *height, s.BlankCell());
-  s.state.Modified = true;
+  WholeImageChanged(s);
   MoveCursorTo(s, s.state.CursorX, s.state.CursorY);
 }
 
@@ -63,7 +64,7 @@ void ImageSizeCommand(Session& s) {
   AskAndResize(s);
   HideCursor(con);
   ClearPromptLine(con);
-  s.state.DrawnTop = 0;
+  ViewPaintedOver(s);
 }
 
 }  // namespace vantorel

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editor/changes.h"
 #include "editor/char_sets.h"
 
 namespace vantorel {
@@ -176,8 +177,7 @@ void LineDrawStep(Session& s, Direction direction) {
   const uint8_t target = ExtendShape(Opposite(move), around[Index(direction)].Shape, style);
   s.image.At(tx, ty) = Cell{BoxCharFor(target), s.state.CurrentAttr};
 
-  s.state.Modified = true;
-  s.state.DrawnTop = 0;
+  ImageRowsChanged(s, std::min(y, ty), std::max(y, ty));
 }
 
 }  // namespace vantorel

@@ -28,6 +28,13 @@ struct UndoRun {
   bool operator==(const UndoRun&) const = default;
 };
 
+// What a step changed of the image: rows First..Last, or (Whole) anything, its size included.
+struct ImageChange {
+  bool Whole = false;
+  int First = 0, Last = 0;
+  bool operator==(const ImageChange&) const = default;
+};
+
 // A row or a column that a command moves the image's cells by.
 enum class ImageShift { InsertRow, DeleteRow, InsertColumn, DeleteColumn };
 
@@ -53,8 +60,9 @@ class UndoHistory {
   void BeginShift(const ImageBuffer& image, const UndoPlace& place, ImageShift shift, int at);
   // Anything in the image may change, its size included.
   void BeginWhole(const ImageBuffer& image, const UndoPlace& place);
-  // The change is done; a step that changed nothing is dropped. True when a step was kept.
-  bool End(const ImageBuffer& image, const UndoPlace& place);
+  // The change is done; a step that changed nothing is dropped. What the kept step changed
+  // (of a run, the rows of its last command); nothing when no step was kept.
+  std::optional<ImageChange> End(const ImageBuffer& image, const UndoPlace& place);
 
   // The image as it was before the last step (after the next one), and where to put the
   // editor; nothing when there is no step to undo (redo).

@@ -2,7 +2,6 @@
 
 #include "app/commands.h"
 #include "app/undo_steps.h"
-#include "editor/changes.h"
 #include "editor/half_block_brush.h"
 #include "editor/line_draw.h"
 
@@ -36,7 +35,6 @@ void ArrowStep(Session& s, Direction d) {
       PaintHalf(s);
     } else if (e.ColorDrawMode) {
       s.image.At(e.CursorX, e.CursorY).Attr = e.CurrentAttr;
-      ImageRowsChanged(s, e.CursorY, e.CursorY);
     }
   });
 }

@@ -24,7 +24,6 @@ void TypeChar(Session& s, uint8_t ch) {
   EditorState& e = s.state;
   if (e.InsertMode) ShiftCellsRight(s.image, e.CursorX, e.CursorY);
   s.image.At(e.CursorX, e.CursorY) = Cell{ch, e.CurrentAttr};
-  ImageRowsChanged(s, e.CursorY, e.CursorY);
   CursorRight(s);
 }
 
@@ -32,7 +31,6 @@ void DeleteChar(Session& s) {
   EditorState& e = s.state;
   ShiftCellsLeft(s.image, e.CursorX, e.CursorY);
   s.image.At(s.image.Width(), e.CursorY) = s.BlankCell();
-  ImageRowsChanged(s, e.CursorY, e.CursorY);
 }
 
 void Backspace(Session& s) {
@@ -44,7 +42,6 @@ void Backspace(Session& s) {
     } else {
       // A space in the current colour, not the blank cell.
       s.image.At(e.CursorX, e.CursorY) = Cell{' ', e.CurrentAttr};
-      ImageRowsChanged(s, e.CursorY, e.CursorY);
     }
   } else if (e.CursorY > 1 && s.config.BackSpaceWrap) {
     CursorUp(s);
@@ -67,14 +64,12 @@ void InsertLine(Session& s) {
   ShiftRowsDown(s.image, s.state.CursorY);
   Cell* row = s.image.Row(s.state.CursorY);
   std::fill(row, row + s.image.Width(), s.BlankCell());
-  ImageRowsChanged(s, s.state.CursorY, s.image.Height());
 }
 
 void DeleteLine(Session& s) {
   ShiftRowsUp(s.image, s.state.CursorY);
   Cell* row = s.image.Row(s.image.Height());
   std::fill(row, row + s.image.Width(), s.BlankCell());
-  ImageRowsChanged(s, s.state.CursorY, s.image.Height());
 }
 
 void InsertColumn(Session& s) {
@@ -83,7 +78,6 @@ void InsertColumn(Session& s) {
     ShiftCellsRight(s.image, x, y);
     s.image.At(x, y) = s.BlankCell();
   }
-  ImageRowsChanged(s, 1, s.image.Height());
 }
 
 void DeleteColumn(Session& s) {
@@ -92,7 +86,6 @@ void DeleteColumn(Session& s) {
     ShiftCellsLeft(s.image, x, y);
     s.image.At(s.image.Width(), y) = s.BlankCell();
   }
-  ImageRowsChanged(s, 1, s.image.Height());
 }
 
 void ConfirmClearImage(Session& s) {

@@ -1,6 +1,5 @@
 #include "editor/half_block_brush.h"
 
-#include "editor/changes.h"
 #include "editor/half_block.h"
 #include "editor/view_position.h"
 #include "pc/attribute.h"
@@ -49,7 +48,6 @@ void PaintHalf(Session& s) {
   Halves halves = ReadHalves(cell, ice);
   ColourOf(halves, e.CursorHalf) = Foreground(e.CurrentAttr);
   cell = ComposeHalves(halves, ice, e.CursorHalf);
-  ImageRowsChanged(s, e.CursorY, e.CursorY);
 }
 
 void PutPenDown(Session& s) {

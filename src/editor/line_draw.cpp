@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "editor/changes.h"
 #include "editor/char_sets.h"
 
 namespace vantorel {
@@ -176,8 +175,6 @@ void LineDrawStep(Session& s, Direction direction) {
   if (centre.Shape != 0) centreCell.Char = BoxCharFor(ExtendShape(move, centre.Shape, style));
   const uint8_t target = ExtendShape(Opposite(move), around[Index(direction)].Shape, style);
   s.image.At(tx, ty) = Cell{BoxCharFor(target), s.state.CurrentAttr};
-
-  ImageRowsChanged(s, std::min(y, ty), std::max(y, ty));
 }
 
 }  // namespace vantorel

@@ -170,7 +170,7 @@ std::optional<ImageChange> UndoHistory::End(const ImageBuffer& image, const Undo
       if (step->Rows.empty()) return std::nullopt;
     } else {
       step->WholeAfter = std::make_unique<ImageBuffer>(image);
-      change.Whole = true;
+      change = {true, 1, image.Height()};
     }
   } else {
     for (size_t i : step->Touched) {

@@ -28,7 +28,8 @@ struct UndoRun {
   bool operator==(const UndoRun&) const = default;
 };
 
-// What a step changed of the image: rows First..Last, or (Whole) anything, its size included.
+// What a step changed of the image: rows First..Last, or (Whole) anything, its size included
+// (First..Last then the image's rows).
 struct ImageChange {
   bool Whole = false;
   int First = 0, Last = 0;

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "codecs/encode_image.h"
-#include "codecs/unsaveable_cells.h"
 #include "console/input_mask.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"

@@ -69,11 +69,13 @@ bool IsShift(Change change) {
 // again here, which leaves the image as the command left it.
 void EndWithoutMemory(Session& s, Change changes, bool recorded, bool continueRun) {
   try {
-    const bool kept =
-        changes != Change::None && !IsShift(changes) && s.undo.End(s.image, PlaceOf(s)).has_value();
-    if (kept && recorded && !continueRun) {
+    std::optional<ImageChange> change;
+    if (changes != Change::None && !IsShift(changes)) change = s.undo.End(s.image, PlaceOf(s));
+    if (change && recorded && !continueRun) {
       Restore(s, s.undo.Undo(s.image), "");
       s.undo.DropRedo();  // the half-done change is no step to redo
+    } else {
+      Report(s, change);  // the run's step keeps what the command did
     }
   } catch (const std::bad_alloc&) {
   }

@@ -14,11 +14,6 @@ namespace vantorel {
 
 namespace {
 
-void MarkChanged(Session& s) {
-  s.state.Modified = true;
-  s.state.DrawnTop = 0;
-}
-
 uint8_t StepBackground(uint8_t attr, int step, bool ice) {
   return OnBackground(attr, Background(attr, ice) + step, ice);
 }
@@ -29,7 +24,6 @@ void TypeChar(Session& s, uint8_t ch) {
   EditorState& e = s.state;
   if (e.InsertMode) ShiftCellsRight(s.image, e.CursorX, e.CursorY);
   s.image.At(e.CursorX, e.CursorY) = Cell{ch, e.CurrentAttr};
-  ImageRowsChanged(s, e.CursorY, e.CursorY);
   CursorRight(s);
 }
 
@@ -37,7 +31,6 @@ void DeleteChar(Session& s) {
   EditorState& e = s.state;
   ShiftCellsLeft(s.image, e.CursorX, e.CursorY);
   s.image.At(s.image.Width(), e.CursorY) = s.BlankCell();
-  MarkChanged(s);
 }
 
 void Backspace(Session& s) {
@@ -49,7 +42,6 @@ void Backspace(Session& s) {
     } else {
       // A space in the current colour, not the blank cell.
       s.image.At(e.CursorX, e.CursorY) = Cell{' ', e.CurrentAttr};
-      MarkChanged(s);
     }
   } else if (e.CursorY > 1 && s.config.BackSpaceWrap) {
     CursorUp(s);
@@ -72,14 +64,12 @@ void InsertLine(Session& s) {
   ShiftRowsDown(s.image, s.state.CursorY);
   Cell* row = s.image.Row(s.state.CursorY);
   std::fill(row, row + s.image.Width(), s.BlankCell());
-  MarkChanged(s);
 }
 
 void DeleteLine(Session& s) {
   ShiftRowsUp(s.image, s.state.CursorY);
   Cell* row = s.image.Row(s.image.Height());
   std::fill(row, row + s.image.Width(), s.BlankCell());
-  MarkChanged(s);
 }
 
 void InsertColumn(Session& s) {
@@ -88,7 +78,6 @@ void InsertColumn(Session& s) {
     ShiftCellsRight(s.image, x, y);
     s.image.At(x, y) = s.BlankCell();
   }
-  MarkChanged(s);
 }
 
 void DeleteColumn(Session& s) {
@@ -97,7 +86,6 @@ void DeleteColumn(Session& s) {
     ShiftCellsLeft(s.image, x, y);
     s.image.At(s.image.Width(), y) = s.BlankCell();
   }
-  MarkChanged(s);
 }
 
 void ConfirmClearImage(Session& s) {
@@ -109,7 +97,7 @@ void ConfirmClearImage(Session& s) {
   }
   HideCursor(con);
   ClearPromptLine(con);
-  s.state.DrawnTop = 0;
+  ViewPaintedOver(s);
 }
 
 uint8_t NextForeground(uint8_t attr) { return WithForeground(attr, Foreground(attr) + 1); }

@@ -1,7 +1,10 @@
 #include "editor/view.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
+#include "editor/changes.h"
 #include "editor/view_position.h"
 #include "editor/view_size.h"
 
@@ -30,8 +33,11 @@ void DrawImageRows(Console& console, const ImageBuffer& image, ViewOrigin origin
           out[drawn] = ScreenCell{cell.Char, cell.Attr};
         }
       } else {
-        for (; drawn < columns; ++drawn)
-          out[drawn] = ScreenCell{cells[drawn].Char, cells[drawn].Attr};
+        // An image cell and a screen cell are the same two bytes: a row is one copy.
+        static_assert(sizeof(Cell) == sizeof(ScreenCell) &&
+                      offsetof(Cell, Attr) == offsetof(ScreenCell, Attr));
+        std::memcpy(out, cells, sizeof(Cell) * static_cast<size_t>(columns));
+        drawn = columns;
       }
     }
     std::fill(out + drawn, out + viewCols, kOutside);
@@ -44,7 +50,7 @@ void Redraw(Session& s) {
 
 void ClearImage(Session& s) {
   s.state.CurrentFileName.clear();
-  s.state.Modified = false;
+  ImageIsClean(s);
   s.image = ImageBuffer(kNewImageCols, kNewImageRows, s.BlankCell());
   MoveCursorTo(s, s.state.CursorX, s.state.CursorY);
 }

@@ -6,13 +6,11 @@
 
 #include "app/main_loop.h"
 #include "editor/char_sets.h"
+#include "support/pattern_image.h"
 #include "support/script.h"
 
 namespace vantorel::testing {
 namespace {
-
-// Every cell different: the column in the character, the row in the attribute.
-Cell Pattern(int x, int y) { return Cell{static_cast<uint8_t>(x), static_cast<uint8_t>(y)}; }
 
 struct EditingSession : ScriptedSession {
   EditingSession() {
@@ -57,10 +55,7 @@ TEST(TypeChar, OverwritesInTheCurrentColourAndStepsRight) {
   EXPECT_EQ(t.s.image.At(7, 2), Pattern(7, 2));
   EXPECT_EQ(t.s.state.CursorX, 7);
   EXPECT_EQ(t.s.state.LastDirection, Direction::Right);
-  EXPECT_TRUE(t.s.state.Modified);
-  // The typed row is drawn at once; the rest of the view needs no redraw.
-  EXPECT_EQ(t.console.At(6, 2).Char, 0x01);
-  EXPECT_EQ(t.s.state.DrawnTop, 1);
+  t.ExpectChanged();
 }
 
 TEST(TypeChar, InsertModeNearTheEndDropsTheCellOfColumn80) {

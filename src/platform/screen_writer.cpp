@@ -89,6 +89,7 @@ void ScreenWriter::Resize(int width, int height) {
   unknownInRow_.assign(static_cast<size_t>(height), width);
   // Sized once: a move holds pointers to the kept strings. No count or coordinate exceeds
   // the larger side.
+  plannedCount_ = 0;  // the plans point into the kept strings
   addresses_.assign(shown_.size(), "");
   for (std::vector<std::string>& kept : params_)
     kept.assign(static_cast<size_t>(std::max(width, height) + 1), "");
@@ -167,6 +168,18 @@ bool ScreenWriter::Steps(Step& step, const std::string& one, Parametrized many, 
 }
 
 ScreenWriter::Move ScreenWriter::PlanMove(Position from, int x, int y) {
+  const size_t kept = std::min(plannedCount_, planned_.size());
+  for (size_t i = 0; i < kept; ++i) {
+    const PlannedMove& p = planned_[i];
+    if (p.From.X == from.X && p.From.Y == from.Y && p.X == x && p.Y == y) return p.Plan;
+  }
+  const Move move = FindMove(from, x, y);
+  planned_[plannedCount_++ % planned_.size()] = {from, x, y, move};
+  return move;
+}
+
+// The shortest way from `from` to (x, y): an address, or steps and parametrized moves.
+ScreenWriter::Move ScreenWriter::FindMove(Position from, int x, int y) {
   Move best;
   best.Steps[0] = {&Address(x, y), 1};
   if (from.Y < 0 || (from.X < 0 && from.X != kPastLastColumn)) return best;

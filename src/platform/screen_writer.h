@@ -85,6 +85,7 @@ class ScreenWriter {
   const std::string& Address(int x, int y);
   bool Steps(Step& step, const std::string& one, Parametrized many, int n);
   Move PlanMove(Position from, int x, int y);
+  Move FindMove(Position from, int x, int y);
   void MoveTo(int x, int y);
   void Emit(const Step& step);
   size_t PenChangeSize(const Pen& from, const Pen& to);
@@ -128,6 +129,14 @@ class ScreenWriter {
   std::array<std::optional<ParameterString>, kCount> paramForms_;
   std::optional<ParameterString> addressForm_;
   std::vector<Run> runs_;
+  // The last moves planned: ordering the runs plans the moves their writing makes again.
+  struct PlannedMove {
+    Position From;
+    int X, Y;
+    Move Plan;
+  };
+  std::array<PlannedMove, 8> planned_{};
+  size_t plannedCount_ = 0;
 };
 
 }  // namespace vantorel

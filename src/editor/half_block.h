@@ -29,4 +29,8 @@ Halves ReadHalves(Cell cell, bool ice);
 // bright bit.
 Cell ComposeHalves(Halves halves, bool ice, Half paintedLast);
 
+// Half row `halfRow` of column x (0: the upper half of row 1) painted in `colour`, the
+// cell composed as above.
+void PaintHalfAt(ImageBuffer& image, int x, int halfRow, int colour);
+
 }  // namespace vantorel

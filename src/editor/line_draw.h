@@ -15,6 +15,8 @@ struct BoxClass {
 BoxClass ClassifyBoxChar(uint8_t ch);
 uint8_t ExtendShape(uint8_t directionBit, uint8_t shape, int style);
 uint8_t BoxCharFor(uint8_t shape);
+// The stroke bits (0x10, 0x20) of line style 1..4: single, double, double across, double down.
+uint8_t StyleStrokes(int style);
 int LineStyle(const Session& s);
 // One drawing step for the arrow with this scan code (0x48, 0x4B, 0x4D, 0x50), run before
 // the cursor step of the same key.

@@ -5,14 +5,17 @@
 #include "app/menu_table.h"
 #include "app/undo_steps.h"
 #include "block/block_mode.h"
+#include "block/shape_tool.h"
 #include "config/config_menu.h"
 #include "config/sauce_page.h"
 #include "editor/char_sets.h"
 #include "editor/color_picker.h"
 #include "editor/cursor.h"
 #include "editor/editing.h"
+#include "editor/fill_tool.h"
 #include "editor/half_block_brush.h"
 #include "editor/image_size.h"
+#include "editor/shading.h"
 #include "editor/view.h"
 #include "files/export_png.h"
 #include "files/load_image.h"
@@ -113,6 +116,14 @@ constexpr std::array<Command, static_cast<size_t>(Id::Count)> kCommands = {{
     {Id::PenDown, "pen-down", Plain<PutPenDown>, Change::Row, Merge::Draw},
     {Id::PenUp, "pen-up", [](Session& s, int) { s.state.PenDown = false; }},
     {Id::GrabHalfColour, "grab-half-colour", Plain<GrabHalfColour>},
+    {Id::Fill, "fill", Plain<FillCommand>, Change::Whole},
+    {Id::Shapes, "shapes", Plain<ShapesCommand>, Change::Whole},
+    {Id::ToggleShading, "toggle-shading", Plain<ToggleShadingBrush>},
+    {Id::ShadeUp, "shade-up", Plain<ShadeUp>, Change::Row},
+    {Id::ShadeDown, "shade-down", Plain<ShadeDown>, Change::Row},
+    // As the half-block pen: its first shade and the arrows that follow are one stroke.
+    {Id::ShadingPenDown, "shading-pen-down", Plain<PutShadingPenDown>, Change::Row, Merge::Draw},
+    {Id::ToggleMirror, "toggle-mirror", [](Session& s, int) { s.state.MirrorMode = !s.state.MirrorMode; }},
     {Id::Load, "load", Plain<LoadImage>, Change::Load},
     {Id::View, "view", Plain<ViewFile>},
     {Id::Save, "save", Plain<SaveWholeImage>},

@@ -57,6 +57,10 @@ std::vector<KeyBinding> MakeBindings() {
       {AltKey('F'), Id::Configure},
       {AltKey('Q'), Id::McIListing},
       {AltKey('K'), Id::ToggleHalfBlock},
+      {AltKey('G'), Id::Fill},
+      {AltKey('R'), Id::Shapes},
+      {AltKey('D'), Id::ToggleShading},
+      {AltKey('N'), Id::ToggleMirror},
       {AltKey(','), Id::PreviousCharSet},
       {AltKey('.'), Id::NextCharSet},
       // A typed 0xE0 (Alt and the keypad) reads as scan code 0.
@@ -92,6 +96,12 @@ constexpr std::array<KeyBinding, 5> kHalfBlockKeys = {{
     {Typed(chr::Tab), Id::PenDown},  // PenUp while the pen is down
 }};
 
+constexpr std::array<KeyBinding, 3> kShadingKeys = {{
+    {Typed(' '), Id::ShadeUp},
+    {Typed(chr::Backspace), Id::ShadeDown},
+    {Typed(chr::Tab), Id::ShadingPenDown},  // PenUp while the pen is down
+}};
+
 std::optional<KeyBinding> Find(std::span<const KeyBinding> table, KeyCode key) {
   for (const KeyBinding& binding : table) {
     if (Matches(binding.Key, key)) return binding;
@@ -114,11 +124,26 @@ KeyBinding BindingFor(KeyCode key) {
 
 std::span<const KeyBinding> HalfBlockBindings() { return kHalfBlockKeys; }
 
-KeyBinding HalfBlockBindingFor(KeyCode key, bool penDown) {
-  std::optional<KeyBinding> binding = Find(kHalfBlockKeys, key);
+namespace {
+
+KeyBinding BrushBindingFor(std::span<const KeyBinding> table, KeyCode key, bool penDown) {
+  std::optional<KeyBinding> binding = Find(table, key);
   if (!binding) return BindingFor(key);
-  if (penDown && binding->Command == Id::PenDown) binding->Command = Id::PenUp;
+  const bool pen = binding->Command == Id::PenDown || binding->Command == Id::ShadingPenDown;
+  if (penDown && pen) binding->Command = Id::PenUp;
   return *binding;
+}
+
+}  // namespace
+
+KeyBinding HalfBlockBindingFor(KeyCode key, bool penDown) {
+  return BrushBindingFor(kHalfBlockKeys, key, penDown);
+}
+
+std::span<const KeyBinding> ShadingBindings() { return kShadingKeys; }
+
+KeyBinding ShadingBindingFor(KeyCode key, bool penDown) {
+  return BrushBindingFor(kShadingKeys, key, penDown);
 }
 
 }  // namespace vantorel

@@ -23,5 +23,8 @@ KeyBinding BindingFor(KeyCode key);
 std::span<const KeyBinding> HalfBlockBindings();
 // The binding of a key in the half-block mode.
 KeyBinding HalfBlockBindingFor(KeyCode key, bool penDown);
+// The same for the shading brush: Space shades up, Backspace down, Tab is the pen.
+std::span<const KeyBinding> ShadingBindings();
+KeyBinding ShadingBindingFor(KeyCode key, bool penDown);
 
 }  // namespace vantorel

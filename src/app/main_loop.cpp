@@ -12,6 +12,7 @@
 #include "editor/direction.h"
 #include "editor/half_block_brush.h"
 #include "editor/line_draw.h"
+#include "editor/shading.h"
 #include "editor/status_line.h"
 #include "editor/view.h"
 #include "editor/window_layout.h"
@@ -42,23 +43,27 @@ void ShowImageColours(Session& s) {
 }  // namespace
 
 // A mouse event goes to the editor's mouse handling. The line-draw step comes before the arrow's
-// cursor step, the colour-draw paint and the pen's paint after it. The half-block brush takes the
-// place of the other two modes.
+// cursor step, the colour-draw paint and the pen's paint after it. The half-block and shading
+// brushes take the place of the other two modes.
 void DispatchKey(Session& s, KeyCode key) {
   EditorState& e = s.state;
   if (key == key::Mouse) return EditorMouse(s, s.console.Mouse());
-  const bool half = e.HalfBlockMode;
-  const KeyBinding binding = half ? HalfBlockBindingFor(key, e.PenDown) : BindingFor(key);
-  const bool draws = half ? e.PenDown : e.LineDrawMode || e.ColorDrawMode;
+  const bool half = e.HalfBlockMode, shading = e.ShadingMode;
+  const KeyBinding binding = half      ? HalfBlockBindingFor(key, e.PenDown)
+                             : shading ? ShadingBindingFor(key, e.PenDown)
+                                       : BindingFor(key);
+  const bool draws = half || shading ? e.PenDown : e.LineDrawMode || e.ColorDrawMode;
   if (!IsArrow(key) || !draws) {
     Perform(s, binding.Command, binding.Argument);
     return;
   }
   PerformDrawStep(s, [&] {
-    if (!half && e.LineDrawMode) LineDrawStep(s, ScanOf(key));
+    if (!half && !shading && e.LineDrawMode) LineDrawStep(s, ScanOf(key));
     Perform(s, binding.Command, binding.Argument);
     if (half) {
       PaintHalf(s);
+    } else if (shading) {
+      ShadeUp(s);
     } else if (e.ColorDrawMode) {
       s.image.At(e.CursorX, e.CursorY).Attr = e.CurrentAttr;
       e.Modified = true;

@@ -29,6 +29,8 @@ const std::array<Menu, 5> kMenus = {{
          {"|14Toggle |11L|14ineDraw    |03Alt", 'M', 'L', Do(Id::ToggleLineDraw)},
          {"|14Toggle |11i|14CE Colors     ", ' ', 'I', Do(Id::ToggleIce)},  // no key
          {"|14Toggle |11H|14alf-Block  |03Alt", 'K', 'H', Do(Id::ToggleHalfBlock)},
+         {"|11S|14hading Brush      |03Alt", 'D', 'S', Do(Id::ToggleShading)},
+         {"|14Mi|11r|14ror Mode        |03Alt", 'N', 'R', Do(Id::ToggleMirror)},
          {"|11M|14CI Codes          |03Alt", 'Q', 'M', Do(Id::McIListing)},
          {"|14Con|11f|14igure Vantorel |03Alt", 'F', 'F', Do(Id::Configure)},
      }},
@@ -44,6 +46,8 @@ const std::array<Menu, 5> kMenus = {{
          {"|14Image |11S|14ize     |03Alt", 'Z', 'S', Do(Id::ImageSize)},
          {"|14C|11h|14aracter Set     ", ' ', 'H', Do(Id::AskCharSet)},  // Alt-1..0
          {"|11B|14lock Mode     |03Alt", 'B', 'B', Do(Id::Block)},
+         {"|11F|14ill           |03Alt", 'G', 'F', Do(Id::Fill)},
+         {"|14Sh|11a|14pes         |03Alt", 'R', 'A', Do(Id::Shapes)},
          {"|11T|14op of Image      ", ' ', 'T', Do(Id::ImageTop)},        // Ctrl-PgUp
          {"|14B|11o|14ttom of Image   ", ' ', 'O', Do(Id::ImageBottom)},  // Ctrl-PgDn
      }},

@@ -4,6 +4,7 @@
 
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/mirror_mode.h"
 #include "editor/view_position.h"
 
 namespace vantorel {
@@ -76,6 +77,23 @@ void EndWithoutMemory(Session& s, Change changes, bool recorded, bool continueRu
   WritePipe(s.console, "|12Not Enough Memory");
 }
 
+// Mirror mode makes the cursor's edits of its row a second time, mirrored.
+bool MirrorsByReplay(CommandId id) {
+  using Id = CommandId;
+  for (Id replayed : {Id::TypeChar, Id::TypeSetChar, Id::DeleteChar, Id::Backspace, Id::PaintHalf,
+                      Id::PenDown, Id::ShadeUp, Id::ShadeDown, Id::ShadingPenDown}) {
+    if (id == replayed) return true;
+  }
+  return false;
+}
+
+void RunCommand(Session& s, const Command& command, int argument) {
+  const auto run = [&] { command.Run(s, argument); };
+  if (!MirrorsByReplay(command.Id)) return run();
+  const int y = s.state.CursorY;
+  RunMirrored(s, command.Changes == Change::RowAndAbove ? y - 1 : y, y, true, run);
+}
+
 }  // namespace
 
 void PerformRecorded(Session& s, const Command& command, int argument) {
@@ -89,7 +107,7 @@ void PerformRecorded(Session& s, const Command& command, int argument) {
   try {
     Record(s, command.Changes, before, continueRun);
     recorded = true;
-    command.Run(s, argument);
+    RunCommand(s, command, argument);
   } catch (const std::bad_alloc&) {
     return EndWithoutMemory(s, command.Changes, recorded, continueRun);
   }
@@ -106,7 +124,7 @@ void PerformDrawStep(Session& s, const std::function<void()>& draw) {
   const UndoRun run{static_cast<int>(Merge::Draw), 0};
   const int y = s.state.CursorY;
   s.undo.BeginRows(s.image, PlaceOf(s), y - 1, y + 1, run == s.undoRun);
-  draw();
+  RunMirrored(s, y - 1, y + 1, false, draw);
   s.undo.End(s.image, PlaceOf(s));
   s.undoRun = run;
 }

@@ -17,6 +17,7 @@ int& ColourOf(Halves& halves, Half half) {
 void ToggleHalfBlockMode(Session& s) {
   EditorState& e = s.state;
   e.HalfBlockMode = !e.HalfBlockMode;
+  e.ShadingMode = false;
   e.CursorHalf = Half::Upper;
   e.PenDown = false;
 }

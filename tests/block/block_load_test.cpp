@@ -56,7 +56,7 @@ TEST_F(BlockLoadTest, SelectionOfATallBlockIsAtMost23RowsAndPastesIntoTheBlock) 
   EXPECT_EQ(h.Bounds, (BlockRect{1, 1, 20, 23}));
 
   StartWithLastBlock(block, path);
-  t.keys.Type({Down, Down, Right, Enter});
+  t.keys.Type({Down, Down, Right, Enter, Enter});  // the second: paste opaque
   Run();
   for (int y = 1; y <= 50; ++y) {
     for (int x = 1; x <= 80; ++x) {
@@ -129,7 +129,7 @@ TEST_F(BlockLoadTest, TheSelectionReachesEveryCornerOfALargerFile) {
   StartWithLastBlock(BlockRect{3, 4, 12, 8}, t.dir.File("WIDE.ASC"));
   t.keys.Type(End);
   for (int i = 0; i < 13; ++i) t.keys.Type(PgDn);  // stops with the selection's last row on 300
-  t.keys.Type(Enter);
+  t.keys.Type({Enter, Enter});
   Run();
   for (int y = 1; y <= 200; ++y)
     for (int x = 1; x <= 80; ++x) {
@@ -150,7 +150,7 @@ TEST_F(BlockLoadTest, ABlockWiderThanTheFileTakesItsWidth) {
   t.s.image = ImageBuffer(160, 200, Cell{'.', 0x07});
   const ImageBuffer before = t.s.image;
   StartWithLastBlock(BlockRect{41, 1, 140, 3}, path);
-  t.keys.Type(Enter);
+  t.keys.Type({Enter, Enter});
   Run();
   for (int y = 1; y <= 4; ++y)
     for (int x = 1; x <= 160; ++x) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "editor/changes.h"
-#include "editor/view_position.h"
 #include "image/flip.h"
 #include "pc/char_twins.h"
 
@@ -47,9 +46,9 @@ void RunMirrored(Session& s, int first, int last, bool onceAtCentre,
   const EditorState after = s.state;
   {
     const FlippedRows flipped(s.image, first, last);
+    // The flipped rows show the mirrored column where the cursor is.
     s.state = before;
     s.state.LastDirection = Mirrored(before.LastDirection);
-    MoveCursorTo(s, mirrorX, before.CursorY);
     change();
   }
   s.state = after;

@@ -10,8 +10,7 @@ namespace vantorel {
 
 std::optional<PasteMode> AskPasteMode(Console& console) {
   ClearPromptLine(console);
-  WritePipe(console,
-            "|14Paste |11O|14)paque |11T|14)ransparent |11U|14)nder (Enter for Opaque) ");
+  WritePipe(console, "|14Paste |11O|14)paque |11T|14)ransparent |11U|14)nder (Enter for Opaque) ");
   const uint8_t choice = ReadChoice(console, "OTU\r\x1b");
   ClearPromptLine(console);
   switch (choice) {
@@ -22,8 +21,8 @@ std::optional<PasteMode> AskPasteMode(Console& console) {
   }
 }
 
-void PasteCells(Session& s, const ImageBuffer& from, int x, int y, int width, int height,
-                int toX, int toY, PasteMode mode) {
+void PasteCells(Session& s, const ImageBuffer& from, int x, int y, int width, int height, int toX,
+                int toY, PasteMode mode) {
   std::vector<Point> written;
   for (int r = 0; r < height; ++r) {
     for (int c = 0; c < width; ++c) {

@@ -32,7 +32,7 @@ std::optional<PasteMode> AskPasteMode(Console& console);
 // The cells x..x + width - 1, y..y + height - 1 of `from` pasted into the session's image at
 // (toX, toY); in mirror mode the cells written are mirrored too. The caller reports the
 // change.
-void PasteCells(Session& s, const ImageBuffer& from, int x, int y, int width, int height,
-                int toX, int toY, PasteMode mode);
+void PasteCells(Session& s, const ImageBuffer& from, int x, int y, int width, int height, int toX,
+                int toY, PasteMode mode);
 
 }  // namespace vantorel

@@ -84,8 +84,7 @@ void ShapesCommand(Session& s) {
   if (!corners) return;
   const Point a{corners->X1, corners->Y1}, b{corners->X2, corners->Y2};
 
-  const uint8_t shape =
-      Ask(con, "|11R|14)ectangle |11E|14)llipse |11L|14)ine ", "REL\x1b");
+  const uint8_t shape = Ask(con, "|11R|14)ectangle |11E|14)llipse |11L|14)ine ", "REL\x1b");
   if (shape == chr::Esc) return;
   const ShapeKind kind = shape == 'R'   ? ShapeKind::Rectangle
                          : shape == 'E' ? ShapeKind::Ellipse
@@ -102,8 +101,8 @@ void ShapesCommand(Session& s) {
   } else if (e.LineDrawMode && kind == ShapeKind::Rectangle && !filled) {
     DrawBoxLines(s, a, b);
   } else {
-    const std::optional<uint8_t> ch = ReadDrawingChar(
-        s, "|14Character to Draw With (Enter for \xDB) |07: |15", kFullBlockChar);
+    const std::optional<uint8_t> ch =
+        ReadDrawingChar(s, "|14Character to Draw With (Enter for \xDB) |07: |15", kFullBlockChar);
     if (!ch) return;
     const std::vector<Point> points = RasterShape(kind, filled, a, b);
     for (const Point& p : points) s.image.At(p.X, p.Y) = Cell{*ch, e.CurrentAttr};

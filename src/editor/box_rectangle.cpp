@@ -28,8 +28,7 @@ constexpr std::array<Side, 4> kSides = {{
 struct Border {
   int X1, Y1, X2, Y2;
   bool Holds(int x, int y) const {
-    return x >= X1 && x <= X2 && y >= Y1 && y <= Y2 &&
-           (x == X1 || x == X2 || y == Y1 || y == Y2);
+    return x >= X1 && x <= X2 && y >= Y1 && y <= Y2 && (x == X1 || x == X2 || y == Y1 || y == Y2);
   }
   // The border's own joins at one of its places.
   uint8_t Joins(int x, int y) const {
@@ -51,7 +50,8 @@ uint8_t Piece(const ImageBuffer& image, const Border& border, int x, int y, uint
     const uint8_t shape = ClassifyBoxChar(image.At(nx, ny).Char).Shape;
     if (!(shape & side.Back)) continue;
     joins |= side.Bit;
-    met |= static_cast<uint8_t>(shape & (side.Bit & kHorizontal ? kDoubleHorizontal : kDoubleVertical));
+    met |= static_cast<uint8_t>(shape &
+                                (side.Bit & kHorizontal ? kDoubleHorizontal : kDoubleVertical));
   }
   // A lone end of a thin border runs along its axis.
   if (!(joins & (joins - 1))) joins |= (joins & kVertical) ? kVertical : kHorizontal;

@@ -23,8 +23,7 @@ constexpr uint8_t kFullBlockChar = 0xDB;
 std::optional<FillWith> AskFillWith(Session& s) {
   Console& con = s.console;
   ClearPromptLine(con);
-  WritePipe(con,
-            "|14Fill with: |11C|14)haracter |11A|14)ttribute |11B|14)oth (Enter for Both) ");
+  WritePipe(con, "|14Fill with: |11C|14)haracter |11A|14)ttribute |11B|14)oth (Enter for Both) ");
   const int promptX = con.WhereX();
   ShowCursor(con);
   std::optional<FillWith> what;

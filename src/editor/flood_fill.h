@@ -21,7 +21,6 @@ std::vector<uint32_t> CellLooks(const ImageBuffer& image);
 // The colours of every half cell (editor/half_block.h), two rows of them to an image row.
 std::vector<uint32_t> HalfLooks(const ImageBuffer& image);
 
-
 enum class FillWith { Character, Attribute, Both };
 
 // The regions of row y's cells at the columns `seeds` (found in the image as it is before

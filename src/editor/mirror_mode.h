@@ -17,8 +17,8 @@ inline int MirrorColumn(const ImageBuffer& image, int x) { return image.Width() 
 
 // Runs `change`, which changes only image rows first..last. In mirror mode it then runs it
 // again in those rows flipped, where the cursor's column shows its mirrored cells (and with
-// the last cursor step's direction mirrored), and flips them back, so that a change made to the right is
-// made to the left there; the cursor and modes stay where the first run left them. With
+// the last cursor step's direction mirrored), and flips them back, so that a change made to the
+// right is made to the left there; the cursor and modes stay where the first run left them. With
 // `onceAtCentre` a change from the centre column, which is its own mirror, runs once.
 void RunMirrored(Session& s, int first, int last, bool onceAtCentre,
                  const std::function<void()>& change);

@@ -28,7 +28,8 @@ void FlipVertically(ImageBuffer& image, int x1, int y1, int x2, int y2) {
   const int width = x2 - x1 + 1;
   for (int top = y1, bottom = y2; top < bottom; ++top, --bottom)
     std::swap_ranges(&image.At(x1, top), &image.At(x1, top) + width, &image.At(x1, bottom));
-  for (int y = y1; y <= y2; ++y) TurnChars<TopBottomTwin>(&image.At(x1, y), &image.At(x1, y) + width);
+  for (int y = y1; y <= y2; ++y)
+    TurnChars<TopBottomTwin>(&image.At(x1, y), &image.At(x1, y) + width);
 }
 
 }  // namespace vantorel

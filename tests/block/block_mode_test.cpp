@@ -196,7 +196,8 @@ TEST_F(BlockMarking, NotEnoughMemoryRefusesToStart) {
 
 TEST_F(BlockMarking, AltBInTheMainLoopAndTheRedrawAfterwards) {
   Put(1, 1, "HELLO", 0x1E);
-  t.keys.Type({Alt('B'), Space, Right, Right, Right, Right, Space, Char('m'), Enter, Right, Right, Enter});
+  t.keys.Type(
+      {Alt('B'), Space, Right, Right, Right, Right, Space, Char('m'), Enter, Right, Right, Enter});
   MainLoopPass(t.s);
   EXPECT_TRUE(t.keys.Empty());
   EXPECT_EQ(Text(1, 1, 8), "  HELLO ");

@@ -15,12 +15,17 @@ TEST(PasteMode, WhichCellsAreWritten) {
       blinkSpace{' ', 0x87};
   using M = PasteMode;
   const Case cases[] = {
-      {M::Opaque, space, text, true},         {M::Opaque, text, text, true},
-      {M::Transparent, space, text, false},   {M::Transparent, nul, text, false},
+      {M::Opaque, space, text, true},
+      {M::Opaque, text, text, true},
+      {M::Transparent, space, text, false},
+      {M::Transparent, nul, text, false},
       {M::Transparent, blueSpace, text, true},  // a space on blue is no blank
-      {M::Transparent, blinkSpace, text, true}, {M::Transparent, text, space, true},
-      {M::Under, text, space, true},          {M::Under, text, nul, true},
-      {M::Under, text, blueSpace, false},     {M::Under, space, text, false},
+      {M::Transparent, blinkSpace, text, true},
+      {M::Transparent, text, space, true},
+      {M::Under, text, space, true},
+      {M::Under, text, nul, true},
+      {M::Under, text, blueSpace, false},
+      {M::Under, space, text, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Pastes(c.mode, c.block, c.picture), c.pastes)

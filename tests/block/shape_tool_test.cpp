@@ -89,9 +89,12 @@ TEST_F(ShapeTool, TheSecondCornerMayLieInAnyDirection) {
 
 TEST_F(ShapeTool, EscAtAnyStepDrawsNothing) {
   const ImageBuffer before = t.s.image;
-  for (const std::vector<KeyCode>& keys : std::vector<std::vector<KeyCode>>{
-           {Esc}, {Space, Right, Esc}, {Space, Right, Space, Esc},
-           {Space, Right, Space, Char('e'), Esc}, {Space, Right, Space, Char('e'), Char('o'), Esc}}) {
+  for (const std::vector<KeyCode>& keys :
+       std::vector<std::vector<KeyCode>>{{Esc},
+                                         {Space, Right, Esc},
+                                         {Space, Right, Space, Esc},
+                                         {Space, Right, Space, Char('e'), Esc},
+                                         {Space, Right, Space, Char('e'), Char('o'), Esc}}) {
     PlaceCursor(3, 3, 1);
     Run(keys);
     EXPECT_EQ(t.s.image, before);

@@ -12,13 +12,15 @@ namespace {
 
 // A picture of rows of characters in attribute 0x07, but where a hex digit of `attrs` gives
 // the background.
-ImageBuffer Picture(const std::vector<std::string>& rows, const std::vector<std::string>& attrs = {}) {
+ImageBuffer Picture(const std::vector<std::string>& rows,
+                    const std::vector<std::string>& attrs = {}) {
   ImageBuffer image(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
   for (int y = 1; y <= image.Height(); ++y) {
     for (int x = 1; x <= image.Width(); ++x) {
       uint8_t attr = 0x07;
       if (!attrs.empty() && attrs[y - 1][x - 1] != '.')
-        attr = static_cast<uint8_t>(std::stoi(std::string(1, attrs[y - 1][x - 1]), nullptr, 16) << 4 | 7);
+        attr = static_cast<uint8_t>(
+            std::stoi(std::string(1, attrs[y - 1][x - 1]), nullptr, 16) << 4 | 7);
       image.At(x, y) = Cell{static_cast<uint8_t>(rows[y - 1][x - 1]), attr};
     }
   }
@@ -49,13 +51,18 @@ TEST(FloodFill, Regions) {
       {"one cell", {"x"}, {}, 1, 1, {"#"}},
       {"the whole of a blank picture", {"   ", "   "}, {}, 2, 2, {"###", "###"}},
       {"walls stop it; corners do not join",
-       {"  x  ", " x x ", "x   x", " x x "}, {}, 3, 3,
+       {"  x  ", " x x ", "x   x", " x x "},
+       {},
+       3,
+       3,
        {".....", "..#..", ".###.", "..#.."}},
       {"a diagonal gap does not leak", {" x", "x "}, {}, 1, 1, {"#.", ".."}},
-      {"the same character in another colour is a wall",
-       {"aaaa"}, {"..1."}, 1, 1, {"##.."}},
+      {"the same character in another colour is a wall", {"aaaa"}, {"..1."}, 1, 1, {"##.."}},
       {"a U-shaped region reached round its bend",
-       {"     ", " xxx ", " x x ", "   x "}, {}, 3, 3,
+       {"     ", " xxx ", " x x ", "   x "},
+       {},
+       3,
+       3,
        {"#####", "#...#", "#.#.#", "###.#"}},
   };
   for (const Case& c : cases) {

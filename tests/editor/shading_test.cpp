@@ -23,7 +23,7 @@ TEST(Shading, StepsThroughTheShadesInTheForegroundOverTheCellsBackground) {
       {{kFull, 0x17}, 1, {kFull, 0x1C}},   // the top
       {{kFull, 0x97}, -1, {kDark, 0x9C}},  // blink stays with the background
       {{kLight, 0x17}, -1, {' ', 0x1C}},   {{' ', 0x17}, -1, {' ', 0x1C}},  // the bottom
-      {{'A', 0x27}, 1, {kLight, 0x2C}},    // no shade counts as the space
+      {{'A', 0x27}, 1, {kLight, 0x2C}},  // no shade counts as the space
       {{'A', 0x27}, -1, {' ', 0x2C}},
   };
   for (const Case& c : cases) {
@@ -88,7 +88,7 @@ TEST_F(ShadingBrush, AMouseDragShadesAlongItsPath) {
   for (int x = 2; x <= 5; ++x) EXPECT_EQ(At(x, 3), kLight) << x;
   EXPECT_EQ(At(6, 3), ' ');
   EXPECT_FALSE(t.s.state.PenDown);  // the drag's pen is lifted at its end
-  EXPECT_EQ(t.s.undo.Steps(), 1u);   // one stroke, one step
+  EXPECT_EQ(t.s.undo.Steps(), 1u);  // one stroke, one step
 }
 
 }  // namespace

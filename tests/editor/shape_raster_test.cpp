@@ -48,15 +48,18 @@ TEST(ShapeRaster, ShapesOfEachSize) {
       {K::Ellipse, false, {3, 3}, {7, 5}, {".###.", "#...#", ".###."}},
       {K::Ellipse, true, {3, 3}, {7, 5}, {".###.", "#####", ".###."}},
       {K::Line, false, {3, 3}, {7, 5}, {"#....", ".##..", "...##"}},
-      {K::Ellipse, false, {1, 1}, {7, 7},
+      {K::Ellipse,
+       false,
+       {1, 1},
+       {7, 7},
        {"..###..", ".#...#.", "#.....#", "#.....#", "#.....#", ".#...#.", "..###.."}},
   };
   for (const Case& c : cases) {
     const int x1 = std::min(c.a.X, c.b.X), y1 = std::min(c.a.Y, c.b.Y);
     const int x2 = std::max(c.a.X, c.b.X), y2 = std::max(c.a.Y, c.b.Y);
     EXPECT_EQ(Drawn(RasterShape(c.kind, c.filled, c.a, c.b), x1, y1, x2, y2), c.rows)
-        << static_cast<int>(c.kind) << " " << c.filled << " (" << c.a.X << "," << c.a.Y
-        << ")-(" << c.b.X << "," << c.b.Y << ")";
+        << static_cast<int>(c.kind) << " " << c.filled << " (" << c.a.X << "," << c.a.Y << ")-("
+        << c.b.X << "," << c.b.Y << ")";
   }
 }
 

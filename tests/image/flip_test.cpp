@@ -15,7 +15,8 @@ ImageBuffer Picture(const std::vector<std::string>& rows) {
   ImageBuffer image(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
   for (int y = 1; y <= image.Height(); ++y) {
     for (int x = 1; x <= image.Width(); ++x)
-      image.At(x, y) = Cell{static_cast<uint8_t>(rows[y - 1][x - 1]), static_cast<uint8_t>(0x10 + x)};
+      image.At(x, y) =
+          Cell{static_cast<uint8_t>(rows[y - 1][x - 1]), static_cast<uint8_t>(0x10 + x)};
   }
   return image;
 }
@@ -47,7 +48,8 @@ TEST(Flip, VerticallyReversesTheRowsAndTurnsTheirCharacters) {
 TEST(Flip, EachFlipTwiceGivesTheImageBack) {
   ImageBuffer image(7, 4);
   uint8_t n = 0;
-  for (Cell& c : image.Cells()) c = Cell{n, static_cast<uint8_t>(n * 7)}, n = static_cast<uint8_t>(n + 37);
+  for (Cell& c : image.Cells())
+    c = Cell{n, static_cast<uint8_t>(n * 7)}, n = static_cast<uint8_t>(n + 37);
   const ImageBuffer before = image;
   FlipHorizontally(image, 1, 1, 7, 4);
   EXPECT_NE(image, before);

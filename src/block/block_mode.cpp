@@ -77,7 +77,7 @@ BlockRect TakeLastBlock(Session& s, const ImageBuffer& snapshot) {
   MoveCursorTo(s, block.X1, block.Y1);
   MoveCursorTo(s, block.X2, block.Y2);
   DrawViewHighlighted(s, snapshot, block.X1, block.X2, block.Y1, block.Y2);
-  WriteCoordinates(s);
+  WriteCoordinates(s, s.image);
   return block;
 }
 
@@ -193,10 +193,11 @@ std::optional<BlockRect> MarkBlock(Session& s, const ImageBuffer& snapshot, Mark
     } else {
       WritePipe(con, first ? kSecondCornerPrompt : kFirstCornerPrompt);
     }
-    WriteCoordinates(s);
+    WriteCoordinates(s, s.image);
     con.GotoXY(e.ScreenCol, e.ScreenRow);
     ShowCursor(con);
-    const BlockKey key = ReadBlockKeyOf(con, shape ? " \x1b" : " L\x1b");
+    const std::string keys = shape ? " " : " L";
+    const BlockKey key = ReadBlockKeyOf(con, keys + static_cast<char>(chr::Esc));
 
     if (key.Char == chr::Esc) {
       ClearPromptLine(con);
@@ -220,7 +221,7 @@ std::optional<BlockRect> MarkBlock(Session& s, const ImageBuffer& snapshot, Mark
     }
     if (key.Extended() && key.Scan == scan::Resize) {
       const BlockRect cursor{e.CursorX, e.CursorY, e.CursorX, e.CursorY};
-      FitToWindow(s, Marked(s, first, kind).value_or(cursor));
+      FitToWindow(s, s.image, Marked(s, first, kind).value_or(cursor));
     } else if (key.Extended()) {
       for (const MarkingStep& step : kMarkingSteps) {
         if (step.Scan == key.Scan) step.Run(s);
@@ -237,7 +238,7 @@ void BlockMode(Session& s, ImageBuffer& snapshot, bool marked) {
   if (marked && IsUsable(s.lastBlock, s.image)) {
     block = s.lastBlock;
     DrawViewHighlighted(s, snapshot, block->X1, block->X2, block->Y1, block->Y2);
-    WriteCoordinates(s);
+    WriteCoordinates(s, s.image);
     ClearPromptLine(con);
   } else if (!marked) {
     block = MarkBlock(s, snapshot);
@@ -247,12 +248,13 @@ void BlockMode(Session& s, ImageBuffer& snapshot, bool marked) {
 
   con.GotoXY(1, con.StatusRow());
   con.ClrEol();
-  WriteCoordinates(s);
+  WriteCoordinates(s, s.image);
   WritePipe(con, "  ");
   WritePipe(con, kMoreEntries);
   con.GotoXY(1, con.PromptRow());
   WritePipe(con, kMenu);
-  const uint8_t choice = ReadChoice(con, "CMFTDESLXR\x1b");
+  const uint8_t choice =
+      ReadChoice(con, std::string("CMFTDESLXR") + static_cast<char>(chr::Esc));
   ClearPromptLine(con);
   con.GotoXY(1, con.StatusRow());
   con.ClrEol();

@@ -253,8 +253,7 @@ void BlockMode(Session& s, ImageBuffer& snapshot, bool marked) {
   WritePipe(con, kMoreEntries);
   con.GotoXY(1, con.PromptRow());
   WritePipe(con, kMenu);
-  const uint8_t choice =
-      ReadChoice(con, std::string("CMFTDESLXR") + static_cast<char>(chr::Esc));
+  const uint8_t choice = ReadChoice(con, std::string("CMFTDESLXR") + static_cast<char>(chr::Esc));
   ClearPromptLine(con);
   con.GotoXY(1, con.StatusRow());
   con.ClrEol();

@@ -37,10 +37,10 @@ class FlippedRows {
 
 void RunMirrored(Session& s, int first, int last, bool onceAtCentre,
                  const std::function<void()>& change) {
+  if (!s.state.MirrorMode) return change();
   const EditorState before = s.state;
   change();
-  const int mirrorX = MirrorColumn(s.image, before.CursorX);
-  if (!before.MirrorMode || (onceAtCentre && mirrorX == before.CursorX)) return;
+  if (onceAtCentre && MirrorColumn(s.image, before.CursorX) == before.CursorX) return;
   first = std::max(first, 1);
   last = std::min(last, s.image.Height());
   const EditorState after = s.state;

@@ -160,5 +160,25 @@ TEST_F(BlockLoadTest, ABlockWiderThanTheFileTakesItsWidth) {
     }
 }
 
+// The paste asked after the selection: transparent keeps the picture under the file's blank
+// cells, Esc pastes nothing.
+TEST_F(BlockLoadTest, TheSelectionPastesInTheChosenMode) {
+  t.dir.Write("GAP.ASC", "a b\r\n");
+  const std::string path = t.dir.File("GAP.ASC");
+  Put(1, 1, "xyz");
+  StartWithLastBlock(BlockRect{1, 1, 3, 1}, path);
+  t.keys.Type(Enter);
+  RunUntilWaiting();
+  EXPECT_EQ(t.RowTrimmed(24), "Paste O)paque T)ransparent U)nder (Enter for Opaque)");
+  StartWithLastBlock(BlockRect{1, 1, 3, 1}, path);
+  t.keys.Type({Enter, Esc});
+  Run();
+  EXPECT_EQ(Text(1, 1, 3), "xyz");
+  StartWithLastBlock(BlockRect{1, 1, 3, 1}, path);
+  t.keys.Type({Enter, Char('t')});
+  Run();
+  EXPECT_EQ(Text(1, 1, 3), "ayb");
+}
+
 }  // namespace
 }  // namespace vantorel::testing

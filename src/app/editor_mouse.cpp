@@ -19,8 +19,8 @@ bool Draws(const EditorState& e) {
   return e.LineDrawMode || e.ColorDrawMode || e.HalfBlockMode || e.ShadingMode;
 }
 
-// The cursor's place in half rows: row y's upper half is 2y - 2, its lower half 2y - 1.
-int HalfRow(const EditorState& e) { return 2 * e.CursorY - (e.CursorHalf == Half::Upper ? 2 : 1); }
+// The cursor's place in half rows.
+int HalfRow(const EditorState& e) { return HalfRowOf(e.CursorY, e.CursorHalf); }
 
 // Arrow steps, as the drawing modes take them, from the cursor to `to`: the longer way
 // first, so that the path runs near the straight line. Half-block mode counts rows in halves

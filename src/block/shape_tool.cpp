@@ -20,8 +20,6 @@ namespace vantorel {
 
 namespace {
 
-constexpr uint8_t kFullBlockChar = 0xDB;
-
 // Row 24's question; the answer, or Esc.
 uint8_t Ask(Console& con, const char* question, const char* answers) {
   ClearPromptLine(con);
@@ -37,13 +35,13 @@ uint8_t Ask(Console& con, const char* question, const char* answers) {
 // that faces the second (the upper one on a single row).
 std::vector<Point> HalfRaster(ShapeKind kind, bool filled, Point a, Point b) {
   if (kind == ShapeKind::Line) {
-    const bool down = a.Y <= b.Y;
-    const bool oneRow = a.Y == b.Y;
-    return RasterShape(kind, filled, {a.X, 2 * (a.Y - 1) + (down ? 0 : 1)},
-                       {b.X, 2 * (b.Y - 1) + (down && !oneRow ? 1 : 0)});
+    const bool down = a.Y <= b.Y, oneRow = a.Y == b.Y;
+    return RasterShape(kind, filled, {a.X, HalfRowOf(a.Y, down ? Half::Upper : Half::Lower)},
+                       {b.X, HalfRowOf(b.Y, down && !oneRow ? Half::Lower : Half::Upper)});
   }
   const int top = std::min(a.Y, b.Y), bottom = std::max(a.Y, b.Y);
-  return RasterShape(kind, filled, {a.X, 2 * (top - 1)}, {b.X, 2 * bottom - 1});
+  return RasterShape(kind, filled, {a.X, HalfRowOf(top, Half::Upper)},
+                     {b.X, HalfRowOf(bottom, Half::Lower)});
 }
 
 void DrawInHalves(Session& s, ShapeKind kind, bool filled, Point a, Point b) {
@@ -102,7 +100,7 @@ void ShapesCommand(Session& s) {
     DrawBoxLines(s, a, b);
   } else {
     const std::optional<uint8_t> ch =
-        ReadDrawingChar(s, "|14Character to Draw With (Enter for \xDB) |07: |15", kFullBlockChar);
+        ReadDrawingChar(s, "|14Character to Draw With (Enter for \xDB) |07: |15", kFullBlock);
     if (!ch) return;
     const std::vector<Point> points = RasterShape(kind, filled, a, b);
     for (const Point& p : points) s.image.At(p.X, p.Y) = Cell{*ch, e.CurrentAttr};

@@ -8,6 +8,7 @@
 #include "editor/changes.h"
 #include "editor/char_prompt.h"
 #include "editor/flood_fill.h"
+#include "editor/half_block.h"
 #include "editor/mirror_mode.h"
 #include "editor/status_line.h"
 #include "editor/view_position.h"
@@ -16,8 +17,6 @@
 namespace vantorel {
 
 namespace {
-
-constexpr uint8_t kFullBlockChar = 0xDB;
 
 // The question of row 24; nothing after Esc.
 std::optional<FillWith> AskFillWith(Session& s) {
@@ -70,8 +69,7 @@ std::vector<int> Seeds(const Session& s) {
 void FillCommand(Session& s) {
   EditorState& e = s.state;
   if (e.HalfBlockMode) {
-    const int halfRow = 2 * (e.CursorY - 1) + (e.CursorHalf == Half::Lower ? 1 : 0);
-    FillHalves(s.image, halfRow, Seeds(s), Foreground(e.CurrentAttr));
+    FillHalves(s.image, HalfRowOf(e.CursorY, e.CursorHalf), Seeds(s), Foreground(e.CurrentAttr));
     WholeImageChanged(s);
     return;
   }
@@ -80,7 +78,7 @@ void FillCommand(Session& s) {
   uint8_t ch = 0;
   if (*what != FillWith::Attribute) {
     const std::optional<uint8_t> chosen =
-        ReadDrawingChar(s, "|14Character to Fill With (Enter for \xDB) |07: |15", kFullBlockChar);
+        ReadDrawingChar(s, "|14Character to Fill With (Enter for \xDB) |07: |15", kFullBlock);
     if (!chosen) return;
     ch = *chosen;
   }

@@ -1,5 +1,6 @@
 #include "editor/half_block_brush.h"
 
+#include "editor/changes.h"
 #include "editor/half_block.h"
 #include "editor/view_position.h"
 #include "pc/attribute.h"
@@ -44,13 +45,8 @@ void HalfStepDown(Session& s) {
 
 void PaintHalf(Session& s) {
   EditorState& e = s.state;
-  const bool ice = s.image.Ice();
-  Cell& cell = s.image.At(e.CursorX, e.CursorY);
-  Halves halves = ReadHalves(cell, ice);
-  ColourOf(halves, e.CursorHalf) = Foreground(e.CurrentAttr);
-  cell = ComposeHalves(halves, ice, e.CursorHalf);
-  e.Modified = true;
-  e.DrawnTop = 0;
+  PaintHalfAt(s.image, e.CursorX, HalfRowOf(e.CursorY, e.CursorHalf), Foreground(e.CurrentAttr));
+  ImageRowsChanged(s, e.CursorY, e.CursorY);
 }
 
 void PutPenDown(Session& s) {

@@ -1,6 +1,7 @@
-// The toolbox on the largest image, 160 x 10,000: a fill of every cell (one region), a fill
-// of a region that winds through every row, the half-block fill, each shape over the whole
-// image, and the fill as the editor runs it (the question's keys, the undo step, the view).
+// The toolbox on a 160 x 10,000 image (the argument, where there is one, is the width: 1,000
+// the widest image): a fill of every cell (one region), a fill of a region that winds
+// through every row, the half-block fill, each shape over the whole image, and the fill as
+// the editor runs it (the question's keys, the undo step, the view).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -14,14 +15,16 @@
 namespace vantorel::bench {
 namespace {
 
-ImageBuffer Largest() { return ImageBuffer(kMaxImageCols, kMaxImageRows, Cell{' ', 0x07}); }
+constexpr int kCols = 160;
+
+ImageBuffer Blank(int width = kCols) { return ImageBuffer(width, kMaxImageRows, Cell{' ', 0x07}); }
 
 // Walls on every second row with a gap at alternate ends: one region, 5,000 rows long.
-ImageBuffer Comb() {
-  ImageBuffer image = Largest();
+ImageBuffer Comb(int width) {
+  ImageBuffer image = Blank(width);
   for (int y = 2; y <= kMaxImageRows; y += 2) {
-    for (int x = 1; x <= kMaxImageCols; ++x) image.At(x, y) = Cell{'x', 0x07};
-    image.At(y % 4 == 0 ? 1 : kMaxImageCols, y) = Cell{' ', 0x07};
+    for (int x = 1; x <= width; ++x) image.At(x, y) = Cell{'x', 0x07};
+    image.At(y % 4 == 0 ? 1 : width, y) = Cell{' ', 0x07};
   }
   return image;
 }
@@ -38,14 +41,18 @@ void MeasureFill(benchmark::State& state, ImageBuffer image) {
   }
 }
 
-void BM_FillWholeImage(benchmark::State& state) { MeasureFill(state, Largest()); }
-BENCHMARK(BM_FillWholeImage)->Unit(benchmark::kMillisecond);
+void BM_FillWholeImage(benchmark::State& state) {
+  MeasureFill(state, Blank(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_FillWholeImage)->Arg(kCols)->Arg(kMaxImageCols)->Unit(benchmark::kMillisecond);
 
-void BM_FillWindingRegion(benchmark::State& state) { MeasureFill(state, Comb()); }
-BENCHMARK(BM_FillWindingRegion)->Unit(benchmark::kMillisecond);
+void BM_FillWindingRegion(benchmark::State& state) {
+  MeasureFill(state, Comb(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_FillWindingRegion)->Arg(kCols)->Arg(kMaxImageCols)->Unit(benchmark::kMillisecond);
 
 void BM_FillHalvesWholeImage(benchmark::State& state) {
-  ImageBuffer image = Largest();
+  ImageBuffer image = Blank();
   const int seeds[] = {1};
   int colour = 1;
   for (auto _ : state) {
@@ -70,10 +77,10 @@ void BM_ShapeOverWholeImage(benchmark::State& state) {
   };
   const Shape& shape = shapes[state.range(0)];
   state.SetLabel(shape.name);
-  ImageBuffer image = Largest();
+  ImageBuffer image = Blank();
   for (auto _ : state) {
     const std::vector<Point> points =
-        RasterShape(shape.kind, shape.filled, {1, 1}, {kMaxImageCols, kMaxImageRows});
+        RasterShape(shape.kind, shape.filled, {1, 1}, {kCols, kMaxImageRows});
     for (const Point& p : points) image.At(p.X, p.Y) = Cell{0xDB, 0x0E};
     benchmark::DoNotOptimize(image.Cells().data());
   }
@@ -82,11 +89,11 @@ BENCHMARK(BM_ShapeOverWholeImage)->DenseRange(0, 4)->Unit(benchmark::kMillisecon
 
 // The same in half cells: twice the rows, each cell composed.
 void BM_HalfBlockEllipseOverWholeImage(benchmark::State& state) {
-  ImageBuffer image = Largest();
+  ImageBuffer image = Blank();
   int colour = 1;
   for (auto _ : state) {
     for (const Point& p :
-         RasterShape(ShapeKind::Ellipse, true, {1, 0}, {kMaxImageCols, 2 * kMaxImageRows - 1}))
+         RasterShape(ShapeKind::Ellipse, true, {1, 0}, {kCols, 2 * kMaxImageRows - 1}))
       PaintHalfAt(image, p.X, p.Y, colour);
     colour = colour == 1 ? 2 : 1;
     benchmark::DoNotOptimize(image.Cells().data());
@@ -99,7 +106,7 @@ BENCHMARK(BM_HalfBlockEllipseOverWholeImage)->Unit(benchmark::kMillisecond);
 void BM_FillCommandInTheMainLoop(benchmark::State& state) {
   BenchEditor editor;
   Session& s = editor.s;
-  s.image = Largest();
+  s.image = Blank();
   s.undo.Reset(s.image);
   editor.pty.Type("\x1b[23~");  // F11, bound to nothing: the first full screen
   MainLoopPass(s);

@@ -126,15 +126,16 @@ TEST(FloodFill, HalvesFillAtHalfRowResolution) {
 }
 
 TEST(FloodFill, AWholeImageRegionNeedsNoRecursion) {
-  // A comb of walls: one region that winds through every row of the tallest image.
-  ImageBuffer image(kMaxImageCols, kMaxImageRows);
+  // A comb of walls: one region that winds through every row of a 160 x 10,000 image.
+  constexpr int kCols = 160;
+  ImageBuffer image(kCols, kMaxImageRows);
   for (int y = 2; y <= kMaxImageRows; y += 2) {
-    for (int x = 1; x <= kMaxImageCols; ++x) image.At(x, y) = Cell{'x', 0x07};
-    image.At(y % 4 == 0 ? 1 : kMaxImageCols, y) = Cell{' ', 0x07};
+    for (int x = 1; x <= kCols; ++x) image.At(x, y) = Cell{'x', 0x07};
+    image.At(y % 4 == 0 ? 1 : kCols, y) = Cell{' ', 0x07};
   }
   const int seeds[] = {1};
   FillCells(image, 1, seeds, FillWith::Character, '#', 0x07);
-  EXPECT_EQ(image.At(kMaxImageCols, kMaxImageRows - 1).Char, '#');
+  EXPECT_EQ(image.At(kCols, kMaxImageRows - 1).Char, '#');
   EXPECT_EQ(image.At(2, kMaxImageRows).Char, 'x');
 }
 

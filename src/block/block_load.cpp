@@ -11,6 +11,7 @@
 #include "block/paste_mode.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/changes.h"
 #include "editor/view_position.h"
 #include "editor/view_size.h"
 #include "editor/window_layout.h"
@@ -73,7 +74,7 @@ PromptAfter BlockLoad(Session& s, const BlockRect& block, ImageBuffer& snapshot)
   const std::optional<PasteMode> mode = paste ? AskPasteMode(con) : std::nullopt;
   if (mode) {
     PasteCells(s, snapshot, fromX, fromY, width, selected, block.X1, block.Y1, *mode);
-    e.Modified = true;
+    ImageRowsChanged(s, block.Y1, block.Y1 + selected - 1);
   }
   e.LeftColumn = leftColumn;
   MoveCursorAndView(s, block.X1, block.Y1, topLine);

@@ -5,9 +5,9 @@
 
 namespace vantorel {
 
-// Typing and the edits of the image from the keyboard. Each sets Modified and DrawnTop := 0
-// when it changes the image. In mirror mode, left of the centre line, typing in insert mode
-// and deleting shift cells only as far as the centre.
+// Typing and the edits of the image from the keyboard. The end of the command's undo step
+// says what they changed (app/undo_steps.h). In mirror mode, left of the centre line, typing
+// in insert mode and deleting shift cells only as far as the centre.
 void TypeChar(Session& s, uint8_t ch);
 void DeleteChar(Session& s);
 void Backspace(Session& s);

@@ -5,7 +5,6 @@
 
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
-#include "editor/changes.h"
 #include "editor/char_prompt.h"
 #include "editor/flood_fill.h"
 #include "editor/half_block.h"
@@ -70,7 +69,6 @@ void FillCommand(Session& s) {
   EditorState& e = s.state;
   if (e.HalfBlockMode) {
     FillHalves(s.image, HalfRowOf(e.CursorY, e.CursorHalf), Seeds(s), Foreground(e.CurrentAttr));
-    WholeImageChanged(s);
     return;
   }
   const std::optional<FillWith> what = AskFillWith(s);
@@ -83,7 +81,6 @@ void FillCommand(Session& s) {
     ch = *chosen;
   }
   FillCells(s.image, e.CursorY, Seeds(s), *what, ch, e.CurrentAttr);
-  WholeImageChanged(s);
 }
 
 }  // namespace vantorel

@@ -1,6 +1,5 @@
 #include "editor/half_block_brush.h"
 
-#include "editor/changes.h"
 #include "editor/half_block.h"
 #include "editor/view_position.h"
 #include "pc/attribute.h"
@@ -46,7 +45,6 @@ void HalfStepDown(Session& s) {
 void PaintHalf(Session& s) {
   EditorState& e = s.state;
   PaintHalfAt(s.image, e.CursorX, HalfRowOf(e.CursorY, e.CursorHalf), Foreground(e.CurrentAttr));
-  ImageRowsChanged(s, e.CursorY, e.CursorY);
 }
 
 void PutPenDown(Session& s) {

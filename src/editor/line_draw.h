@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "editor/direction.h"
 #include "editor/session.h"
 
 namespace vantorel {
@@ -18,8 +19,7 @@ uint8_t BoxCharFor(uint8_t shape);
 // The stroke bits (0x10, 0x20) of line style 1..4: single, double, double across, double down.
 uint8_t StyleStrokes(int style);
 int LineStyle(const Session& s);
-// One drawing step for the arrow with this scan code (0x48, 0x4B, 0x4D, 0x50), run before
-// the cursor step of the same key.
-void LineDrawStep(Session& s, uint8_t scanCode);
+// One drawing step toward `direction`, run before the cursor step of the same arrow.
+void LineDrawStep(Session& s, Direction direction);
 
 }  // namespace vantorel

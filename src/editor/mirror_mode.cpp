@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "editor/changes.h"
 #include "image/flip.h"
 #include "pc/char_twins.h"
 
@@ -52,7 +51,6 @@ void RunMirrored(Session& s, int first, int last, bool onceAtCentre,
     change();
   }
   s.state = after;
-  ImageRowsChanged(s, first, last);
 }
 
 std::vector<Point> MirroredPoints(std::span<const Point> points, int width) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "editor/changes.h"
 #include "pc/attribute.h"
 
 namespace vantorel {
@@ -21,7 +20,6 @@ void ShadeCursorCell(Session& s, int steps) {
   EditorState& e = s.state;
   Cell& cell = s.image.At(e.CursorX, e.CursorY);
   cell = Shaded(cell, steps, e.CurrentAttr);
-  ImageRowsChanged(s, e.CursorY, e.CursorY);
 }
 
 }  // namespace

@@ -65,7 +65,6 @@ TEST_F(FillTest, TheQuestionAndEachAnswer) {
     FillScene test;
     test.Fill(c.keys);
     test.ExpectFilled(c.inside);
-    EXPECT_TRUE(test.t.s.state.Modified) << c.name;
     EXPECT_EQ(test.t.RowTrimmed(24), "") << c.name;
   }
 }

@@ -29,7 +29,8 @@ std::string PositionText(const Session& s, const ImageBuffer& within) {
 
 namespace {
 
-// Builds the status line from its template.
+// Builds the status line from its template. Every state it reads must be among the
+// StatusLineCells::Inputs, or the kept line would not change with it.
 void BuildStatusLine(Session& s) {
   Console& con = s.console;
   const EditorState& e = s.state;
@@ -37,22 +38,29 @@ void BuildStatusLine(Session& s) {
   const int wider = ColumnDigits(s.image) - 2 + RowDigits(s.image) - 3;
   con.GotoXY(1, con.StatusRow());
   WritePipe(con, PositionText(s, s.image));
-  // The half-block brush marks the half under the cursor in the gap after the position.
+  // In the gap after the position: the half under the cursor in the half-block brush, then
+  // ↔ in mirror mode.
   if (e.HalfBlockMode)
-    WritePipe(con, e.CursorHalf == Half::Upper ? "|07\xDF " : "|07\xDC ");
+    WritePipe(con, e.CursorHalf == Half::Upper ? "|07\xDF" : "|07\xDC");
   else
-    con.Write("  ");
+    con.Write(" ");
+  if (e.MirrorMode)
+    WritePipe(con, "|13\x1D");
+  else
+    con.Write(" ");
   con.TextAttr = e.CurrentAttr;
   WritePipe(con, "Color|16  ");
   if (e.HalfBlockMode)
     WritePipe(con, "|18|15Half|16  ");
+  else if (e.ShadingMode)
+    WritePipe(con, "|21|15Shad|16  ");
   else if (e.LineDrawMode)
     WritePipe(con, "|20|15Draw|16  ");
   else if (e.ColorDrawMode)
     WritePipe(con, "|17|15Attr|16  ");
   else
     con.Write("      ");
-  if (e.HalfBlockMode && e.PenDown)
+  if ((e.HalfBlockMode || e.ShadingMode) && e.PenDown)
     WritePipe(con, "|15Pen");
   else if (e.InsertMode)
     WritePipe(con, "|15Ins");
@@ -67,10 +75,20 @@ void BuildStatusLine(Session& s) {
 
 StatusLineCells::Inputs InputsOf(const Session& s) {
   const EditorState& e = s.state;
-  StatusLineCells::Inputs in{ColumnDigits(s.image), RowDigits(s.image), s.console.Cols(),
-                             e.CurrentAttr,         e.HalfBlockMode,    e.CursorHalf == Half::Upper,
-                             e.LineDrawMode,        e.ColorDrawMode,    e.PenDown,
-                             e.InsertMode,          e.CharSet,          {}};
+  StatusLineCells::Inputs in;
+  in.ColumnDigits = ColumnDigits(s.image);
+  in.RowDigits = RowDigits(s.image);
+  in.Cols = s.console.Cols();
+  in.Attr = e.CurrentAttr;
+  in.HalfBlock = e.HalfBlockMode;
+  in.Upper = e.CursorHalf == Half::Upper;
+  in.LineDraw = e.LineDrawMode;
+  in.ColorDraw = e.ColorDrawMode;
+  in.PenDown = e.PenDown;
+  in.Insert = e.InsertMode;
+  in.Mirror = e.MirrorMode;
+  in.Shading = e.ShadingMode;
+  in.CharSet = e.CharSet;
   for (int k = 1; k <= 10; ++k) in.SetChars[k - 1] = CurrentSetChar(s, k);
   return in;
 }

@@ -15,7 +15,7 @@ struct StatusLineCells {
     int ColumnDigits = 0, RowDigits = 0, Cols = 0;
     uint8_t Attr = 0;
     bool HalfBlock = false, Upper = false, LineDraw = false, ColorDraw = false;
-    bool PenDown = false, Insert = false;
+    bool PenDown = false, Insert = false, Mirror = false, Shading = false;
     int CharSet = 0;
     std::array<uint8_t, 10> SetChars{};
     bool operator==(const Inputs&) const = default;

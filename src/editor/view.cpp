@@ -36,7 +36,7 @@ void DrawImageRows(Console& console, const ImageBuffer& image, ViewOrigin origin
         // An image cell and a screen cell are the same two bytes: a row is one copy.
         static_assert(sizeof(Cell) == sizeof(ScreenCell) &&
                       offsetof(Cell, Attr) == offsetof(ScreenCell, Attr));
-        std::memcpy(out, cells, sizeof(Cell) * static_cast<size_t>(columns));
+        std::memcpy(static_cast<void*>(out), cells, sizeof(Cell) * static_cast<size_t>(columns));
         drawn = columns;
       }
     }

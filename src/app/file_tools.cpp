@@ -34,7 +34,7 @@ bool DrawPng(Session& s, const std::string& in, const std::string& out, const Co
     const PngResult png = RenderPng(read.loaded->image, line.Style);
     if (!png.Error.empty())
       error = in + ": " + png.Error;
-    else if (SameFile(in, out))
+    else if (WouldWriteOver(out, in))
       error = out + " is the file to draw";
     else if (!ReplaceFile(out, png.Bytes))
       error = "cannot write " + out;

@@ -31,7 +31,7 @@ void StartLoad(Console& con) {
 
 // The full name of the existing file `name` names, or nothing after "File Not Found.".
 std::optional<std::string> FindFile(Session& s, const std::string& name) {
-  const std::string full = ResolveExistingName(ExpandPath(name));
+  const std::string full = NameToRead(name);
   if (FileExists(full)) return full;
   ClearPromptLine(s.console);
   WritePipe(s.console, "|14File Not Found.");

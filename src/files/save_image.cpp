@@ -215,7 +215,7 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
 
   const std::string name =
       AskNameToWrite(s, ProposedSaveName(e.CurrentFileName, format), InfoOf(format).Extension);
-  if (name.empty()) return;
+  if (name.empty() || (!whole && RefusedAsImagesOwnFile(s, name))) return;
   HideCursor(con);
   ClearPromptLine(con);
 
@@ -240,6 +240,7 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   con.Write(
       ShownName(BaseName(name), std::min(kShownNameWidth, kScreenCols - ShownLength(report))));
   WritePipe(con, report);
+  if (!whole) return;
   e.Modified = false;
   e.CurrentFileName = name;
 }
@@ -264,6 +265,15 @@ std::string WholeImageBytes(const ImageBuffer& image, const EncodeRequest& reque
 
 std::string WholeImageAsBinary(const ImageBuffer& image) {
   return WholeImageBytes(image, WholeImageRequest(image, FileFormat::Binary));
+}
+
+bool RefusedAsImagesOwnFile(Session& s, const std::string& name) {
+  if (!WouldWriteOver(name, s.state.CurrentFileName)) return false;
+  ClearPromptLine(s.console);
+  WritePipe(s.console, "|15");
+  s.console.Write(ShownName(BaseName(name), kShownNameWidth));
+  WritePipe(s.console, " |14is the image's own file.  Not Saved.");
+  return true;
 }
 
 void OfferToSaveChanges(Session& s) {

@@ -190,8 +190,15 @@ std::string HomeDirectory() {
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code error;
-  return fs::equivalent(a, b, error);
+  struct stat first {}, second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+std::string NameToRead(const std::string& name) { return ResolveExistingName(ExpandPath(name)); }
+
+bool WouldWriteOver(const std::string& written, const std::string& read) {
+  return !read.empty() && SameFile(written, NameToRead(read));
 }
 
 bool MakeDirectories(const std::string& path) {

@@ -57,8 +57,14 @@ std::string FollowLinks(const std::string& path);
 // itself is overwritten, its old content written back when a write fails.
 bool ReplaceFile(const std::string& path, std::string_view content);
 bool RenameFile(const std::string& from, const std::string& to);
-// True when both names lead to one existing file.
+// True when both names lead to one existing file (same device and inode).
 bool SameFile(const std::string& a, const std::string& b);
+// The name the reading routines open for `name`: ExpandPath, then ResolveExistingName.
+std::string NameToRead(const std::string& name);
+// True when writing `written` (the name given to ReplaceFile as it stands: links followed,
+// no case-blind search, since a missing exact name makes a new file) would write over the
+// file that reading `read` opens.
+bool WouldWriteOver(const std::string& written, const std::string& read);
 bool RemoveFile(const std::string& path);
 
 std::string CurrentDirectory();  // without a trailing "/" (except "/")

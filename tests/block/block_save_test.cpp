@@ -44,10 +44,11 @@ TEST_F(BlockSave, LeavesTheCurrentFileAndItsChangesAlone) {
 
   Mark(3, 2, 6, 2);  // nor can the block go over the picture's file
   t.keys.Type({Char('s'), Char('b')});
-  t.keys.Type(vantorel::testing::Text("pic.bin\r"));
+  t.keys.Type(vantorel::testing::Text("PIC.BIN\r"));
+  t.keys.Type(Char('y'));  // Overwrite? Yes
   Run();
   EXPECT_EQ(t.dir.Read("PIC.BIN"), "A\x07");
-  EXPECT_EQ(t.RowTrimmed(24), "pic.bin is the image's own file.  Not Saved.");
+  EXPECT_EQ(t.RowTrimmed(24), "PIC.BIN is the image's own file.  Not Saved.");
 }
 
 }  // namespace

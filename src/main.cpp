@@ -19,13 +19,14 @@
 #include "platform/terminal.h"
 #include "platform/terminal_signals.h"
 #include "platform/user_folders.h"
+#include "text/terminal_safe.h"
 
 namespace {
 
 using namespace vantorel;
 
 int NotEnoughMemory() {
-  std::fputs("vantorel: not enough memory\n", stderr);
+  WriteMessage(std::cerr, "not enough memory");
   return 1;
 }
 
@@ -49,7 +50,7 @@ int RunWithoutTerminal(const CommandLine& line) {
   try {
     return RunFileTool(session, line, std::cerr);
   } catch (const TerminalClosed&) {
-    std::fputs("vantorel: the file needs a question answered; give --width\n", stderr);
+    WriteMessage(std::cerr, "the file needs a question answered; give --width");
     return 1;
   }
 }
@@ -70,13 +71,13 @@ int RunInTerminal(const CommandLine& line) {
     // terminal, then where the image went.
     const std::string report = RescueUnsavedChanges(session);
     terminal.Close(console.Cells(), 0);
-    if (!report.empty()) std::fprintf(stderr, "%s\n", report.c_str());
+    if (!report.empty()) WriteMessage(std::cerr, report);
     DieOfEndingSignal();
     return 0;
   } catch (const TerminalUnavailable& error) {
     // The terminal library tells a lack of memory from an unknown terminal only by errno.
     if (errno == ENOMEM) return NotEnoughMemory();
-    std::fprintf(stderr, "vantorel: %s\n", error.what());
+    WriteMessage(std::cerr, error.what());
     return 1;
   }
   terminal.Close(console.Cells(), 2);
@@ -87,7 +88,8 @@ int RunProgram(int argc, char** argv) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const ParsedCommandLine parsed = ParseCommandLine(args);
   if (!parsed.Error.empty()) {
-    std::cerr << "vantorel: " << parsed.Error << "\nTry 'vantorel --help'.\n";
+    WriteMessage(std::cerr, parsed.Error);
+    std::cerr << "Try 'vantorel --help'.\n";
     return 2;
   }
   const CommandLine& line = parsed.Line;

@@ -46,9 +46,9 @@ std::string RescueUnsavedChanges(const Session& s) {
   const std::string beside = current.substr(0, current.size() - base.size());
   for (const std::string& dir : {beside, std::string("~/")}) {
     if (const std::optional<std::string> path = WriteNewFileIn(dir, stem, bytes))
-      return "vantorel: unsaved changes written to " + *path;
+      return "unsaved changes written to " + *path;
   }
-  return "vantorel: unsaved changes could not be written";
+  return "unsaved changes could not be written";
 }
 
 }  // namespace vantorel

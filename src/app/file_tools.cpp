@@ -6,14 +6,14 @@
 #include "files/convert_file.h"
 #include "files/png_render.h"
 #include "platform/files.h"
+#include "text/terminal_safe.h"
 
 namespace vantorel {
 
 namespace {
 
 void Report(std::ostream& err, const std::string& file, const std::vector<std::string>& warnings) {
-  for (const std::string& warning : warnings)
-    err << "vantorel: " << file << ": " << warning << "\n";
+  for (const std::string& warning : warnings) WriteMessage(err, file + ": " + warning);
 }
 
 bool Convert(Session& s, const std::string& in, const std::string& out, FileFormat format,
@@ -21,7 +21,7 @@ bool Convert(Session& s, const std::string& in, const std::string& out, FileForm
   const ConvertOutcome outcome = ConvertFile(s, in, out, format, width);
   Report(err, in, outcome.warnings);
   if (outcome.error.empty()) return true;
-  err << "vantorel: " << outcome.error << "\n";
+  WriteMessage(err, outcome.error);
   return false;
 }
 
@@ -40,7 +40,7 @@ bool DrawPng(Session& s, const std::string& in, const std::string& out, const Co
       error = "cannot write " + out;
   }
   if (error.empty()) return true;
-  err << "vantorel: " << error << "\n";
+  WriteMessage(err, error);
   return false;
 }
 

@@ -55,7 +55,7 @@ TEST(WouldWriteOver, ComparesTheFileWrittenWithTheFileRead) {
     bool over;
   } cases[] = {
       {"art.ans", "art.ans", true},
-      {"art.ans", "ART.ANS", true},   // the reader finds art.ans
+      {"art.ans", "ART.ANS", true},  // the reader finds art.ans
       {"art.ans", "Art.Ans", true},
       {"ART.ANS", "art.ans", false},  // a new file of that exact name
       {"link.ans", "art.ans", true},

@@ -212,7 +212,32 @@ void KeyDecoder::Step(uint8_t byte) {
     case State::X10Mouse:
       if (--x10Left_ == 0) state_ = State::Ground;
       break;
+    case State::String: StepString(byte); break;
   }
+}
+
+void KeyDecoder::EmitAlt(uint8_t byte) {
+  const KeyCode key = AltKey(static_cast<char>(BaseChar(byte)));
+  if (ScanOf(key) != 0) Emit(key);
+}
+
+void KeyDecoder::StepString(uint8_t byte) {
+  const bool escaped = string_.size() > 1 && string_.back() == '\x1B';
+  string_ += static_cast<char>(byte);
+  if (byte == 0x07 || (escaped && byte == '\\')) {
+    state_ = State::Ground;  // the whole string: dropped
+    string_.clear();
+  } else if (escaped || string_.size() > kMaxString) {
+    ReplayString();
+  }
+}
+
+void KeyDecoder::ReplayString() {
+  const std::string bytes = std::move(string_);
+  string_.clear();
+  state_ = State::Ground;
+  EmitAlt(static_cast<uint8_t>(bytes[0]));
+  for (size_t i = 1; i < bytes.size(); ++i) Step(static_cast<uint8_t>(bytes[i]));
 }
 
 void KeyDecoder::StepGround(uint8_t byte) {
@@ -254,9 +279,11 @@ void KeyDecoder::StepEscape(uint8_t byte) {
   }
   if (byte == 0x1B) {
     state_ = State::EscapeEscape;
+  } else if (std::string_view("]P_^X").find(static_cast<char>(byte)) != std::string_view::npos) {
+    state_ = State::String;
+    string_.assign(1, static_cast<char>(byte));
   } else if (byte >= 0x20 && byte < 0x7F) {
-    KeyCode key = AltKey(static_cast<char>(BaseChar(byte)));
-    if (ScanOf(key) != 0) Emit(key);
+    EmitAlt(byte);
   } else if (byte == '\r') {
     Emit(MakeKey(scan::Enter, 0));
   } else if (byte == '\t') {
@@ -390,6 +417,11 @@ void KeyDecoder::Resolve() {
       if (length_ != 0) break;
       if (alt_) Emit(key::Esc);
       Emit(AltKey(state == State::Csi ? '[' : 'O'));
+      break;
+    case State::String:
+      // The bytes are old: what they leave waiting resolves now too.
+      ReplayString();
+      if (state_ != State::Ground) Resolve();
       break;
     default: break;  // an unfinished sequence or character is dropped
   }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <string_view>
 
 #include "pc/screen_cell.h"
@@ -18,7 +19,10 @@ namespace vantorel {
 // that exist in code page 437. Mouse reports in the SGR form (ESC [ < b ; x ; y M or m)
 // on the 80 x 25 screen become the key key::Mouse with their event; the old X10 form (ESC [ M and
 // three bytes) is consumed and gives nothing. Unknown or malformed sequences are consumed whole and
-// give no key.
+// give no key, focus reports (ESC [ I, ESC [ O) among them. The strings terminals send (OSC,
+// DCS, APC, PM, SOS: ESC ] P _ ^ X, then bytes up to BEL or ESC \) are dropped when the whole
+// string arrives in one burst, before the escape delay ends, within kMaxString bytes; an
+// opener alone or a string not ended so is the Alt key and the typed keys it is made of.
 class KeyDecoder {
  public:
   static constexpr int kEscapeDelayMs = 25;
@@ -39,15 +43,20 @@ class KeyDecoder {
   int MsUntilResolved() const;
 
  private:
-  enum class State { Ground, Escape, EscapeEscape, Csi, CsiBracket, Ss3, Utf8, X10Mouse };
+  enum class State { Ground, Escape, EscapeEscape, Csi, CsiBracket, Ss3, Utf8, X10Mouse, String };
   static constexpr int kMaxParams = 4;
   static constexpr int kMaxSequence = 32;
   static constexpr int kX10MouseBytes = 3;  // button, column, row
+  static constexpr size_t kMaxString = 4096;
 
   void Step(uint8_t byte);
   void StepGround(uint8_t byte);
   void StepEscape(uint8_t byte);
   void StepSequence(uint8_t byte);
+  void EmitAlt(uint8_t byte);
+  void StepString(uint8_t byte);
+  // The string in progress read as keys: its opener's Alt key, then its bytes afresh.
+  void ReplayString();
   void StartUtf8(uint8_t lead);
   void StepUtf8(uint8_t byte);
   void StartSequence(State state, bool alt);
@@ -72,6 +81,8 @@ class KeyDecoder {
   int length_ = 0;        // bytes after the introducer
   int paramCount_ = 0;
   std::array<int, kMaxParams> params_{};
+  // The terminal string in progress: its opener, then the bytes after it.
+  std::string string_;
   // UTF-8 in progress.
   char32_t code_ = 0;
   int utf8Needed_ = 0;

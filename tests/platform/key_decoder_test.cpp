@@ -261,6 +261,52 @@ TEST(KeyDecoder, MalformedAndUnknownSequencesLetTheNextKeyThrough) {
   EXPECT_EQ(Decode("\x1b\x1b"), (std::vector<KeyCode>{key::Esc, key::Esc}));
 }
 
+// Each string opener both ways: a whole string in one burst is dropped; the opener alone, a
+// string the burst leaves open, or one ended by another sequence is its Alt key and the keys
+// typed after it.
+TEST(KeyDecoder, TerminalStringsInOneBurstAreDropped) {
+  const KeyCode zero = 0x0B30, semicolon = 0x273B, x = 0x2D78;
+  const struct {
+    char opener;
+    KeyCode alt;  // what the opener alone is: "_" and "^" are on the "-" and "6" keys
+  } openers[] = {{']', AltKey(']')},
+                 {'P', AltKey('p')},
+                 {'_', AltKey('-')},
+                 {'^', AltKey('6')},
+                 {'X', AltKey('x')}};
+  for (const auto [opener, alt] : openers) {
+    const std::string open = std::string("\x1B") + opener;
+    SCOPED_TRACE(open);
+    EXPECT_EQ(Decode(open + "0;title\x07x"), std::vector<KeyCode>{x});
+    EXPECT_EQ(Decode(open + "0;t\xC3\xA9tle\x1B\\x"), std::vector<KeyCode>{x});
+    EXPECT_EQ(Decode(open + "\x07"), std::vector<KeyCode>{});
+    EXPECT_EQ(Decode(open), std::vector<KeyCode>{alt});
+    EXPECT_EQ(Decode(open + "0;"), (std::vector<KeyCode>{alt, zero, semicolon}));
+    EXPECT_EQ(Decode(open + "0\x1B[A"), (std::vector<KeyCode>{alt, zero, 0x48E0}));
+    EXPECT_EQ(Decode(open + "0\x1B"), (std::vector<KeyCode>{alt, zero, key::Esc}));
+    // Too long: the Alt key, 5000 digits and Ctrl-G.
+    EXPECT_EQ(Decode(open + std::string(5000, '0') + "\x07").size(), 5002u);
+  }
+}
+
+TEST(KeyDecoder, AStringSplitByAPauseIsNoString) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1B]0;ti");
+  EXPECT_TRUE(decoder.Pending());
+  decoder.Feed("tle\x07");
+  EXPECT_FALSE(decoder.HasKey());  // still one burst
+  decoder.Feed("\x1BP");
+  decoder.Tick(KeyDecoder::kEscapeDelayMs);
+  EXPECT_EQ(decoder.Next(), AltKey('p'));
+  decoder.Feed("0\x07");
+  EXPECT_EQ(decoder.Next(), 0x0B30);
+  EXPECT_EQ(decoder.Next(), MakeKey(ScanCodeOfChar('g'), 0x07));
+}
+
+TEST(KeyDecoder, FocusReportsAreDropped) {
+  EXPECT_EQ(Decode("\x1B[Ia\x1B[O"), std::vector<KeyCode>{0x1E61});
+}
+
 TEST(KeyDecoder, SequencesSplitAcrossReads) {
   const std::string streams[] = {"\x1b[1;5A", "\x1b[15;3~",     "\x1bOP",   "\xe2\x96\x91",
                                  "\x1bx",     "\x1b[<32;13;5M", "\x1b[M #!"};

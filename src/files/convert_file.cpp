@@ -18,9 +18,7 @@ std::string Counted(int cells, const char* what) { return IntToStr(cells) + " ce
 }  // namespace
 
 ReadOutcomeText ReadForConversion(Session& s, const std::string& path, int binaryWidth) {
-  const std::string full = NameToRead(path);
-  if (!FileExists(full)) return {std::nullopt, "cannot open " + path, {}};
-  ReadImageResult result = ReadImageFile(s, full, binaryWidth);
+  ReadImageResult result = ReadImageFile(s, NameToRead(path), binaryWidth);
   if (!result.loaded) return {std::nullopt, path + ": " + StripColorCodes(result.failure), {}};
   std::vector<std::string> warnings;
   if (result.loaded->columnsCut)

@@ -6,6 +6,7 @@
 
 #include "editor/session.h"
 #include "image/image_buffer.h"
+#include "platform/files.h"
 
 namespace vantorel {
 
@@ -20,6 +21,10 @@ struct ReadImageResult {
   std::optional<LoadedImage> loaded;
   std::string_view failure;  // when nothing was loaded: why, as a pipe-coded message
 };
+
+// Why a file could not be read, as the editor says it in yellow: "File Not Found.",
+// "Permission Denied.", "Not a Regular File." ...
+std::string_view ReadFailure(ReadOutcome outcome);
 
 // The image in the file `path`, decoded by the decoder its name chooses over blank cells of
 // the default attribute. It is as wide as the file's rows, 80 unless the file's SAUCE record

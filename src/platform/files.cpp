@@ -119,6 +119,12 @@ bool GlobMatches(std::string_view mask, std::string_view name) {
   return m == mask.size();
 }
 
+ReadOutcome OutcomeOfError(int error) {
+  if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG) return ReadOutcome::Missing;
+  if (error == EACCES || error == EPERM) return ReadOutcome::Denied;
+  return ReadOutcome::Failed;
+}
+
 }  // namespace
 
 std::string ResolveExistingName(const std::string& path) {
@@ -142,12 +148,13 @@ FileContent ReadRegularFile(const std::string& path) {
   struct stat info {};
   // Checked before opening too, so that no device is ever opened; the check after opening
   // is the one that counts.
-  if (::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+  if (::stat(name.c_str(), &info) != 0) return {OutcomeOfError(errno), {}};
+  if (!S_ISREG(info.st_mode)) return {ReadOutcome::NotRegular, {}};
   const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return {errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed, {}};
+  if (fd < 0) return {OutcomeOfError(errno), {}};
   FileContent file{ReadOutcome::Read, {}};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    file.outcome = ReadOutcome::Missing;
+    file.outcome = ReadOutcome::NotRegular;
   } else if (static_cast<uintmax_t>(info.st_size) > kMaxFileBytes) {
     file.outcome = ReadOutcome::TooLarge;
   } else {

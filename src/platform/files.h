@@ -18,14 +18,14 @@ std::string ResolveExistingName(const std::string& path);
 // A larger file is refused rather than read into memory whole.
 inline constexpr size_t kMaxFileBytes = size_t{64} << 20;
 
-enum class ReadOutcome { Read, Missing, TooLarge, Failed };
+enum class ReadOutcome { Read, Missing, Denied, NotRegular, TooLarge, Failed };
 struct FileContent {
   ReadOutcome outcome = ReadOutcome::Missing;
   std::string bytes;  // the whole file, when Read
 };
 // How every file is read. Only a regular file (or a link to one) is read: anything else, a
-// FIFO, device or directory, is Missing, and is never opened in a way that could block.
-// Failed is a read error, which is no end of file.
+// FIFO, device or directory, is NotRegular, and is never opened in a way that could block.
+// Denied is a permission error; Failed any other error, a read error (no end of file) too.
 FileContent ReadRegularFile(const std::string& path);
 // The content of a file ReadRegularFile read, or nothing.
 std::optional<std::string> ReadFile(const std::string& path);

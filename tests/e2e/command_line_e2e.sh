@@ -75,7 +75,7 @@ expect_rc 0 "--png --bits 9"
 
 run --png missing.bin x.png
 expect_rc 1 "--png of a missing file"
-grep -q "^vantorel: cannot open missing.bin" err || fail "the reason: $(cat err)"
+grep -qx "vantorel: missing.bin: File Not Found." err || fail "the reason: $(cat err)"
 [ -e x.png ] && fail "no picture for a missing file"
 
 # Conversion: one file to another, then several beside themselves.

@@ -74,7 +74,7 @@ TEST(ConvertFile, FailuresSayWhyAndWriteNothing) {
   const struct {
     std::string in, out, error;
   } cases[] = {
-      {t.dir.File("GONE.ANS"), t.dir.File("A.BIN"), "cannot open " + t.dir.File("GONE.ANS")},
+      {t.dir.File("GONE.ANS"), t.dir.File("A.BIN"), t.dir.File("GONE.ANS") + ": File Not Found."},
       {t.dir.File("BLANK.ASC"), t.dir.File("B.BIN"),
        t.dir.File("BLANK.ASC") + ": the image is blank, nothing to save"},
       {t.dir.File("LOGO.ANS"), t.dir.File("LOGO.ANS"),

@@ -104,15 +104,17 @@ std::vector<std::string> NoRegularFiles(const TempDir& d) {
   return {"fifo", "to-fifo", "to-zero", "dir", "missing"};
 }
 
-TEST(ReadRegularFile, AnythingButARegularFileIsMissingAndNeverBlocks) {
+TEST(ReadRegularFile, AnythingButARegularFileIsNotReadAndNeverBlocks) {
   TempDir d;
   for (const std::string& name : NoRegularFiles(d)) {
     const std::optional<std::string> outcome = RunWithin(kCallBound, [&] {
       const FileContent file = ReadRegularFile(d.File(name));
-      return std::string(file.outcome == ReadOutcome::Missing && file.bytes.empty() ? "missing"
-                                                                                    : "read");
+      if (!file.bytes.empty()) return std::string("read");
+      return std::string(file.outcome == ReadOutcome::Missing      ? "missing"
+                         : file.outcome == ReadOutcome::NotRegular ? "not regular"
+                                                                   : "other");
     });
-    EXPECT_EQ(outcome, "missing") << name;
+    EXPECT_EQ(outcome, name == "missing" ? "missing" : "not regular") << name;
   }
   d.Write("art", "x");
   fs::create_symlink(d.File("art"), d.File("to-art"));

@@ -13,8 +13,8 @@ namespace vantorel {
 
 namespace {
 
-constexpr int kFatalSignals[] = {SIGINT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGXCPU};
-constexpr int kEndingSignals[] = {SIGHUP, SIGTERM, SIGQUIT};
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGXCPU};
+constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGTERM, SIGQUIT};
 
 // Read by the handlers: filled while no terminal is armed, then published by `armed`.
 char restoreBytes[256];

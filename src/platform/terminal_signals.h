@@ -7,7 +7,7 @@ namespace vantorel {
 
 // Process-wide signal handling for the terminal. A fatal signal writes the restoring bytes
 // and the saved tty modes back before the process dies of it. A hang-up (the connection
-// dropped), SIGTERM and SIGQUIT only ask the program to end: they are noted and wake a poll,
+// dropped), SIGINT, SIGTERM and SIGQUIT only ask the program to end: they are noted and wake a poll,
 // so that the key wait ends the program with the terminal still usable and the main
 // program can rescue the unsaved changes first. SIGWINCH is noted and wakes a poll.
 

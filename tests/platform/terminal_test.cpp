@@ -212,10 +212,10 @@ void EndOnSignalDuringTheKeyWait(int signal) {
   _exit(2);
 }
 
-// A hang-up or SIGTERM, however often it comes, only ends the key wait, and the process
+// A hang-up, SIGINT or SIGTERM, however often it comes, only ends the key wait, and the process
 // dies of it when it asks to. In a child process, where the signal stays noted for good.
 TEST(TerminalSignals, ASignalAskingToEndEndsTheKeyWaitAndThenTheProcess) {
-  for (int signal : {SIGHUP, SIGTERM})
+  for (int signal : {SIGHUP, SIGINT, SIGTERM})
     EXPECT_EXIT(EndOnSignalDuringTheKeyWait(signal), ::testing::KilledBySignal(signal),
                 "wait ended")
         << signal;

@@ -64,20 +64,35 @@ int RunInTerminal(const CommandLine& line) {
   if (!line.Files.empty()) session.firstArgument = line.Files[0];
   terminal.AllowMouse(!line.NoMouse && session.config.Mouse != 0);
   terminal.UseVgaPalette(session.config.Palette == kVgaPaletteSetting);
+  // The image first, then the terminal, then why the program ends and where the image went.
+  const auto rescue = [&](std::string_view why) {
+    std::string report;
+    try {
+      report = RescueUnsavedChanges(session);
+    } catch (const std::bad_alloc&) {
+      report = "unsaved changes could not be written";
+    }
+    terminal.Close(console.Cells(), 0);
+    if (!why.empty()) WriteMessage(std::cerr, why);
+    if (!report.empty()) WriteMessage(std::cerr, report);
+  };
   try {
     RunEditor(session);
   } catch (const TerminalClosed&) {
-    // The input ended or a signal asked the program to end: the image first, then the
-    // terminal, then where the image went.
-    const std::string report = RescueUnsavedChanges(session);
-    terminal.Close(console.Cells(), 0);
-    if (!report.empty()) WriteMessage(std::cerr, report);
+    // The input ended or a signal asked the program to end.
+    rescue("");
     DieOfEndingSignal();
     return 0;
   } catch (const TerminalUnavailable& error) {
     // The terminal library tells a lack of memory from an unknown terminal only by errno.
     if (errno == ENOMEM) return NotEnoughMemory();
     WriteMessage(std::cerr, error.what());
+    return 1;
+  } catch (const std::bad_alloc&) {
+    rescue("not enough memory");
+    return 1;
+  } catch (const std::exception& error) {
+    rescue(error.what());
     return 1;
   }
   terminal.Close(console.Cells(), 2);

@@ -86,18 +86,17 @@ void PerformRecorded(Session& s, const Command& command, int argument) {
   const bool continueRun = run.Kind != 0 && run == s.undoRun;
   const UndoPlace before = PlaceOf(s);
   bool recorded = false;
+  bool kept = false;
   try {
     Record(s, command.Changes, before, continueRun);
     recorded = true;
     command.Run(s, argument);
+    kept = command.Changes != Change::None && history.End(s.image, PlaceOf(s));
   } catch (const std::bad_alloc&) {
     return EndWithoutMemory(s, command.Changes, recorded, continueRun);
   }
-  if (command.Changes != Change::None) {
-    const bool kept = history.End(s.image, PlaceOf(s));
-    if (command.Changes == Change::Load && (kept || e.CurrentFileName != before.FileName))
-      history.Reset(s.image);
-  }
+  if (command.Changes == Change::Load && (kept || e.CurrentFileName != before.FileName))
+    history.Reset(s.image);
   if (!e.Modified) history.MarkSaved(s.image);
   s.undoRun = run;
 }
@@ -105,9 +104,16 @@ void PerformRecorded(Session& s, const Command& command, int argument) {
 void PerformDrawStep(Session& s, const std::function<void()>& draw) {
   const UndoRun run{static_cast<int>(Merge::Draw), 0};
   const int y = s.state.CursorY;
-  s.undo.BeginRows(s.image, PlaceOf(s), y - 1, y + 1, run == s.undoRun);
-  draw();
-  s.undo.End(s.image, PlaceOf(s));
+  const bool continueRun = run == s.undoRun;
+  bool recorded = false;
+  try {
+    s.undo.BeginRows(s.image, PlaceOf(s), y - 1, y + 1, continueRun);
+    recorded = true;
+    draw();
+    s.undo.End(s.image, PlaceOf(s));
+  } catch (const std::bad_alloc&) {
+    return EndWithoutMemory(s, Change::Row, recorded, continueRun);
+  }
   s.undoRun = run;
 }
 

@@ -224,13 +224,14 @@ bool PathExists(const std::string& path) {
   return !path.empty() && ::lstat(path.c_str(), &info) == 0;
 }
 
-bool WriteFile(const std::string& path, std::string_view content) {
+bool WriteFile(const std::string& path, std::string_view content, Sync sync) {
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return false;
   // Non-blocking, and checked again once open: a FIFO put there since is not waited on.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && WriteAll(fd, content);
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && WriteAll(fd, content) &&
+            (sync == Sync::No || ::fsync(fd) == 0);
   ok = ::close(fd) == 0 && ok;
   return ok;
 }

@@ -42,7 +42,9 @@ bool CanWriteIn(const std::string& dir);
 // Creates or truncates `path` and writes `content`; false on any failure. Like every write
 // routine here, it writes regular files only: anything else, a FIFO, device or directory, is
 // refused and never opened in a way that could block.
-bool WriteFile(const std::string& path, std::string_view content);
+// With Sync::ToDisk the data is on the disk before it returns true.
+enum class Sync { No, ToDisk };
+bool WriteFile(const std::string& path, std::string_view content, Sync sync = Sync::No);
 // Creates `path`, which must not exist yet, and writes `content`; false when it exists or
 // on any failure, which leaves no file behind.
 bool CreateNewFile(const std::string& path, std::string_view content);

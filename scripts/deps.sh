@@ -10,6 +10,8 @@ command -v tmux >/dev/null 2>&1 || vantorel_missing+=(tmux)
 [ -f /usr/include/gtest/gtest.h ] || vantorel_missing+=(libgtest-dev)
 # The PNG export draws with libansilove.
 [ -f /usr/include/ansilove.h ] || vantorel_missing+=(libansilove-dev)
+# Large undo steps are kept compressed with zstd.
+[ -f /usr/include/zstd.h ] || vantorel_missing+=(libzstd-dev)
 # The tests feed the screen writer's output to a terminal emulator library.
 [ -f /usr/include/vterm.h ] || vantorel_missing+=(libvterm-dev)
 # The tests render ANSI art with ansilove and compare the pictures with ImageMagick.

@@ -96,6 +96,7 @@ int RunInTerminal(const CommandLine& line) {
     return 1;
   }
   terminal.Close(console.Cells(), 2);
+  DieOfEndingSignal();
   return 0;
 }
 

@@ -23,7 +23,8 @@ bool TakeResize();
 // The first signal that asked the program to end, 0 while none did.
 int EndingSignal();
 // Ends the process by the signal that asked it to end, with the signal's default action,
-// so that whoever waits for it sees how it ended; returns when no such signal came.
+// so that whoever waits for it sees how it ended; returns when no such signal came, with
+// those signals held back from then on, so that none arrives while the process exits.
 void DieOfEndingSignal();
 
 }  // namespace vantorel

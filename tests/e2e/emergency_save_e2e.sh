@@ -6,7 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 
 ART="$(mktemp -d "${TMPDIR:-/tmp}/vantorel-art-XXXXXX")"
-trap 'rm -rf "$ART"; e2e_cleanup' EXIT
+trap 'rm -rf "$ART"; e2e_cleanup || exit 1' EXIT
 
 # A byte of a file at `offset`, in hexadecimal.
 byte_at() { od -An -tx1 -j "$2" -N 1 "$1" | tr -d ' \n'; }

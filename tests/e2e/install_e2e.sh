@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.sh"
 
 build="$(cd "$(dirname "$1")" && pwd)"
 prefix="$(mktemp -d "${TMPDIR:-/tmp}/vantorel-prefix-XXXXXX")"
-trap 'rm -rf "$prefix"; e2e_cleanup' EXIT
+trap 'rm -rf "$prefix"; e2e_cleanup || exit 1' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null || e2e_fail "cmake --install failed"
 for file in bin/vantorel share/man/man1/vantorel.1 share/vantorel/DEFAULT.MCI share/vantorel/MORE.MCI; do
   [ -f "$prefix/$file" ] || e2e_fail "$file was not installed"

@@ -25,15 +25,43 @@ E2E_TARGET="e2e:0.0"
 
 e2e_tmux() { tmux -u -L "$E2E_SOCKET" -f /dev/null "$@"; }
 
-e2e_cleanup() {
+# True while process $1 runs (a zombie no longer does).
+e2e_running() {
+  local state
+  state="$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" && [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# Ends the tmux server, then waits for the program in its pane to end of the hang-up; one that
+# still runs 5 s later is killed by its process id and reported.
+e2e_end_server() {
+  local pid waited=0
+  pid="$(e2e_program_pid 2>/dev/null)"
   e2e_tmux kill-server 2>/dev/null
+  [ -n "$pid" ] || return 0
+  while e2e_running "$pid"; do
+    sleep 0.05
+    waited=$((waited + 1))
+    if [ "$waited" -ge 100 ]; then
+      echo "FAIL: the program (pid $pid) still ran 5 s after its terminal went" >&2
+      kill -KILL "$pid" 2>/dev/null
+      return 1
+    fi
+  done
+  return 0
+}
+
+# Returns 1 when a program had to be killed.
+e2e_cleanup() {
+  local status=0
+  e2e_end_server || status=1
   if [ -n "$E2E_WATCHDOG" ]; then
     pkill -P "$E2E_WATCHDOG" 2>/dev/null
     kill "$E2E_WATCHDOG" 2>/dev/null
   fi
   [ -n "$E2E_DIR" ] && rm -rf "$E2E_DIR"
+  return "$status"
 }
-trap e2e_cleanup EXIT
+trap 'e2e_cleanup || exit 1' EXIT
 trap 'exit 1' INT TERM HUP
 
 e2e_fail() {
@@ -50,7 +78,7 @@ e2e_start() {
   shift
   [ -x "$binary" ] || e2e_fail "no program at $binary"
   command -v tmux >/dev/null || e2e_fail "tmux is not installed"
-  e2e_tmux kill-server 2>/dev/null
+  e2e_end_server || e2e_fail "the last program did not end"
   [ -n "$E2E_DIR" ] && rm -rf "$E2E_DIR"
   E2E_DIR="$(mktemp -d "${TMPDIR:-/tmp}/vantorel-e2e-XXXXXX")"
   local program args="" input=""

@@ -64,6 +64,7 @@ struct Terminal::State {
   int inFd;
   int outFd;
   std::string term;
+  bool inputIsTerminal;  // asked at once: a terminal that hung up answers no
   bool vgaPalette = true;
   bool started = false, suspended = false, closed = false;
 
@@ -91,7 +92,7 @@ struct Terminal::State {
   Clock::time_point lastTick = Clock::now();
 
   State(int input, int output, std::string name)
-      : inFd(input), outFd(output), term(std::move(name)) {}
+      : inFd(input), outFd(output), term(std::move(name)), inputIsTerminal(isatty(input) == 1) {}
 
   ColourMode Mode() const {
     return {CodesFor(caps->Colours, TakesDirectColour(*caps), vgaPalette), brightBackgrounds};
@@ -219,6 +220,10 @@ void Terminal::State::Pump(int timeoutMs) {
       decoder.Feed(std::string_view(bytes, static_cast<size_t>(got)));
       lastTick = Clock::now();
     } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+      // A terminal in raw mode reads nothing only once it hung up; its SIGHUP may come
+      // later, or (the process group orphaned) along with a SIGCONT that resumes a process
+      // a sanitizer's leak check at exit was stopping, which then spun for good.
+      if (inputIsTerminal) NoteHangUp();
       throw TerminalClosed();
     }
   }

@@ -111,6 +111,10 @@ bool TakeResize() {
 
 int EndingSignal() { return ending; }
 
+void NoteHangUp() {
+  if (ending == 0) ending = SIGHUP;
+}
+
 void DieOfEndingSignal() {
   // Held back from here on: a hang-up that follows the end of the input (the terminal gone)
   // must not reach the process while it exits, where the leak checker of a sanitizer build

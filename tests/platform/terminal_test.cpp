@@ -177,10 +177,25 @@ TEST_F(TerminalOnPty, KeysAreDecodedAndLoneEscWaits) {
   EXPECT_EQ(terminal->ReadKey(), 0x2D00);
 }
 
-TEST_F(TerminalOnPty, EndOfInputThrows) {
-  Show();
+// A terminal that hangs up ends the input as a hang-up: the process dies of SIGHUP as main
+// ends it, whether the signal itself came or not.
+void HangUpDuringTheKeyWait() {
+  PseudoTerminal pty;
+  Terminal terminal(pty.ProgramFd(), pty.ProgramFd(), "xterm-256color");
+  std::array<ScreenCell, kScreenCells> cells{};
+  terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Hidden);
   pty.CloseEmulator();
-  EXPECT_THROW(terminal->ReadKey(), TerminalClosed);
+  try {
+    terminal.ReadKey();
+  } catch (const TerminalClosed&) {
+    std::fputs("input ended\n", stderr);
+    DieOfEndingSignal();
+  }
+  _exit(1);
+}
+
+TEST(TerminalOnPtyHangUp, EndsAsAHangUp) {
+  EXPECT_EXIT(HangUpDuringTheKeyWait(), ::testing::KilledBySignal(SIGHUP), "input ended");
 }
 
 // Sends `signal` twice while a terminal waits for a key, then ends as main does once the

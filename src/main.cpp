@@ -62,6 +62,7 @@ int RunInTerminal(const CommandLine& line) {
   Session session(console, memory);
   FindFiles(session);
   if (!line.Files.empty()) session.firstArgument = line.Files[0];
+  session.stateDir = UserStateDir();
   terminal.AllowMouse(!line.NoMouse && session.config.Mouse != 0);
   terminal.UseVgaPalette(session.config.Palette == kVgaPaletteSetting);
   // The image first, then the terminal, then why the program ends and where the image went.

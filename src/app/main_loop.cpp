@@ -81,7 +81,7 @@ void ExitDialogue(Session& s) {
   ClearPromptLine(con);
 }
 
-void MainLoopPass(Session& s) {
+void MainLoopPass(Session& s, AutosaveJournal* journal) {
   Console& con = s.console;
   EditorState& e = s.state;
   FitToWindow(s);
@@ -95,6 +95,10 @@ void MainLoopPass(Session& s) {
   con.SetBackground(0);
   con.GotoXY(e.ScreenCol, e.ScreenRow);
   ShowCursor(con);
+  if (journal) {
+    for (int ms = journal->Tick(); ms >= 0 && !con.WaitForKey(ms); ms = journal->Tick()) {
+    }
+  }
   const KeyCode key = con.ReadKeyOrResize();
   HideCursor(con);
   if (key == key::Resize) return;  // the next pass lays the screen out afresh
@@ -106,10 +110,13 @@ void MainLoopPass(Session& s) {
 
 void RunEditor(Session& s) {
   StartUp(s);
+  OfferJournals(s);
+  AutosaveJournal journal(s);
   do {
-    MainLoopPass(s);
+    MainLoopPass(s, &journal);
   } while (!s.state.QuitRequested);
   Farewell(s);
+  journal.Remove();
 }
 
 }  // namespace vantorel

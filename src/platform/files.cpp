@@ -203,6 +203,12 @@ bool SameFile(const std::string& a, const std::string& b) {
          first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+std::optional<int64_t> ModifiedTime(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return static_cast<int64_t>(info.st_mtime);
+}
+
 std::string NameToRead(const std::string& name) { return ResolveExistingName(ExpandPath(name)); }
 
 bool WouldWriteOver(const std::string& written, const std::string& read) {

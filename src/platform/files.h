@@ -68,6 +68,9 @@ std::string NameToRead(const std::string& name);
 // file that reading `read` opens.
 bool WouldWriteOver(const std::string& written, const std::string& read);
 bool RemoveFile(const std::string& path);
+// When `path` (links followed) was last changed, in seconds since 1970; nothing when it
+// does not exist.
+std::optional<int64_t> ModifiedTime(const std::string& path);
 
 std::string CurrentDirectory();  // without a trailing "/" (except "/")
 bool ChangeDirectory(const std::string& path);

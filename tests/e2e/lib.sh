@@ -6,7 +6,8 @@
 #   source "$(dirname "$0")/lib.sh"
 #   e2e_start path/to/vantorel [arguments]   # E2E_STDIN=/dev/null to cut its input off;
 #                                            # E2E_IN_PLACE=1 runs it where it is installed;
-#                                            # E2E_TERM for another TERM than xterm-256color
+#                                            # E2E_TERM for another TERM than xterm-256color;
+#                                            # E2E_STATE_HOME for a state folder that outlives it
 #   e2e_wait_for "text" [seconds]            # until the pane shows the text
 #   e2e_keys Enter M-x ...                   # tmux key names; e2e_text types literally
 #   e2e_row 25 [-e]                          # one row, -e with its colour sequences
@@ -95,6 +96,7 @@ e2e_start() {
   # user's settings and listings folders are the test's own.
   local command="cd $(printf '%q' "$E2E_DIR") && env -u COLORTERM TERM=${E2E_TERM:-xterm-256color} LANG=C.UTF-8 \
 XDG_CONFIG_HOME=$(printf '%q' "$E2E_DIR/config") XDG_DATA_HOME=$(printf '%q' "$E2E_DIR/data") \
+XDG_STATE_HOME=$(printf '%q' "${E2E_STATE_HOME:-$E2E_DIR/state}") \
 $(printf '%q' "$program")$args$input; echo \$? > exit_code; exec sleep 600"
   local size="${E2E_SIZE:-80x25}"
   e2e_tmux start-server \; set -g status off \; set -g escape-time 0 \; \

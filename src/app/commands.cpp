@@ -12,6 +12,7 @@
 #include "editor/cursor.h"
 #include "editor/editing.h"
 #include "editor/half_block_brush.h"
+#include "editor/paste.h"
 #include "editor/image_size.h"
 #include "editor/view.h"
 #include "files/export_png.h"
@@ -79,6 +80,7 @@ constexpr std::array<Command, static_cast<size_t>(Id::Count)> kCommands = {{
     {Id::ImageBottom, "image-bottom", Plain<BottomOfImage>},
     {Id::TypeChar, "type", [](Session& s, int ch) { TypeChar(s, static_cast<uint8_t>(ch)); }, Change::Row, Merge::Typing},
     {Id::TypeSetChar, "type-set-char", [](Session& s, int key) { TypeChar(s, CurrentSetChar(s, key)); }, Change::Row, Merge::Typing},
+    {Id::Paste, "paste", [](Session& s, int) { PasteText(s, s.console.Paste()); }, Change::Whole},
     {Id::ChooseCharSet, "char-set", [](Session& s, int set) { s.state.CharSet = set; }},
     {Id::PreviousCharSet, "previous-char-set", [](Session& s, int) { s.state.CharSet = SteppedCharSet(s.state.CharSet, -1); }},
     {Id::NextCharSet, "next-char-set", [](Session& s, int) { s.state.CharSet = SteppedCharSet(s.state.CharSet, 1); }},

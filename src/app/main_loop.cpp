@@ -47,6 +47,7 @@ void ShowImageColours(Session& s) {
 void DispatchKey(Session& s, KeyCode key) {
   EditorState& e = s.state;
   if (key == key::Mouse) return EditorMouse(s, s.console.Mouse());
+  if (key == key::Paste) return Perform(s, CommandId::Paste);
   const bool half = e.HalfBlockMode;
   const KeyBinding binding = half ? HalfBlockBindingFor(key, e.PenDown) : BindingFor(key);
   const bool draws = half ? e.PenDown : e.LineDrawMode || e.ColorDrawMode;

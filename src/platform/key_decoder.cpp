@@ -179,7 +179,11 @@ void KeyDecoder::Feed(std::string_view bytes) {
 void KeyDecoder::Tick(int milliseconds) {
   if (state_ == State::Ground) return;
   idleMs_ += std::max(milliseconds, 0);
-  if (idleMs_ >= kEscapeDelayMs) Resolve();
+  if (state_ == State::Paste) {
+    if (idleMs_ >= kPasteIdleMs) EndPaste();  // its end never came: what did is the paste
+  } else if (idleMs_ >= kEscapeDelayMs) {
+    Resolve();
+  }
 }
 
 KeyCode KeyDecoder::Next() {
@@ -189,13 +193,16 @@ KeyCode KeyDecoder::Next() {
   if (key == key::Mouse) {
     lastMouse_ = mice_.front();
     mice_.pop_front();
+  } else if (key == key::Paste) {
+    lastPaste_ = std::move(pastes_.front());
+    pastes_.pop_front();
   }
   return key;
 }
 
 int KeyDecoder::MsUntilResolved() const {
   if (state_ == State::Ground) return -1;
-  return std::max(kEscapeDelayMs - idleMs_, 0);
+  return std::max((state_ == State::Paste ? kPasteIdleMs : kEscapeDelayMs) - idleMs_, 0);
 }
 
 void KeyDecoder::Emit(KeyCode key) { keys_.push_back(key); }
@@ -213,7 +220,28 @@ void KeyDecoder::Step(uint8_t byte) {
       if (--x10Left_ == 0) state_ = State::Ground;
       break;
     case State::String: StepString(byte); break;
+    case State::Paste: StepPaste(byte); break;
   }
+}
+
+void KeyDecoder::StepPaste(uint8_t byte) {
+  constexpr std::string_view kEnd = "\x1B[201~";
+  paste_ += static_cast<char>(byte);
+  const bool ended = byte == '~' && paste_.ends_with(kEnd);
+  if (ended) paste_.resize(paste_.size() - kEnd.size());
+  if (ended) {
+    EndPaste();
+  } else if (paste_.size() >= kMaxPaste) {
+    EndPaste();
+    state_ = State::Paste;  // the rest is another paste
+  }
+}
+
+void KeyDecoder::EndPaste() {
+  Emit(key::Paste);
+  pastes_.push_back(std::move(paste_));
+  paste_.clear();
+  state_ = State::Ground;
 }
 
 void KeyDecoder::EmitAlt(uint8_t byte) {
@@ -341,7 +369,7 @@ void KeyDecoder::StepSequence(uint8_t byte) {
       ++paramCount_;
   } else if (byte >= 0x40 || (byte == '$' && state_ == State::Csi)) {
     FinishSequence(byte);  // rxvt ends Shift keys with "$"
-    state_ = State::Ground;
+    if (state_ != State::Paste) state_ = State::Ground;
   } else {
     unknown_ = true;  // other private markers and intermediates
   }
@@ -357,6 +385,11 @@ void KeyDecoder::FinishSequence(uint8_t final) {
   std::optional<Named> key;
   Modifier modifier = kPlain;
 
+  if (state_ == State::Csi && f == '~' && first == 200 && paramCount_ == 1 && !alt_) {
+    state_ = State::Paste;  // which the caller keeps
+    paste_.clear();
+    return;
+  }
   if (state_ == State::Csi && (f == '~' || f == '^' || f == '$' || f == '@')) {
     key = FindTilde(first);
     if (f == '~')

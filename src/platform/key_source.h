@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "pc/key_codes.h"
 #include "platform/mouse_event.h"
@@ -22,6 +23,8 @@ class KeySource {
   virtual void Sleep(int milliseconds) = 0;
   // The mouse event that came as the key key::Mouse just read.
   virtual MouseEvent TakeMouse() { return {}; }
+  // The text (UTF-8, as the terminal sent it) that came as the key key::Paste just read.
+  virtual std::string TakePaste() { return {}; }
 };
 
 }  // namespace vantorel

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "pc/key_codes.h"
+#include "platform/bracketed_paste.h"
 #include "platform/key_decoder.h"
 #include "platform/mouse_reporting.h"
 #include "platform/screen_writer.h"
@@ -124,10 +125,10 @@ void Terminal::State::Start() {
   writer.emplace(*caps, Mode());
   haveModes = tcgetattr(outFd, &savedModes) == 0;
   InstallTerminalSignals();
-  ArmTerminalRestore(
-      outFd,
-      writer->RestoreBytes() + std::string(MouseReporting::HandingBack()) + caps->LeaveFullScreen,
-      haveModes ? &savedModes : nullptr);
+  ArmTerminalRestore(outFd,
+                     writer->RestoreBytes() + std::string(MouseReporting::HandingBack()) +
+                         std::string(kBracketedPasteOff) + caps->LeaveFullScreen,
+                     haveModes ? &savedModes : nullptr);
   started = true;
   EnterFullScreen();
   CheckSize();
@@ -139,15 +140,16 @@ void Terminal::State::EnterFullScreen() {
     const termios raw = RawModes(savedModes);
     tcsetattr(outFd, TCSANOW, &raw);
   }
-  WriteAll(outFd, caps->EnterFullScreen + std::string(mouse.Taking()));
+  WriteAll(outFd,
+           caps->EnterFullScreen + std::string(mouse.Taking()) + std::string(kBracketedPasteOn));
   writer->Forget();
 }
 
 // Leaves full-screen mode with the terminal's own modes, colours and cursor.
 void Terminal::State::HandBack() {
   if (!started || suspended || closed) return;
-  WriteAll(outFd,
-           writer->Finish() + std::string(MouseReporting::HandingBack()) + caps->LeaveFullScreen);
+  WriteAll(outFd, writer->Finish() + std::string(MouseReporting::HandingBack()) +
+                      std::string(kBracketedPasteOff) + caps->LeaveFullScreen);
   if (haveModes) tcsetattr(outFd, TCSANOW, &savedModes);
 }
 
@@ -372,5 +374,7 @@ void Terminal::Sleep(int milliseconds) {
 void Terminal::AllowMouse(bool allowed) { state_->mouse.Allow(allowed); }
 
 MouseEvent Terminal::TakeMouse() { return state_->decoder.LastMouse(); }
+
+std::string Terminal::TakePaste() { return state_->decoder.TakePaste(); }
 
 }  // namespace vantorel

@@ -20,6 +20,7 @@ export LC_ALL=C.UTF-8
 
 E2E_SOCKET="vantorel-e2e-$$"
 E2E_DIR=""
+E2E_STATE=""
 E2E_WATCHDOG=""
 E2E_LIFETIME=90  # seconds; the server goes then even if this script was killed
 E2E_TARGET="e2e:0.0"
@@ -60,6 +61,7 @@ e2e_cleanup() {
     kill "$E2E_WATCHDOG" 2>/dev/null
   fi
   [ -n "$E2E_DIR" ] && rm -rf "$E2E_DIR"
+  [ -n "$E2E_STATE" ] && rm -rf "$E2E_STATE"
   return "$status"
 }
 trap 'e2e_cleanup || exit 1' EXIT
@@ -82,6 +84,9 @@ e2e_start() {
   e2e_end_server || e2e_fail "the last program did not end"
   [ -n "$E2E_DIR" ] && rm -rf "$E2E_DIR"
   E2E_DIR="$(mktemp -d "${TMPDIR:-/tmp}/vantorel-e2e-XXXXXX")"
+  # The autosave journal's folder: outside the working directory, whose listing tests read.
+  [ -n "$E2E_STATE" ] && rm -rf "$E2E_STATE"
+  E2E_STATE="$(mktemp -d "${TMPDIR:-/tmp}/vantorel-state-XXXXXX")"
   local program args="" input=""
   if [ -n "${E2E_IN_PLACE:-}" ]; then
     program="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"
@@ -96,7 +101,7 @@ e2e_start() {
   # user's settings and listings folders are the test's own.
   local command="cd $(printf '%q' "$E2E_DIR") && env -u COLORTERM TERM=${E2E_TERM:-xterm-256color} LANG=C.UTF-8 \
 XDG_CONFIG_HOME=$(printf '%q' "$E2E_DIR/config") XDG_DATA_HOME=$(printf '%q' "$E2E_DIR/data") \
-XDG_STATE_HOME=$(printf '%q' "${E2E_STATE_HOME:-$E2E_DIR/state}") \
+XDG_STATE_HOME=$(printf '%q' "${E2E_STATE_HOME:-$E2E_STATE}") \
 $(printf '%q' "$program")$args$input; echo \$? > exit_code; exec sleep 600"
   local size="${E2E_SIZE:-80x25}"
   e2e_tmux start-server \; set -g status off \; set -g escape-time 0 \; \

@@ -238,7 +238,6 @@ TEST(KeyDecoder, MalformedAndUnknownSequencesLetTheNextKeyThrough) {
       "\x1b[99~",           // unknown number
       "\x1b[~",             // no number
       "\x1b[?1;2c",         // device attributes reply
-      "\x1b[200~",          // paste bracket
       "\x1b[1;2;3;4;5;6A",  // too many parameters
       "\x1b[1 q",           // intermediate byte
       "\x1b[E",
@@ -301,6 +300,30 @@ TEST(KeyDecoder, AStringSplitByAPauseIsNoString) {
   decoder.Feed("0\x07");
   EXPECT_EQ(decoder.Next(), 0x0B30);
   EXPECT_EQ(decoder.Next(), MakeKey(ScanCodeOfChar('g'), 0x07));
+}
+
+// A paste is one key with its text, whatever it holds and however it is split and paused.
+TEST(KeyDecoder, BracketedPasteIsOneKeyWithItsText) {
+  KeyDecoder decoder;
+  decoder.Feed("a\x1B[200~line 1\r\n\x1B[A\x1B");
+  decoder.Tick(KeyDecoder::kPasteIdleMs - 1);  // no escape delay inside a paste
+  decoder.Feed("]0;x\x07 \xE2\x96\x88\x1B[201");
+  EXPECT_TRUE(decoder.Pending());
+  decoder.Feed("~b");
+  EXPECT_EQ(decoder.Next(), 0x1E61);
+  EXPECT_EQ(decoder.Next(), key::Paste);
+  EXPECT_EQ(decoder.TakePaste(), "line 1\r\n\x1B[A\x1B]0;x\x07 \xE2\x96\x88");
+  EXPECT_EQ(decoder.Next(), 0x3062);
+  EXPECT_FALSE(decoder.Pending());
+  decoder.Feed("\x1B[200~\x1B[201~");
+  EXPECT_EQ(decoder.Next(), key::Paste);
+  EXPECT_EQ(decoder.TakePaste(), "");
+  decoder.Feed("\x1B[200~cut short");  // its end never comes
+  EXPECT_EQ(decoder.MsUntilResolved(), KeyDecoder::kPasteIdleMs);
+  decoder.Tick(KeyDecoder::kPasteIdleMs);
+  EXPECT_EQ(decoder.Next(), key::Paste);
+  EXPECT_EQ(decoder.TakePaste(), "cut short");
+  EXPECT_FALSE(decoder.Pending());
 }
 
 TEST(KeyDecoder, FocusReportsAreDropped) {

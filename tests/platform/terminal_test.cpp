@@ -249,6 +249,7 @@ TEST_F(TerminalOnPty, CloseLeavesFullScreenAndPrintsTheRows) {
   ASSERT_NE(rows, std::string::npos) << ::testing::PrintToString(out);
   EXPECT_LT(normalScreen, rows);
   EXPECT_NE(out.find("\x1b[2 q"), std::string::npos) << "the terminal's own cursor style";
+  EXPECT_LT(out.find("\x1b[?2004l"), normalScreen) << "bracketed paste off";
   Show();  // nothing more once closed
   EXPECT_EQ(pty.ReadOutput(), "");
 }
@@ -260,9 +261,11 @@ TEST_F(TerminalOnPty, SuspendHandsTheTerminalBackAndResumeRepaints) {
   terminal->Suspend();
   const std::string handedBack = pty.ReadOutput();
   EXPECT_NE(handedBack.find("\x1b[?1049l"), std::string::npos);
+  EXPECT_NE(handedBack.find("\x1b[?2004l"), std::string::npos);  // the shell gets no brackets
   EXPECT_NE(handedBack.find("\x1b[2 q"), std::string::npos);
   terminal->Resume();
   const std::string repainted = pty.ReadOutput();
+  EXPECT_NE(repainted.find("\x1b[?2004h"), std::string::npos);
   EXPECT_NE(repainted.find("\x1b[?1049h"), std::string::npos);
   EXPECT_NE(repainted.find("\x1b[38;5;227;48;5;16mS"), std::string::npos)
       << ::testing::PrintToString(repainted);

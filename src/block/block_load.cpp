@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "block/block_float.h"
@@ -9,6 +10,7 @@
 #include "block/block_view.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/changes.h"
 #include "editor/view_position.h"
 #include "editor/view_size.h"
 #include "editor/window_layout.h"
@@ -18,33 +20,22 @@ namespace vantorel {
 
 namespace {
 
-// Two images trade places for the object's lifetime.
-class SwappedImages {
- public:
-  SwappedImages(ImageBuffer& a, ImageBuffer& b) : a_(a), b_(b) { std::swap(a_, b_); }
-  ~SwappedImages() { std::swap(a_, b_); }
-  SwappedImages(const SwappedImages&) = delete;
-  SwappedImages& operator=(const SwappedImages&) = delete;
-
- private:
-  ImageBuffer& a_;
-  ImageBuffer& b_;
-};
-
-// The selection loop over the session's image; true when Enter chose an area.
-bool SelectArea(Session& s, int width, int height) {
+// The selection loop over the loaded image, which bounds the cursor and the view; true when
+// Enter chose an area.
+bool SelectArea(Session& s, const ImageBuffer& loaded, int width, int height) {
   Console& con = s.console;
   EditorState& e = s.state;
   for (;;) {
     const BlockRect area{e.CursorX, e.CursorY, e.CursorX + width - 1, e.CursorY + height - 1};
-    FitToWindow(s, area);
-    DrawViewHighlighted(s, s.image, area.X1, area.X2, area.Y1, area.Y2);
-    WriteCoordinates(s);
+    FitToWindow(s, loaded, area);
+    DrawViewHighlighted(s, loaded, area.X1, area.X2, area.Y1, area.Y2);
+    WriteCoordinates(s, loaded);
     con.GotoXY(e.ScreenCol, e.ScreenRow);
     ShowCursor(con);
-    const BlockKey key = ReadBlockKeyOf(con, "\r\x1b");
+    const BlockKey key = ReadBlockKeyOf(
+        con, std::string{static_cast<char>(chr::Enter), static_cast<char>(chr::Esc)});
     if (!key.Extended()) return key.Char == chr::Enter;
-    MoveFloating(s, key.Scan, width, height);
+    MoveFloating(s, loaded, key.Scan, width, height);
   }
 }
 
@@ -59,7 +50,7 @@ PromptAfter BlockLoad(Session& s, const BlockRect& block, ImageBuffer& snapshot)
     WritePipeLn(con, "|14Not Enough Memory to Use 'Block-Load' Feature, Aborting.");
     return PromptAfter::Keep;
   }
-  std::optional<ChosenImage> chosen = AskAndReadImage(s, LoadMode::Load);
+  std::optional<ChosenImage> chosen = AskAndReadImage(s, LoadMode::BlockLoad);
   ClearPromptLine(con);
   if (!chosen) return PromptAfter::Keep;
 
@@ -74,25 +65,17 @@ PromptAfter BlockLoad(Session& s, const BlockRect& block, ImageBuffer& snapshot)
   const int topLine = e.TopLine - (height - selected);
   const int leftColumn = e.LeftColumn;
 
-  bool paste = false;
-  int fromX = 1, fromY = 1;
-  {
-    // Meanwhile the loaded image stands in for the edited one, so that it bounds the
-    // cursor and the view.
-    const SwappedImages standIn(s.image, snapshot);
-    MoveCursorAndView(s, 1, 1, 1);
-    con.GotoXY(1, con.StatusRow());
-    con.ClrEol();
-    paste = SelectArea(s, width, selected);
-    fromX = e.CursorX;
-    fromY = e.CursorY;
-  }
+  MoveCursorAndView(s, snapshot, 1, 1, 1);
+  con.GotoXY(1, con.StatusRow());
+  con.ClrEol();
+  const bool paste = SelectArea(s, snapshot, width, selected);
+  const int fromX = e.CursorX, fromY = e.CursorY;
   if (paste) {
     for (int r = 0; r < selected; ++r) {
       const Cell* from = &snapshot.At(fromX, fromY + r);
       std::copy(from, from + width, &s.image.At(block.X1, block.Y1 + r));
     }
-    e.Modified = true;
+    ImageRowsChanged(s, block.Y1, block.Y1 + selected - 1);
   }
   e.LeftColumn = leftColumn;
   MoveCursorAndView(s, block.X1, block.Y1, topLine);

@@ -11,6 +11,7 @@
 #include "block/block_place.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/changes.h"
 #include "editor/cursor.h"
 #include "editor/view_position.h"
 #include "editor/window_layout.h"
@@ -67,7 +68,7 @@ BlockRect TakeLastBlock(Session& s, const ImageBuffer& snapshot) {
   MoveCursorTo(s, block.X1, block.Y1);
   MoveCursorTo(s, block.X2, block.Y2);
   DrawViewHighlighted(s, snapshot, block.X1, block.X2, block.Y1, block.Y2);
-  WriteCoordinates(s);
+  WriteCoordinates(s, s.image);
   return block;
 }
 
@@ -140,14 +141,14 @@ std::optional<BlockRect> MarkBlock(Session& s, const ImageBuffer& snapshot) {
     HideCursor(con);
     con.GotoXY(1, con.PromptRow());
     WritePipe(con, first ? kSecondCornerPrompt : kFirstCornerPrompt);
-    WriteCoordinates(s);
+    WriteCoordinates(s, s.image);
     con.GotoXY(e.ScreenCol, e.ScreenRow);
     ShowCursor(con);
-    const BlockKey key = ReadBlockKeyOf(con, " L\x1b");
+    const BlockKey key = ReadBlockKeyOf(con, std::string(" L") + static_cast<char>(chr::Esc));
 
     if (key.Char == chr::Esc) {
       ClearPromptLine(con);
-      e.DrawnTop = 0;
+      ViewPaintedOver(s);
       return std::nullopt;
     }
     if (key.Char == 'L' && IsUsable(s.lastBlock, s.image)) {
@@ -166,7 +167,7 @@ std::optional<BlockRect> MarkBlock(Session& s, const ImageBuffer& snapshot) {
     }
     if (key.Extended() && key.Scan == scan::Resize) {
       const BlockRect cursor{e.CursorX, e.CursorY, e.CursorX, e.CursorY};
-      FitToWindow(s, Marked(s, first).value_or(cursor));
+      FitToWindow(s, s.image, Marked(s, first).value_or(cursor));
     } else if (key.Extended()) {
       for (const MarkingStep& step : kMarkingSteps) {
         if (step.Scan == key.Scan) step.Run(s);
@@ -183,7 +184,7 @@ void BlockMode(Session& s, ImageBuffer& snapshot, bool marked) {
   if (marked && IsUsable(s.lastBlock, s.image)) {
     block = s.lastBlock;
     DrawViewHighlighted(s, snapshot, block->X1, block->X2, block->Y1, block->Y2);
-    WriteCoordinates(s);
+    WriteCoordinates(s, s.image);
     ClearPromptLine(con);
   } else if (!marked) {
     block = MarkBlock(s, snapshot);
@@ -192,7 +193,7 @@ void BlockMode(Session& s, ImageBuffer& snapshot, bool marked) {
   s.lastBlock = *block;
 
   WritePipe(con, kMenu);
-  const uint8_t choice = ReadChoice(con, "CMFTDESL\x1b");
+  const uint8_t choice = ReadChoice(con, std::string("CMFTDESL") + static_cast<char>(chr::Esc));
   ClearPromptLine(con);
   PromptAfter after = PromptAfter::Clear;
   for (const MenuEntry& entry : kMenuEntries) {
@@ -210,7 +211,7 @@ void BlockCommand(Session& s, bool marked) {
   auto snapshot = std::make_unique<ImageBuffer>();
   BlockMode(s, *snapshot, marked);
   HideCursor(s.console);
-  s.state.DrawnTop = 0;
+  ViewPaintedOver(s);
 }
 
 }  // namespace vantorel

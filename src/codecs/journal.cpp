@@ -137,7 +137,8 @@ std::optional<JournalContent> DecodeJournal(std::string_view bytes) {
   std::optional<SauceRecord> sauce;
   if (hasSauce == 1 && !ReadSauceFields(r, sauce.emplace())) return std::nullopt;
   std::string_view cells;
-  if (!r.Bytes(ImageBuffer::BytesFor(width, height), cells) || r.Left() != 0) return std::nullopt;
+  const size_t cellBytes = size_t{width} * height * sizeof(Cell);
+  if (!r.Bytes(cellBytes, cells) || r.Left() != 0) return std::nullopt;
   content.Image = ImageBuffer(width, height);
   std::memcpy(content.Image.Cells().data(), cells.data(), cells.size());
   content.Image.SetIce((flags & kIceFlag) != 0);

@@ -10,19 +10,21 @@ namespace vantorel {
 
 namespace {
 
-// The column takes three digits once the image is wider than 99 columns, the row as many as
-// the image's height needs (at least three).
-int ColumnDigits(const ImageBuffer& image) { return image.Width() > 99 ? 3 : 2; }
+// The column takes as many digits as the image's width needs (at least two), the row as many
+// as its height needs (at least three).
+int ColumnDigits(const ImageBuffer& image) {
+  return std::max(2, static_cast<int>(IntToStr(image.Width()).size()));
+}
 int RowDigits(const ImageBuffer& image) {
   return std::max(3, static_cast<int>(IntToStr(image.Height()).size()));
 }
 
 }  // namespace
 
-std::string PositionText(const Session& s) {
+std::string PositionText(const Session& s, const ImageBuffer& within) {
   const EditorState& e = s.state;
-  return "|16|08(|11" + PadRight(IntToStr(e.CursorX), ColumnDigits(s.image)) + "|03,|11" +
-         PadRight(IntToStr(e.CursorY), RowDigits(s.image)) + "|08)";
+  return "|16|08(|11" + PadRight(IntToStr(e.CursorX), ColumnDigits(within)) + "|03,|11" +
+         PadRight(IntToStr(e.CursorY), RowDigits(within)) + "|08)";
 }
 
 void WriteStatusLine(Session& s) {
@@ -31,7 +33,7 @@ void WriteStatusLine(Session& s) {
   // A wider position takes its place from the gap before the character set.
   const int wider = ColumnDigits(s.image) - 2 + RowDigits(s.image) - 3;
   con.GotoXY(1, con.StatusRow());
-  WritePipe(con, PositionText(s));
+  WritePipe(con, PositionText(s, s.image));
   // The half-block brush marks the half under the cursor in the gap after the position.
   if (e.HalfBlockMode)
     WritePipe(con, e.CursorHalf == Half::Upper ? "|07\xDF " : "|07\xDC ");

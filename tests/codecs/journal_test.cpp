@@ -23,10 +23,10 @@ JournalContent Sample(int width, int height) {
   return content;
 }
 
-// What Binary's record cannot say: an odd width, one over 510 is beyond an image anyway, a
-// single row, the largest image; everything comes back.
+// What Binary's record cannot say: an odd width, one over 510; a single row, the tallest
+// image; everything comes back.
 TEST(Journal, EverythingTheImageHoldsComesBack) {
-  for (const auto& [width, height] : {std::pair{1, 1}, {81, 3}, {159, 200}, {160, 10000}}) {
+  for (const auto& [width, height] : {std::pair{1, 1}, {81, 3}, {999, 20}, {160, 10000}}) {
     const JournalContent content = Sample(width, height);
     const std::optional<JournalContent> back = DecodeJournal(EncodeJournal(content));
     ASSERT_TRUE(back) << width << "x" << height;

@@ -352,7 +352,8 @@ bool Terminal::WaitForKey(int milliseconds) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
   for (;;) {
     t.DropKeysWhileTooSmall();
-    if (t.decoder.HasKey()) return true;
+    // A new window size ends the wait as a key does, as KeyPressed counts it.
+    if ((t.resized && !t.tooSmall) || t.decoder.HasKey()) return true;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return false;
     t.Pump(static_cast<int>(left.count()));

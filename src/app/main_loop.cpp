@@ -46,8 +46,9 @@ void DispatchKey(Session& s, KeyCode key) {
   if (key == key::Mouse) return EditorMouse(s, s.console.Mouse());
   if (key == key::Paste) return Perform(s, CommandId::Paste);
   if (IsArrow(key)) return ArrowStep(s, DirectionOfArrow(ScanOf(key)));
-  const KeyBinding binding =
-      e.HalfBlockMode ? HalfBlockBindingFor(key, e.PenDown) : BindingFor(key);
+  const KeyBinding binding = e.HalfBlockMode ? HalfBlockBindingFor(key, e.PenDown)
+                             : e.ShadingMode ? ShadingBindingFor(key, e.PenDown)
+                                             : BindingFor(key);
   Perform(s, binding.Command, binding.Argument);
 }
 

@@ -5,6 +5,7 @@
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "editor/changes.h"
+#include "editor/mirror_mode.h"
 #include "editor/view_position.h"
 
 namespace vantorel {
@@ -127,7 +128,7 @@ void PerformDrawStep(Session& s, const std::function<void()>& draw) {
   try {
     s.undo.BeginRows(s.image, PlaceOf(s), y - 1, y + 1, continueRun);
     recorded = true;
-    draw();
+    RunMirrored(s, y - 1, y + 1, false, draw);
     change = s.undo.End(s.image, PlaceOf(s));
   } catch (const std::bad_alloc&) {
     return EndWithoutMemory(s, Change::Row, recorded, continueRun);

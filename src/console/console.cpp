@@ -103,6 +103,7 @@ KeyCode Console::ReadKeyCode() {
       for (const uint16_t ch : ReadPastedText(paste_).Chars) {
         if (ch == PastedText::kLineBreak) break;
         pasted_.push_back(static_cast<uint8_t>(ch));
+        if (!pasteFills_) break;
       }
     } else if (key != key::Resize) {
       return key;

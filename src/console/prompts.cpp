@@ -24,7 +24,6 @@ bool AskYesNo(Console& console, std::string_view prompt, char defaultAnswer) {
   char answer = 0;
   while (answer == 0) {
     const KeyCode key = console.ReadKeyCode();
-    console.DropPasted();  // a paste answers with its first character
     const MouseEvent& mouse = console.Mouse();
     const bool onAnswer = key == key::Mouse && mouse.Is(MouseAction::Press) && mouse.Y == answerY &&
                           mouse.X >= answerX && mouse.X < answerEnd;

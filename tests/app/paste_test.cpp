@@ -4,6 +4,7 @@
 #include "app/main_loop.h"
 #include "console/input_mask.h"
 #include "console/prompts.h"
+#include "console/read_choice.h"
 #include "editor/view_position.h"
 #include "support/script.h"
 
@@ -78,6 +79,9 @@ TEST(Paste, PromptsTakeWhatTheyHoldOfIt) {
   t.keys.Type(Char('y'));
   EXPECT_FALSE(AskYesNo(t.console, "Sure? ", 'Y'));
   EXPECT_TRUE(AskYesNo(t.console, "Sure? ", 'N'));  // "x" is no answer: the key is
+  t.keys.Paste("ab");
+  t.keys.Type(Char('c'));
+  EXPECT_EQ(ReadChoice(t.console, "BC"), 'C');  // the "b" after the first is no answer either
   EXPECT_TRUE(t.keys.Empty());
 }
 

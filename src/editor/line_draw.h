@@ -5,6 +5,8 @@
 
 namespace vantorel {
 
+// A box character as line drawing sees it: Set 1..4 its style (5 a cross, whose Key is its
+// style), Key 1..10 its shape's place in a style.
 struct BoxClass {
   uint8_t Set = 0;  // 0..5
   uint8_t Key = 0;  // 0..10
@@ -15,6 +17,9 @@ struct BoxClass {
 BoxClass ClassifyBoxChar(uint8_t ch);
 uint8_t ExtendShape(uint8_t directionBit, uint8_t shape, int style);
 uint8_t BoxCharFor(uint8_t shape);
+// The box piece joining the directions of `connections` (BoxShape bits 1..8; two or more)
+// in line style 1..4.
+uint8_t StyledBoxChar(uint8_t connections, int style);
 int LineStyle(const Session& s);
 // One drawing step for the arrow with this scan code (0x48, 0x4B, 0x4D, 0x50), run before
 // the cursor step of the same key.

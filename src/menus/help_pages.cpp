@@ -6,6 +6,7 @@
 
 #include "console/pipe_writer.h"
 #include "console/version.h"
+#include "editor/changes.h"
 #include "editor/window_layout.h"
 #include "pc/key_codes.h"
 
@@ -19,9 +20,9 @@ const std::string kTitle = ColouredTitle() + " |15- |11C|03ommand "
 const std::string kRule = "|07" + std::string(31, '\xC4') + "\r\n";
 
 // Each line is written with WritePipeLn; an embedded "\r\n" gives an extra empty row.
-const std::array<std::vector<std::string>, 2> kPages = {{
+const std::array<std::vector<std::string>, 3> kPages = {{
     {
-        kTitle + "1 |07of |152|08)",
+        kTitle + "1 |07of |153|08)",
         kRule,
         "   |15ALT|07-|15A |08- |02C|10hange Fore/Background Colors",
         "   |15ALT|07-|15B |08- |02B|10lock Mode",
@@ -47,7 +48,7 @@ const std::array<std::vector<std::string>, 2> kPages = {{
         "               |15Hit Any Key to Go to Next Page to Esc to Quit",
     },
     {
-        kTitle + "2 |07of |152|08)",
+        kTitle + "2 |07of |153|08)",
         kRule,
         "   |15CTRL|07-|15UP |08/ |15CTRL|07-|15DOWN |08- |02R|10otate Through Foreground Colors",
         "   |15CTRL|07-|15LEFT |08/ |15CTRL|07-|15RIGHT |08- |02R|10otate Through Background Colors",
@@ -69,7 +70,15 @@ const std::array<std::vector<std::string>, 2> kPages = {{
         "      |15Ctrl-PgDn |08: |02M|10ove to Bottom of Document",
         "      |15Ctrl-PgUp |08: |02M|10ove to Top of Document",
     },
+    {
+        kTitle + "3 |07of |153|08)",
+        kRule,
+        "   |15CTRL|07-|15S |08- |02S|10ave Again",
+    },
 }};
+
+// Row 25 of the pages that have room to spare: the first page's list fills it.
+const std::string kLastPageHint = "               |15Hit Any Key to Quit";
 // clang-format on
 
 }  // namespace
@@ -84,11 +93,15 @@ void HelpPages(Session& s) {
     const std::vector<std::string>& lines = kPages[page];
     for (size_t i = 0; i + 1 < lines.size(); ++i) WritePipeLn(con, lines[i]);
     WritePipe(con, lines.back());
-    // Esc leaves from the first page; on the last page every key leaves.
+    if (page + 1 == kPages.size()) {
+      con.GotoXY(1, 25);
+      WritePipe(con, kLastPageHint);
+    }
+    // Esc leaves from any page; on the last page every key leaves.
     if (CharOfKey(con.ReadKeyCode()) == chr::Esc) break;
   }
   con.ClrScr();
-  s.state.DrawnTop = 0;
+  ViewPaintedOver(s);
 }
 
 }  // namespace vantorel

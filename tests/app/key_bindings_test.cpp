@@ -12,12 +12,12 @@
 namespace vantorel::testing {
 namespace {
 
-// The text of both help pages as shown, colour codes gone.
+// The text of the three help pages as shown, colour codes gone.
 std::string HelpText() {
   std::string text;
-  for (int page = 0; page < 2; ++page) {
+  for (int page = 0; page < 3; ++page) {
     ScriptedSession t;
-    if (page == 1) t.keys.Type(Char('a'));
+    for (int turned = 0; turned < page; ++turned) t.keys.Type(Char('a'));
     EXPECT_THROW(HelpPages(t.s), ScriptExhausted);
     for (int y = 1; y <= 25; ++y) text += t.Row(y) + "\n";
   }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The pull-down menus (Screen -> Insert Line), the MCI listing typing a code, and a shell
-# that exits at once, each leaving the image as the user expects.
+# that exits at once and the three help pages, each leaving the image as the user expects.
 source "$(dirname "$0")/lib.sh"
 
 shell_dir="$(mktemp -d)"
@@ -36,4 +36,16 @@ e2e_expect_eq "$(e2e_row 2)" "X|UN" "the code typed at the cursor"
 e2e_keys M-j
 e2e_wait_for "Set:1"
 e2e_expect_eq "$(e2e_row 2)" "X|UN" "the image after the shell"
+
+# The help pages: a key turns each page, the third lists Ctrl-S, Esc leaves it.
+e2e_keys M-h
+e2e_wait_for "Page 1 of 3"
+e2e_keys Enter
+e2e_wait_for "Page 2 of 3"
+e2e_keys Space
+e2e_wait_for "Page 3 of 3"
+e2e_expect_eq "$(e2e_row 4)" "   CTRL-S - Save Again" "the third page"
+e2e_keys Escape
+e2e_wait_gone "Page 3 of 3"
+e2e_expect_eq "$(e2e_row 2)" "X|UN" "the image after the help pages"
 echo "PASS"

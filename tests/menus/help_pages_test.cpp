@@ -12,7 +12,7 @@ const std::string kRule(31, '\xC4');
 TEST(HelpPages, FirstPageLayout) {
   ScriptedSession t;
   EXPECT_THROW(HelpPages(t.s), ScriptExhausted);
-  EXPECT_EQ(t.RowTrimmed(1), "Vantorel v1.121 - Command Listing   (Page 1 of 2)");
+  EXPECT_EQ(t.RowTrimmed(1), "Vantorel v1.121 - Command Listing   (Page 1 of 3)");
   EXPECT_EQ(t.RowTrimmed(2), kRule);
   EXPECT_EQ(t.RowTrimmed(3), "");
   EXPECT_EQ(t.RowTrimmed(4), "   ALT-A - Change Fore/Background Colors");
@@ -31,7 +31,7 @@ TEST(HelpPages, SecondPageLayout) {
   ScriptedSession t;
   t.keys.Type(Char('a'));
   EXPECT_THROW(HelpPages(t.s), ScriptExhausted);
-  EXPECT_EQ(t.RowTrimmed(1), "Vantorel v1.121 - Command Listing   (Page 2 of 2)");
+  EXPECT_EQ(t.RowTrimmed(1), "Vantorel v1.121 - Command Listing   (Page 2 of 3)");
   EXPECT_EQ(t.RowTrimmed(4), "   CTRL-UP / CTRL-DOWN - Rotate Through Foreground Colors");
   EXPECT_EQ(t.RowTrimmed(9), "   ALT-DOWN or ALT-I / Insert Line");
   EXPECT_EQ(t.RowTrimmed(10), "   ALT-Z / Image Size");
@@ -46,6 +46,16 @@ TEST(HelpPages, SecondPageLayout) {
   EXPECT_EQ(t.RowTrimmed(25), "");
 }
 
+TEST(HelpPages, ThirdPageLayout) {
+  ScriptedSession t;
+  t.keys.Type({Char('a'), Char('a')});
+  EXPECT_THROW(HelpPages(t.s), ScriptExhausted);
+  EXPECT_EQ(t.RowTrimmed(1), "Vantorel v1.121 - Command Listing   (Page 3 of 3)");
+  EXPECT_EQ(t.RowTrimmed(2), kRule);
+  EXPECT_EQ(t.RowTrimmed(4), "   CTRL-S - Save Again");
+  EXPECT_EQ(t.RowTrimmed(25), "               Hit Any Key to Quit");
+}
+
 TEST(HelpPages, KeysThatLeave) {
   struct Case {
     std::vector<KeyCode> keys;
@@ -53,9 +63,10 @@ TEST(HelpPages, KeysThatLeave) {
   };
   const Case cases[] = {
       {{Esc}, "Esc on the first page"},
-      {{Right, Esc}, "an arrow turns the page, Esc leaves"},
-      {{F(1), Char('x')}, "a function key turns the page, any key leaves"},
-      {{Enter, Enter}, "Enter turns the page and leaves"},
+      {{Right, Esc}, "an arrow turns the page, Esc leaves the second"},
+      {{Right, Char('a'), Esc}, "Esc leaves the third"},
+      {{F(1), Char('x'), Char('y')}, "a function key turns the page, any key leaves the third"},
+      {{Enter, Enter, Enter}, "Enter turns the pages and leaves"},
   };
   for (const Case& c : cases) {
     ScriptedSession t;

@@ -5,9 +5,11 @@
 #include "app/menu_table.h"
 #include "app/undo_steps.h"
 #include "block/block_mode.h"
+#include "config/config_file.h"
 #include "config/config_menu.h"
 #include "config/sauce_page.h"
 #include "editor/char_sets.h"
+#include "editor/char_table.h"
 #include "editor/color_picker.h"
 #include "editor/cursor.h"
 #include "editor/editing.h"
@@ -16,6 +18,7 @@
 #include "editor/view.h"
 #include "files/export_png.h"
 #include "files/load_image.h"
+#include "files/logo_text.h"
 #include "files/save_image.h"
 #include "files/view_file.h"
 #include "menus/help_pages.h"
@@ -58,6 +61,13 @@ void TypeMciCode(Session& s, int) {
   Redraw(s);
 }
 
+// Enter types the character; a set changed on the table is written to the settings at once.
+void ChooseFromCharTable(Session& s, int) {
+  const CharTableChoice choice = CharTable(s);
+  if (choice.SetChanged) SaveConfig(s);
+  if (choice.Typed) TypeChar(s, *choice.Typed);
+}
+
 void ChooseFromMenus(Session& s, int) {
   Perform(s, static_cast<CommandId>(PullDownMenus(s, AppMenus())));
 }
@@ -83,6 +93,8 @@ constexpr std::array<Command, static_cast<size_t>(Id::Count)> kCommands = {{
     {Id::PreviousCharSet, "previous-char-set", [](Session& s, int) { s.state.CharSet = SteppedCharSet(s.state.CharSet, -1); }},
     {Id::NextCharSet, "next-char-set", [](Session& s, int) { s.state.CharSet = SteppedCharSet(s.state.CharSet, 1); }},
     {Id::AskCharSet, "ask-char-set", Plain<AskCharSet>},
+    {Id::CharTable, "char-table", ChooseFromCharTable, Change::Row},
+    {Id::LogoText, "logo-text", Plain<LogoText>, Change::Whole},
     {Id::DeleteChar, "delete", Plain<DeleteChar>, Change::Row, Merge::Delete},
     {Id::Backspace, "backspace", Plain<Backspace>, Change::RowAndAbove, Merge::Backspace},
     {Id::Tab, "tab", Plain<TabKey>},

@@ -57,6 +57,8 @@ std::vector<KeyBinding> MakeBindings() {
       {AltKey('F'), Id::Configure},
       {AltKey('Q'), Id::McIListing},
       {AltKey('K'), Id::ToggleHalfBlock},
+      {AltKey('P'), Id::CharTable},
+      {AltKey('W'), Id::LogoText},
       {AltKey(','), Id::PreviousCharSet},
       {AltKey('.'), Id::NextCharSet},
       // A typed 0xE0 (Alt and the keypad) reads as scan code 0.

@@ -30,6 +30,7 @@ const std::array<Menu, 5> kMenus = {{
          {"|14Toggle |11i|14CE Colors     ", ' ', 'I', Do(Id::ToggleIce)},  // no key
          {"|14Toggle |11H|14alf-Block  |03Alt", 'K', 'H', Do(Id::ToggleHalfBlock)},
          {"|11M|14CI Codes          |03Alt", 'Q', 'M', Do(Id::McIListing)},
+         {"|14Character |11T|14able    |03Alt", 'P', 'T', Do(Id::CharTable)},
          {"|14Con|11f|14igure Vantorel |03Alt", 'F', 'F', Do(Id::Configure)},
      }},
     {"Screen", 24, 20, 'S',
@@ -43,6 +44,7 @@ const std::array<Menu, 5> kMenus = {{
          {"|11R|14edo          |03Ctrl", 'Y', 'R', Do(Id::Redo)},
          {"|14Image |11S|14ize     |03Alt", 'Z', 'S', Do(Id::ImageSize)},
          {"|14C|11h|14aracter Set     ", ' ', 'H', Do(Id::AskCharSet)},  // Alt-1..0
+         {"|11L|14ogo Text      |03Alt", 'W', 'L', Do(Id::LogoText)},
          {"|11B|14lock Mode     |03Alt", 'B', 'B', Do(Id::Block)},
          {"|11T|14op of Image      ", ' ', 'T', Do(Id::ImageTop)},        // Ctrl-PgUp
          {"|14B|11o|14ttom of Image   ", ' ', 'O', Do(Id::ImageBottom)},  // Ctrl-PgDn

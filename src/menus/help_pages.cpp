@@ -74,6 +74,8 @@ const std::array<std::vector<std::string>, 3> kPages = {{
         kTitle + "3 |07of |153|08)",
         kRule,
         "   |15CTRL|07-|15S |08- |02S|10ave Again",
+        "   |15ALT|07-|15P |08- |02C|10haracter Table |08(|15F1..F10|07: |02put it on a key|08)",
+        "   |15ALT|07-|15W |08- |02L|10ogo Text in a TDF Font",
     },
 }};
 

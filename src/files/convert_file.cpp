@@ -15,6 +15,8 @@ namespace {
 
 std::string Counted(int cells, const char* what) { return IntToStr(cells) + " cells " + what; }
 
+constexpr char kBlank[] = "the image is blank, nothing to save";
+
 }  // namespace
 
 ReadOutcomeText ReadForConversion(Session& s, const std::string& path, int binaryWidth) {
@@ -35,13 +37,21 @@ ConvertOutcome ConvertFile(Session& s, const std::string& in, const std::string&
   ReadOutcomeText read = ReadForConversion(s, in, binaryWidth);
   if (!read.loaded) return {read.error, {}};
   if (SameFile(in, out)) return {out + " is the file to convert", {}};
-  const ImageBuffer& image = read.loaded->image;
+  ConvertOutcome outcome = WriteImageFile(s, read.loaded->image, out, format);
+  if (outcome.error == kBlank) return {in + ": " + kBlank, {}};
+  read.warnings.insert(read.warnings.end(), outcome.warnings.begin(), outcome.warnings.end());
+  outcome.warnings = std::move(read.warnings);
+  return outcome;
+}
+
+ConvertOutcome WriteImageFile(Session& s, const ImageBuffer& image, const std::string& out,
+                              FileFormat format) {
   EncodeRequest request = WholeImageRequest(image, format);
-  if (request.LastRow == 0) return {in + ": the image is blank, nothing to save", {}};
+  if (request.LastRow == 0) return {kBlank, {}};
   request.ClearScreen =
       (format == FileFormat::Pipe || format == FileFormat::Ansi) && s.config.ClrscrOption;
 
-  ConvertOutcome outcome{"", std::move(read.warnings)};
+  ConvertOutcome outcome;
   if (const int lost = LostBrightBackgrounds(image, request))
     outcome.warnings.push_back(Counted(lost, "lose their bright background"));
   if (const int altered = CountUnsaveableCells(image, request))

@@ -30,6 +30,10 @@ struct ConvertOutcome {
 ConvertOutcome ConvertFile(Session& s, const std::string& in, const std::string& out,
                            FileFormat format, int binaryWidth);
 
+// Writes `image` to `out` in `format` as ConvertFile does.
+ConvertOutcome WriteImageFile(Session& s, const ImageBuffer& image, const std::string& out,
+                              FileFormat format);
+
 // The name `in` is converted to beside itself in `format`: a format's extension replaced by
 // that of `format`, any other name extended by it.
 std::string ConvertedName(const std::string& in, FileFormat format);

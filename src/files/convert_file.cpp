@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "codecs/encode_image.h"
 #include "codecs/file_names.h"
 #include "codecs/unsaveable_cells.h"
 #include "files/save_image.h"
@@ -48,8 +49,7 @@ ConvertOutcome WriteImageFile(Session& s, const ImageBuffer& image, const std::s
                               FileFormat format) {
   EncodeRequest request = WholeImageRequest(image, format);
   if (request.LastRow == 0) return {kBlank, {}};
-  request.ClearScreen =
-      (format == FileFormat::Pipe || format == FileFormat::Ansi) && s.config.ClrscrOption;
+  request.ClearScreen = InfoOf(format).AsksClearScreen && s.config.ClrscrOption;
 
   ConvertOutcome outcome;
   if (const int lost = LostBrightBackgrounds(image, request))

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# cmake --install into a temporary prefix: the program, its manual page and the listings;
+# cmake --install into a temporary prefix: the program, its manual page and the listings (no
+# fonts);
 # the installed program finds its listings and keeps its settings in the user's folder.
 source "$(dirname "$0")/lib.sh"
 
@@ -12,6 +13,8 @@ for file in bin/vantorel share/man/man1/vantorel.1 share/vantorel/DEFAULT.MCI sh
 done
 
 grep -q '^\.SH OPTIONS' "$prefix/share/man/man1/vantorel.1" || e2e_fail "the manual page has no options"
+# The fonts are their authors' to give: none is installed.
+[ -z "$(find "$prefix" -iname '*.tdf')" ] || e2e_fail "a TDF font was installed"
 
 E2E_IN_PLACE=1 e2e_start "$prefix/bin/vantorel"
 e2e_wait_for "v1.121"

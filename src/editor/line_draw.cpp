@@ -1,6 +1,7 @@
 #include "editor/line_draw.h"
 
 #include <array>
+#include <bit>
 
 namespace vantorel {
 
@@ -162,6 +163,7 @@ uint8_t BoxCharFor(uint8_t shape) {
 }
 
 uint8_t StyledBoxChar(uint8_t connections, int style) {
+  if (std::popcount(static_cast<unsigned>(connections & kConnections)) < 2) return ' ';
   return BoxCharFor(static_cast<uint8_t>((connections & kConnections) | StyleBits(style)));
 }
 

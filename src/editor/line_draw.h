@@ -17,8 +17,8 @@ struct BoxClass {
 BoxClass ClassifyBoxChar(uint8_t ch);
 uint8_t ExtendShape(uint8_t directionBit, uint8_t shape, int style);
 uint8_t BoxCharFor(uint8_t shape);
-// The box piece joining the directions of `connections` (BoxShape bits 1..8; two or more)
-// in line style 1..4.
+// The box piece joining the directions of `connections` (BoxShape bits 1..8) in line style
+// 1..4; a space for fewer than two directions.
 uint8_t StyledBoxChar(uint8_t connections, int style);
 int LineStyle(const Session& s);
 // One drawing step for the arrow with this scan code (0x48, 0x4B, 0x4D, 0x50), run before

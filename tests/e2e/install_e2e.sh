@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# cmake --install into a temporary prefix: the program, its manual page and the listings (no
-# fonts);
-# the installed program finds its listings and keeps its settings in the user's folder.
+# cmake --install into a temporary prefix: the program, its manual page and the listings, no
+# fonts; the installed program finds its listings and keeps its settings in the user's folder.
 source "$(dirname "$0")/lib.sh"
 
 build="$(cd "$(dirname "$1")" && pwd)"

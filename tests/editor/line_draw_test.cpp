@@ -273,6 +273,8 @@ TEST(StyledBoxChar, JoinsTheDirectionsInTheStyle) {
   EXPECT_EQ(StyledBoxChar(0x05, 2), 0xCD);  // left and right
   EXPECT_EQ(StyledBoxChar(0x0F, 3), 0xD8);  // the cross
   EXPECT_EQ(StyledBoxChar(0x0A, 4), 0xBA);  // up and down
+  EXPECT_EQ(StyledBoxChar(0x04, 1), ' ');   // one direction is no piece
+  EXPECT_EQ(StyledBoxChar(0x00, 2), ' ');
 }
 
 }  // namespace

@@ -45,11 +45,13 @@ void DrawFrame(Session& s) {
           s.state.CurrentAttr);
   }
   con.GotoXY(1, kHelpRow);
-  WritePipe(con, "|15Arrows|07, |15Home|07/|15End|07, |15PgUp|07/|15PgDn|07 or the |15Mouse |08- "
-                 "|07Move the Highlight");
+  WritePipe(con,
+            "|15Arrows|07, |15Home|07/|15End|07, |15PgUp|07/|15PgDn|07 or the |15Mouse |08- "
+            "|07Move the Highlight");
   con.GotoXY(1, kHelpRow + 1);
-  WritePipe(con, "|15Enter |08- |07Type It   |15F1|07..|15F10 |08- |07Put It on That Key   "
-                 "|15Esc |08- |07Leave");
+  WritePipe(con,
+            "|15Enter |08- |07Type It   |15F1|07..|15F10 |08- |07Put It on That Key   "
+            "|15Esc |08- |07Leave");
 }
 
 // The brackets round the highlighted cell, its codes and the current set.

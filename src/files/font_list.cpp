@@ -33,17 +33,17 @@ std::vector<std::string> FontFolders(const Session& s) {
   return folders;
 }
 
-std::vector<FoundFont> FindFonts(const Session& s) {
-  std::vector<FoundFont> found;
+FontSearch FindFonts(const Session& s) {
+  FontSearch found;
   for (const std::string& folder : FontFolders(s)) {
     for (const DirEntry& entry : ListDirectory(folder)) {
       if (entry.IsDirectory || entry.IsSystem || !IsTdfName(entry.Name)) continue;
       const std::string path = folder + entry.Name;
       const std::optional<std::string> bytes = ReadFile(path);
-      if (!bytes) continue;
-      const TdfFile file = ReadTdfFile(*bytes);
+      const TdfFile file = bytes ? ReadTdfFile(*bytes) : TdfFile{{}, "cannot be read"};
+      if (!file.Error.empty()) found.Unread.push_back(entry.Name + ": " + file.Error);
       for (size_t i = 0; i < file.Fonts.size(); ++i)
-        found.push_back({path, static_cast<int>(i), file.Fonts[i].Name});
+        found.Fonts.push_back({path, static_cast<int>(i), file.Fonts[i].Name});
     }
   }
   return found;

@@ -19,9 +19,13 @@ struct FoundFont {
 // ($XDG_DATA_HOME/vantorel/fonts/), the installed share/vantorel/fonts/, and the folder of
 // the current file.
 std::vector<std::string> FontFolders(const Session& s);
+struct FontSearch {
+  std::vector<FoundFont> Fonts;
+  std::vector<std::string> Unread;  // "NAME: why" for each .tdf file that could not be read
+};
 // Every font of the .tdf files (any case) of those folders, folder after folder, each
-// folder's files by name; a file that is no font file is left out.
-std::vector<FoundFont> FindFonts(const Session& s);
+// folder's files by name.
+FontSearch FindFonts(const Session& s);
 
 struct LoadedFont {
   std::optional<TdfFont> Font;

@@ -33,17 +33,25 @@ void Message(Session& s, std::string_view text) {
   WritePipe(s.console, text);
 }
 
-void DrawFontList(Session& s, const std::vector<FoundFont>& fonts, size_t top, size_t at) {
+void DrawFontList(Session& s, const FontSearch& search, size_t top, size_t at) {
+  const std::vector<FoundFont>& fonts = search.Fonts;
   Console& con = s.console;
   WritePipe(con, "|16");
   con.ClrScr();
   WritePipe(con, ColouredTitle() + " |15- |11L|03ogo |11T|03ext|08: |15Choose a Font");
   for (size_t i = top; i < fonts.size() && i < top + kListRows; ++i) {
     con.GotoXY(1, kListTop + static_cast<int>(i - top));
-    WritePipe(con, i == at ? "|31" : "|16|15");
+    WritePipe(con, i == at ? "|17|15" : "|16|15");
     std::string row = "  " + PadRight(fonts[i].Name, 14) + "  " + fonts[i].File;
     if (row.size() > 78) row = row.substr(0, 75) + "...";
     con.Write(PadRight(row, 78));
+  }
+  if (!search.Unread.empty()) {
+    con.GotoXY(1, kListTop + kListRows);
+    const int more = static_cast<int>(search.Unread.size()) - 1;
+    WritePipe(con, "|16|12Not read|08: |07");
+    con.Write(search.Unread.front().substr(0, 50));
+    if (more > 0) con.Write(" (and " + IntToStr(more) + " more)");
   }
   con.GotoXY(1, 24);
   WritePipe(con,
@@ -52,7 +60,8 @@ void DrawFontList(Session& s, const std::vector<FoundFont>& fonts, size_t top, s
 }
 
 // The font list page; the place of the chosen font, or nothing.
-std::optional<size_t> ChooseFont(Session& s, const std::vector<FoundFont>& fonts) {
+std::optional<size_t> ChooseFont(Session& s, const FontSearch& search) {
+  const std::vector<FoundFont>& fonts = search.Fonts;
   Console& con = s.console;
   const PageLayout layout(s);
   HideCursor(con);
@@ -65,7 +74,7 @@ std::optional<size_t> ChooseFont(Session& s, const std::vector<FoundFont>& fonts
   while (true) {
     top = std::min(top, at);
     if (at >= top + kListRows) top = at - kListRows + 1;
-    DrawFontList(s, fonts, top, at);
+    DrawFontList(s, search, top, at);
     const KeyCode key = con.ReadKeyCode();
     if (key == key::Mouse) {
       const MouseEvent& mouse = con.Mouse();
@@ -173,14 +182,17 @@ bool PlaceDrawing(ImageBuffer& image, const TextDrawing& drawing, int x, int y) 
 
 void LogoText(Session& s) {
   EditorState& e = s.state;
-  const std::vector<FoundFont> fonts = FindFonts(s);
+  const FontSearch search = FindFonts(s);
+  const std::vector<FoundFont>& fonts = search.Fonts;
   if (fonts.empty()) {
     const std::vector<std::string> folders = FontFolders(s);
+    if (!search.Unread.empty())
+      return Message(s, "|12No TDF fonts found|07; " + search.Unread.front());
     Message(s, "|12No TDF fonts found" +
                    (folders.empty() ? std::string() : "|07; put them in |15" + folders.front()));
     return;
   }
-  const std::optional<size_t> chosen = ChooseFont(s, fonts);
+  const std::optional<size_t> chosen = ChooseFont(s, search);
   ViewPaintedOver(s);
   if (!chosen) return;
   const FoundFont& found = fonts[*chosen];

@@ -42,7 +42,8 @@ TEST(FindFonts, EveryFontOfEveryTdfFileFolderByFolder) {
   t.dir.Write("art/c.tdf", TdfFileBytes({OneGlyphFont("Cat")}));
   t.s.state.CurrentFileName = t.dir.File("art/logo.ans");
   std::vector<std::string> found;
-  for (const FoundFont& font : FindFonts(t.s))
+  const FontSearch search = FindFonts(t.s);
+  for (const FoundFont& font : search.Fonts)
     found.push_back(font.Name + " " + std::filesystem::path(font.File).filename().string() + " " +
                     std::to_string(font.Index));
   EXPECT_EQ(found, (std::vector<std::string>{"Ant a.tdf 0", "Bee b.TDF 0", "Bumble b.TDF 1",

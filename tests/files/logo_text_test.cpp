@@ -96,11 +96,26 @@ TEST(LogoText, TheLastFontFirstAndOutlinesInTheLineStyle) {
   EXPECT_EQ(t.RowTrimmed(25).substr(0, 18), "Logo Text in Lines");
 }
 
+TEST(LogoText, TheListNamesEachFontAndAFileNotRead) {
+  LogoSession t;
+  t.dir.Write("data/fonts/zz.tdf", "junk");
+  EXPECT_THROW(DispatchKey(t.s, Alt('W')), ScriptExhausted);
+  EXPECT_EQ(t.RowTrimmed(3), "  Blocks          " + t.dir.File("data/fonts/fonts.tdf"));
+  EXPECT_EQ(t.RowTrimmed(4), "  Lines           " + t.dir.File("data/fonts/fonts.tdf"));
+  EXPECT_EQ(t.RowTrimmed(23), "Not read: zz.tdf: not a TDF font file (no TDF signature)");
+  EXPECT_EQ(t.console.At(3, 3).Attr, 0x1F);  // the highlighted font
+  EXPECT_EQ(t.console.At(3, 4).Attr, 0x0F);
+}
+
 TEST(LogoText, NoFontsSaysWhereToPutThem) {
   ScriptedSession t;
   t.s.userDataDir = t.dir.File("data/");
   DispatchKey(t.s, Alt('W'));
   EXPECT_EQ(t.RowTrimmed(24), "No TDF fonts found; put them in " + t.dir.File("data/fonts/"));
+  std::filesystem::create_directories(t.dir.File("data/fonts"));
+  t.dir.Write("data/fonts/cut.tdf", kTdfSignature + "\x55\xAA\x00\xFF"s);
+  DispatchKey(t.s, Alt('W'));
+  EXPECT_EQ(t.RowTrimmed(24), "No TDF fonts found; cut.tdf: font 1: its header is cut short");
 }
 
 }  // namespace

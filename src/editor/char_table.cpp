@@ -124,11 +124,15 @@ CharTableChoice CharTable(Session& s) {
           next = CharTableStep(code, scan::Down);
         }
       } else if (IsExtended(key)) {
-        if (const int n = FKeyNumber(ScanOf(key))) {
+        const uint8_t scanCode = ScanOf(key);
+        if (const int n = FKeyNumber(scanCode)) {
           SetCurrentSetChar(s, n, static_cast<uint8_t>(code));
           choice.SetChanged = true;
         }
-        next = CharTableStep(code, ScanOf(key));
+        // Another set, as in the editor: Alt-F1..F10 sets 1..10, Ctrl-F1..F5 sets 11..15.
+        if (const int n = AltFKeyNumber(scanCode)) s.state.CharSet = n;
+        if (const int n = CtrlFKeyNumber(scanCode); n >= 1 && n <= 5) s.state.CharSet = 10 + n;
+        next = CharTableStep(code, scanCode);
       } else if (CharOfKey(key) == chr::Enter) {
         choice.Typed = static_cast<uint8_t>(code);
         break;

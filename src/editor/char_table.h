@@ -16,7 +16,7 @@ struct CharTableChoice {
 // The page of all 256 characters, 16 x 16 in the current colour, opened on the character
 // under the cursor. Arrows, Home/End (the row's ends), PgUp/PgDn (the column's ends), the
 // wheel and a click move the highlight; Enter chooses it, Esc leaves, F1..F10 put it on that
-// key of the current set.
+// key of the current set, Alt-F1..F10 and Ctrl-F1..F5 choose the current set.
 CharTableChoice CharTable(Session& s);
 
 // The code a key's scan code moves the highlight from `code` to.

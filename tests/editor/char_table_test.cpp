@@ -114,6 +114,13 @@ TEST(CharTable, FunctionKeysPutTheCharacterOnTheCurrentSet) {
   EXPECT_EQ(t.s.config.CharSets[6][2], '!');
   EXPECT_EQ(t.s.config.CharSets[6][9], '"');
   EXPECT_EQ(t.s.config.CharSets[5], kBuiltInCharSets[5]);
+
+  // Alt-F2 and Ctrl-F5 choose the set the next F-key changes.
+  t.keys.Type({key::AltF(2), F(1), key::CtrlF(5), F(2), Esc});
+  CharTable(t.s);
+  EXPECT_EQ(t.s.config.CharSets[1][0], ' ');
+  EXPECT_EQ(t.s.config.CharSets[14][1], ' ');
+  EXPECT_EQ(t.s.state.CharSet, 15);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ bool DrawFontText(Session& s, const CommandLine& line, std::ostream& err) {
       warnings.push_back("the drawing was cut at the image's edge (" + IntToStr(kNewImageCols) +
                          " x " + IntToStr(kNewImageRows) + ")");
     const FileFormat format = line.Format ? *line.Format : *FormatOfName(out);
-    ConvertOutcome outcome = WriteImageFile(s, image, out, format);
+    ConvertOutcome outcome = WriteImageFile(s, image, out, out, format);
     Report(err, out, warnings);
     Report(err, out, outcome.warnings);
     error = outcome.error;

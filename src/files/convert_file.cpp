@@ -16,8 +16,6 @@ namespace {
 
 std::string Counted(int cells, const char* what) { return IntToStr(cells) + " cells " + what; }
 
-constexpr char kBlank[] = "the image is blank, nothing to save";
-
 }  // namespace
 
 ReadOutcomeText ReadForConversion(Session& s, const std::string& path, int binaryWidth) {
@@ -38,24 +36,25 @@ ConvertOutcome ConvertFile(Session& s, const std::string& in, const std::string&
   ReadOutcomeText read = ReadForConversion(s, in, binaryWidth);
   if (!read.loaded) return {read.error, {}};
   if (SameFile(in, out)) return {out + " is the file to convert", {}};
-  ConvertOutcome outcome = WriteImageFile(s, read.loaded->image, out, format);
-  if (outcome.error == kBlank) return {in + ": " + kBlank, {}};
-  read.warnings.insert(read.warnings.end(), outcome.warnings.begin(), outcome.warnings.end());
-  outcome.warnings = std::move(read.warnings);
-  return outcome;
+  return WriteImageFile(s, read.loaded->image, in, out, format, std::move(read.warnings));
 }
 
-ConvertOutcome WriteImageFile(Session& s, const ImageBuffer& image, const std::string& out,
-                              FileFormat format) {
+ConvertOutcome WriteImageFile(Session& s, const ImageBuffer& image, const std::string& imageName,
+                              const std::string& out, FileFormat format,
+                              std::vector<std::string> warnings) {
   EncodeRequest request = WholeImageRequest(image, format);
-  if (request.LastRow == 0) return {kBlank, {}};
+  if (request.LastRow == 0) return {imageName + ": the image is blank, nothing to save", {}};
+  if (const std::string refusal = WidthRefusal(request); !refusal.empty())
+    return {imageName + ": " + refusal, {}};
   request.ClearScreen = InfoOf(format).AsksClearScreen && s.config.ClrscrOption;
 
-  ConvertOutcome outcome;
+  ConvertOutcome outcome{"", std::move(warnings)};
   if (const int lost = LostBrightBackgrounds(image, request))
     outcome.warnings.push_back(Counted(lost, "lose their bright background"));
   if (const int altered = CountUnsaveableCells(image, request))
     outcome.warnings.push_back(Counted(altered, "cannot be stored and read back differently"));
+  if (FileWidth(request) > image.Width())
+    outcome.warnings.push_back("a blank column was added to make the width even");
   if (!ReplaceFile(out, WholeImageBytes(image, request))) outcome.error = "cannot write " + out;
   return outcome;
 }

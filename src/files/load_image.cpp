@@ -44,7 +44,10 @@ std::string CutReport(const LoadedImage& loaded) {
   std::string cut;
   if (loaded.columnsCut) cut = IntToStr(kMaxImageCols) + " columns";
   if (loaded.rowsCut) cut += (cut.empty() ? "" : " and ") + IntToStr(kMaxImageRows) + " rows";
-  return cut.empty() ? "" : "; only the first " + cut + " were loaded";
+  std::string report = cut.empty() ? "" : "; only the first " + cut + " were loaded";
+  if (loaded.rows.rounded > 0)
+    report += "; " + GroupedInt(loaded.rows.rounded) + " cells rounded to the 16 colours";
+  return report;
 }
 
 // The piece's credits as the report names them, "TITLE" or "TITLE by AUTHOR", in at most
@@ -73,10 +76,11 @@ void WriteCredits(Console& con, const Credits& credits) {
 }
 
 // Reads the file `name`, when there is one, and reports on row 24.
-std::optional<ChosenImage> ReadReported(Session& s, const std::optional<std::string>& name) {
+std::optional<ChosenImage> ReadReported(Session& s, const std::optional<std::string>& name,
+                                        LoadMode mode) {
   if (!name) return std::nullopt;
   Console& con = s.console;
-  ReadImageResult result = ReadImageFile(s, *name);
+  ReadImageResult result = ReadImageFile(s, *name, std::nullopt, mode == LoadMode::BlockLoad);
   s.state.DrawnTop = 0;
   ClearPromptLine(con);
   if (!result.loaded) {
@@ -114,13 +118,13 @@ std::optional<std::string> AskLoadName(Session& s, LoadMode mode) {
   Console& con = s.console;
   ClearPromptLine(con);
   WritePipe(con, "|14Enter Filename <path optional> to ");
-  con.Write(mode == LoadMode::Load ? "load" : "view");
+  con.Write(mode == LoadMode::View ? "view" : "load");
   con.Write(", or Select from List Above");
   const std::string name = PickFile(s);
   HideCursor(con);
   if (name.empty()) {
     ClearPromptLine(con);
-    if (mode == LoadMode::Load)
+    if (mode != LoadMode::View)
       WritePipe(con, "|14Loading");
     else
       WritePipe(con, "Viewing");
@@ -133,20 +137,20 @@ std::optional<std::string> AskLoadName(Session& s, LoadMode mode) {
 
 std::optional<ChosenImage> AskAndReadImage(Session& s, LoadMode mode) {
   StartLoad(s.console);
-  return ReadReported(s, AskLoadName(s, mode));
+  return ReadReported(s, AskLoadName(s, mode), mode);
 }
 
 void LoadImage(Session& s) {
   StartLoad(s.console);
   OfferToSaveChanges(s);
-  TakeImage(s, ReadReported(s, AskLoadName(s, LoadMode::Load)));
+  TakeImage(s, ReadReported(s, AskLoadName(s, LoadMode::Load), LoadMode::Load));
 }
 
 void LoadImageFile(Session& s, const std::string& name) {
   StartLoad(s.console);
   OfferToSaveChanges(s);
   const std::string named = WithDefaultExtension(name, InfoOf(kPresumedFormat).Extension);
-  TakeImage(s, ReadReported(s, FindFile(s, named)));
+  TakeImage(s, ReadReported(s, FindFile(s, named), LoadMode::Load));
 }
 
 }  // namespace vantorel

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "editor/direction.h"
 #include "editor/session.h"
 
 namespace vantorel {
@@ -21,8 +22,7 @@ uint8_t BoxCharFor(uint8_t shape);
 // 1..4; a space for fewer than two directions.
 uint8_t StyledBoxChar(uint8_t connections, int style);
 int LineStyle(const Session& s);
-// One drawing step for the arrow with this scan code (0x48, 0x4B, 0x4D, 0x50), run before
-// the cursor step of the same key.
-void LineDrawStep(Session& s, uint8_t scanCode);
+// One drawing step toward `direction`, run before the cursor step of the same arrow.
+void LineDrawStep(Session& s, Direction direction);
 
 }  // namespace vantorel

@@ -7,6 +7,7 @@
 #include "codecs/formats.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/changes.h"
 #include "editor/view_position.h"
 #include "editor/view_size.h"
 #include "files/file_picker.h"
@@ -35,7 +36,7 @@ std::optional<std::string> FindFile(Session& s, const std::string& name) {
   if (FileExists(full)) return full;
   ClearPromptLine(s.console);
   WritePipe(s.console, "|14File Not Found.");
-  s.state.DrawnTop = 0;
+  ViewPaintedOver(s);
   return std::nullopt;
 }
 
@@ -81,7 +82,7 @@ std::optional<ChosenImage> ReadReported(Session& s, const std::optional<std::str
   if (!name) return std::nullopt;
   Console& con = s.console;
   ReadImageResult result = ReadImageFile(s, *name, std::nullopt, mode == LoadMode::BlockLoad);
-  s.state.DrawnTop = 0;
+  ViewPaintedOver(s);
   ClearPromptLine(con);
   if (!result.loaded) {
     WritePipe(con, result.failure);
@@ -103,7 +104,7 @@ void TakeImage(Session& s, std::optional<ChosenImage> chosen) {
   if (!chosen) return;
   s.image = std::move(chosen->loaded.image);
   s.state.CurrentFileName = chosen->name;
-  s.state.Modified = false;
+  ImageIsClean(s);
   // The cursor and the view stay where they are unless the new image does not hold them.
   const EditorState& e = s.state;
   if (!s.image.Contains(e.CursorX, e.CursorY) ||
@@ -129,7 +130,7 @@ std::optional<std::string> AskLoadName(Session& s, LoadMode mode) {
     else
       WritePipe(con, "Viewing");
     con.Write(" Process Aborted.");
-    s.state.DrawnTop = 0;
+    ViewPaintedOver(s);
     return std::nullopt;
   }
   return FindFile(s, name);

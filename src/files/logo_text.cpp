@@ -219,7 +219,6 @@ void LogoText(Session& s) {
     return;
   }
   const bool cut = PlaceDrawing(s.image, drawing, e.CursorX, e.CursorY);
-  ImageRowsChanged(s, e.CursorY, std::min(e.CursorY + drawing.Height - 1, s.image.Height()));
   Message(s, std::string("|15Logo placed") + (cut ? "|14, cut at the image's edge" : "") + missing);
 }
 

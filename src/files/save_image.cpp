@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "codecs/encode_image.h"
-#include "codecs/unsaveable_cells.h"
 #include "console/input_mask.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/changes.h"
 #include "pc/key_codes.h"
 #include "platform/files.h"
 #include "text/strings.h"
@@ -202,7 +202,7 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   con.Write(
       ShownName(BaseName(name), std::min(kShownNameWidth, kScreenCols - ShownLength(report))));
   WritePipe(con, report);
-  e.Modified = false;
+  ImageIsClean(s);
   e.CurrentFileName = name;
 }
 

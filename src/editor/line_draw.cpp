@@ -167,6 +167,8 @@ uint8_t StyledBoxChar(uint8_t connections, int style) {
   return BoxCharFor(static_cast<uint8_t>((connections & kConnections) | StyleBits(style)));
 }
 
+uint8_t StyleStrokes(int style) { return StyleBits(style); }
+
 int LineStyle(const Session& s) {
   return s.state.CharSet >= 1 && s.state.CharSet <= 4 ? s.state.CharSet : 1;
 }

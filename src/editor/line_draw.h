@@ -18,6 +18,8 @@ struct BoxClass {
 BoxClass ClassifyBoxChar(uint8_t ch);
 uint8_t ExtendShape(uint8_t directionBit, uint8_t shape, int style);
 uint8_t BoxCharFor(uint8_t shape);
+// The stroke bits (0x10, 0x20) of line style 1..4: single, double, double across, double down.
+uint8_t StyleStrokes(int style);
 // The box piece joining the directions of `connections` (BoxShape bits 1..8) in line style
 // 1..4; a space for fewer than two directions.
 uint8_t StyledBoxChar(uint8_t connections, int style);

@@ -59,7 +59,9 @@ TEST_F(FillTest, TheQuestionAndEachAnswer) {
       {"attribute", {Char('A')}, {' ', 0x4E}},
       {"both", {Char('b'), Char('%')}, {'%', 0x4E}},
       {"Enter for both, Enter for the full block", {Enter, Enter}, {0xDB, 0x4E}},
-      {"a function key gives the set's character", {Char('c'), F(2)}, {kBuiltInCharSets[0][1], blank}},
+      {"a function key gives the set's character",
+       {Char('c'), F(2)},
+       {kBuiltInCharSets[0][1], blank}},
   };
   for (const Case& c : cases) {
     FillScene test;

@@ -42,6 +42,9 @@ struct Session {
   BlockRect lastBlock;
   UndoHistory undo;  // the steps of the edited image since it was loaded
   UndoRun undoRun;   // the run the last key belonged to
+  // The font Logo Text drew with last in this run: its file ("" for none) and place in it.
+  std::string lastFontFile;
+  int lastFontIndex = 0;
 
   uint8_t BlankAttr() const { return static_cast<uint8_t>(config.DefaultAttr); }
   Cell BlankCell() const { return Cell{' ', BlankAttr()}; }

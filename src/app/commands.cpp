@@ -6,10 +6,12 @@
 #include "app/menu_table.h"
 #include "block/block_mode.h"
 #include "block/shape_tool.h"
+#include "config/config_file.h"
 #include "config/config_menu.h"
 #include "config/sauce_page.h"
 #include "editor/changes.h"
 #include "editor/char_sets.h"
+#include "editor/char_table.h"
 #include "editor/color_picker.h"
 #include "editor/cursor.h"
 #include "editor/editing.h"
@@ -17,10 +19,12 @@
 #include "editor/half_block_brush.h"
 #include "editor/image_size.h"
 #include "editor/mirror_mode.h"
+#include "editor/paste.h"
 #include "editor/shading.h"
 #include "editor/view.h"
 #include "files/export_png.h"
 #include "files/load_image.h"
+#include "files/logo_text.h"
 #include "files/save_image.h"
 #include "files/view_file.h"
 #include "menus/help_pages.h"
@@ -60,6 +64,13 @@ void ToggleIce(Session& s, int) {
 void TypeMciCode(Session& s, int) {
   for (char c : MciListing(s)) TypeChar(s, static_cast<uint8_t>(c));
   Redraw(s);
+}
+
+// Enter types the character; a set changed on the table is written to the settings at once.
+void ChooseFromCharTable(Session& s, int) {
+  const CharTableChoice choice = CharTable(s);
+  if (choice.SetChanged) SaveConfig(s);
+  if (choice.Typed) TypeChar(s, *choice.Typed);
 }
 
 void ChooseFromMenus(Session& s, int) { Perform(s, PullDownMenus(s, AppMenus())); }
@@ -102,10 +113,13 @@ const std::array<Command, static_cast<size_t>(Id::Count)>& Table() {
     // A typed 0xE0 (Alt and the keypad) reads as scan code 0.
     {.Id = Id::TypeChar, .Name = "type", .Run = [](Session& s, int ch) { TypeChar(s, static_cast<uint8_t>(ch)); }, .Changes = Change::Row, .Merges = Merge::Typing, .Mirrors = true, .Keys = {{MakeKey(0, 0), 0xE0}}},
     {.Id = Id::TypeSetChar, .Name = "type-set-char", .Run = [](Session& s, int key) { TypeChar(s, CurrentSetChar(s, key)); }, .Changes = Change::Row, .Merges = Merge::Typing, .Mirrors = true, .Keys = Numbered(key::F, 10, 1)},
+    {.Id = Id::Paste, .Name = "paste", .Run = [](Session& s, int) { PasteText(s, s.console.Paste()); }, .Changes = Change::Whole},
     {.Id = Id::ChooseCharSet, .Name = "char-set", .Run = [](Session& s, int set) { s.state.CharSet = set; }, .Keys = CharSetKeys()},
     {.Id = Id::PreviousCharSet, .Name = "previous-char-set", .Run = [](Session& s, int) { s.state.CharSet = SteppedCharSet(s.state.CharSet, -1); }, .Keys = {{AltKey(',')}}},
     {.Id = Id::NextCharSet, .Name = "next-char-set", .Run = [](Session& s, int) { s.state.CharSet = SteppedCharSet(s.state.CharSet, 1); }, .Keys = {{AltKey('.')}}},
     {.Id = Id::AskCharSet, .Name = "ask-char-set", .Run = Plain<AskCharSet>, .Menu = {.HotKey = 'H'}},
+    {.Id = Id::CharTable, .Name = "char-table", .Run = ChooseFromCharTable, .Changes = Change::Row, .Keys = {{AltKey('P')}}, .Menu = {.HotKey = 'T', .Shows = 'P'}},
+    {.Id = Id::LogoText, .Name = "logo-text", .Run = Plain<LogoText>, .Changes = Change::Whole, .Keys = {{AltKey('W')}}, .Menu = {.HotKey = 'L', .Shows = 'W'}},
     {.Id = Id::DeleteChar, .Name = "delete", .Run = Plain<DeleteChar>, .Changes = Change::Row, .Merges = Merge::Delete, .Mirrors = true, .Keys = {{key::Delete}}},
     {.Id = Id::Backspace, .Name = "backspace", .Run = Plain<Backspace>, .Changes = Change::RowAndAbove, .Merges = Merge::Backspace, .Mirrors = true, .Keys = {{Typed(chr::Backspace)}}},
     {.Id = Id::Tab, .Name = "tab", .Run = Plain<TabKey>, .Keys = {{Typed(chr::Tab)}}},

@@ -47,21 +47,24 @@ inline const TextSetting TextSettings[] = {
 // Every setting at its default.
 Config DefaultConfig();
 // Applies the valid setting lines of a settings file's text; invalid and unknown ones are
-// ignored, and a later line for a key overrides an earlier one.
+// ignored, and a later line for a key overrides an earlier one. A character set of one's own
+// is a line "CharSetN=c1,...,c10": set N 1..15, ten codes 0..255.
 void ApplySettings(Config& config, std::string_view text);
 // The settings file's text written back with the current settings: comments, blank lines and
-// order kept, each setting line rewritten, unknown lines dropped, missing settings appended.
+// order kept, each setting line rewritten, unknown lines dropped, missing settings appended;
+// one CharSetN line for each set that differs from the built-in one.
 std::string UpdatedSettingsText(const Config& config, std::string_view oldText);
 // The first lines of a settings file that did not exist.
 std::string NewSettingsHeader();
 
-// Sets every setting to its default, then applies the valid lines of VANTOREL.INI: the one
-// in programDir when there is one (the portable way), else the one in userConfigDir. Sets
-// settingsDir to the folder it read, or would have read.
+// Sets every setting to its default, then applies the valid lines of VANTOREL.INI in
+// programDir (the portable way), then those of the one in userConfigDir on top. Sets
+// settingsDir to the folder SaveConfig writes.
 void LoadConfig(Session& s);
-// Rewrites VANTOREL.INI in settingsDir from the settings, keeping comments and order
-// (VANTOREL.INW is written, the old file kept as VANTOREL.IN~); in userConfigDir, made when
-// missing, when settingsDir is the program's folder and that cannot be written.
+// Rewrites VANTOREL.INI from the settings, keeping comments and order (VANTOREL.INW is
+// written and synced, the old file kept as VANTOREL.IN~): the one in programDir when there is
+// one there, that folder can be written and userConfigDir holds none; else the one in
+// userConfigDir, made when missing.
 void SaveConfig(Session& s);
 // Key and value of a settings line, cut at the first "=", trimmed and upper-cased.
 std::pair<std::string, std::string> SplitSetting(std::string_view line);

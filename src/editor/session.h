@@ -35,12 +35,19 @@ struct Session {
   std::string programDir;
   std::string userConfigDir, userDataDir, installedDataDir;
   std::string settingsDir;
+  // The autosave journal's folder ("" for none) and the journal this process last wrote there
+  // ("" while it has none).
+  std::string stateDir;
+  std::string journalFile;
   std::string firstArgument;  // the command-line file, empty when none
   BlockRect lastBlock;
   UndoHistory undo;  // the steps of the edited image since it was loaded
   UndoRun undoRun;   // the run the last key belonged to
   StatusLineCells statusLine;
   FileNameLineCells fileNameLine;
+  // The font Logo Text drew with last in this run: its file ("" for none) and place in it.
+  std::string lastFontFile;
+  int lastFontIndex = 0;
 
   uint8_t BlankAttr() const { return static_cast<uint8_t>(config.DefaultAttr); }
   Cell BlankCell() const { return Cell{' ', BlankAttr()}; }

@@ -67,9 +67,12 @@ void BuildStatusLine(Session& s) {
   else
     con.Write("   ");
   WritePipe(con, std::string(6 - wider, ' ') + "|14Set:" + PadRight(IntToStr(e.CharSet), 2));
+  // A set of one's own may hold any code, the pipe and the console's controls too: each
+  // character is put in its cell, not written.
   for (int k = 1; k <= 10; ++k) {
-    WritePipe(con, " |11|17" + IntToStr(k) + "=|14" +
-                       std::string(1, static_cast<char>(CurrentSetChar(s, k))));
+    WritePipe(con, " |11|17" + IntToStr(k) + "=|14");
+    con.At(con.WhereX(), con.WhereY()) = ScreenCell{CurrentSetChar(s, k), con.TextAttr};
+    con.GotoXY(con.WhereX() + 1, con.WhereY());
   }
 }
 

@@ -18,9 +18,7 @@ std::string Counted(int cells, const char* what) { return IntToStr(cells) + " ce
 }  // namespace
 
 ReadOutcomeText ReadForConversion(Session& s, const std::string& path, int binaryWidth) {
-  const std::string full = ResolveExistingName(ExpandPath(path));
-  if (!FileExists(full)) return {std::nullopt, "cannot open " + path, {}};
-  ReadImageResult result = ReadImageFile(s, full, binaryWidth);
+  ReadImageResult result = ReadImageFile(s, NameToRead(path), binaryWidth);
   if (!result.loaded) return {std::nullopt, path + ": " + StripColorCodes(result.failure), {}};
   std::vector<std::string> warnings;
   if (result.loaded->columnsCut)
@@ -34,15 +32,20 @@ ConvertOutcome ConvertFile(Session& s, const std::string& in, const std::string&
                            FileFormat format, int binaryWidth) {
   ReadOutcomeText read = ReadForConversion(s, in, binaryWidth);
   if (!read.loaded) return {read.error, {}};
-  if (SameFile(in, out)) return {out + " is the file to convert", {}};
-  const ImageBuffer& image = read.loaded->image;
+  if (WouldWriteOver(out, in)) return {out + " is the file to convert", {}};
+  return WriteImageFile(s, read.loaded->image, in, out, format, std::move(read.warnings));
+}
+
+ConvertOutcome WriteImageFile(Session& s, const ImageBuffer& image, const std::string& imageName,
+                              const std::string& out, FileFormat format,
+                              std::vector<std::string> warnings) {
   EncodeRequest request = WholeImageRequest(image, format);
-  if (request.LastRow == 0) return {in + ": the image is blank, nothing to save", {}};
+  if (request.LastRow == 0) return {imageName + ": the image is blank, nothing to save", {}};
   if (const std::string refusal = WidthRefusal(request); !refusal.empty())
-    return {in + ": " + refusal, {}};
+    return {imageName + ": " + refusal, {}};
   request.ClearScreen = InfoOf(format).AsksClearScreen && s.config.ClrscrOption;
 
-  ConvertOutcome outcome{"", std::move(read.warnings)};
+  ConvertOutcome outcome{"", std::move(warnings)};
   if (const int lost = LostBrightBackgrounds(image, request))
     outcome.warnings.push_back(Counted(lost, "lose their bright background"));
   if (const int altered = CountUnsaveableCells(image, request))

@@ -217,7 +217,7 @@ TEST(ClassifyBoxChar, SharedCharactersCountAsTheLaterSet) {
 TEST(BoxCharFor, InvertsClassifyBoxChar) {
   for (int set = 1; set <= 5; ++set)
     for (int key = 1; key <= (set == 5 ? 4 : 10); ++key) {
-      const uint8_t ch = CharOf(set, key);
+      const uint8_t ch = kBuiltInCharSets[set - 1][key - 1];
       EXPECT_EQ(int(BoxCharFor(ClassifyBoxChar(ch).Shape)), int(ch))
           << "set " << set << " key " << key;
     }
@@ -246,6 +246,35 @@ TEST(LineStyle, FollowsCharSetOneToFourElseSingle) {
     t.s.state.CharSet = set;
     EXPECT_EQ(LineStyle(t.s), expected[set]) << "set " << set;
   }
+}
+
+}  // namespace
+}  // namespace vantorel::testing
+
+namespace vantorel::testing {
+namespace {
+
+// The F-keys' sets 1..5 of one's own change nothing of what line drawing draws or joins.
+TEST(LineDraw, KeepsItsOwnPiecesWhenTheSetsAreChanged) {
+  ScriptedSession t;
+  for (auto& set : t.s.config.CharSets) set.fill('x');
+  EditorState& e = t.s.state;
+  e.LineDrawMode = true;
+  e.CharSet = 2;
+  e.CursorX = 10;
+  e.CursorY = 5;
+  for (KeyCode k : kRectangle) DispatchKey(t.s, k);
+  for (const Expected& x : Rectangle(0xBB, 0xC8, 0xBC, 0xCD, 0xBA))
+    EXPECT_EQ(int(t.s.image.At(x.x, x.y).Char), int(x.ch)) << x.x << ", " << x.y;
+}
+
+TEST(StyledBoxChar, JoinsTheDirectionsInTheStyle) {
+  EXPECT_EQ(StyledBoxChar(0x06, 1), 0xDA);  // right and down
+  EXPECT_EQ(StyledBoxChar(0x05, 2), 0xCD);  // left and right
+  EXPECT_EQ(StyledBoxChar(0x0F, 3), 0xD8);  // the cross
+  EXPECT_EQ(StyledBoxChar(0x0A, 4), 0xBA);  // up and down
+  EXPECT_EQ(StyledBoxChar(0x04, 1), ' ');   // one direction is no piece
+  EXPECT_EQ(StyledBoxChar(0x00, 2), ' ');
 }
 
 }  // namespace

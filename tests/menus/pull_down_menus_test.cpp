@@ -117,7 +117,10 @@ TEST(PullDownMenus, SwitchingMenusRestoresTheImageUnderTheBox) {
             "\xB3Shading Brush      Alt\xFA"
             "D\xB3");
   EXPECT_EQ(t.Row(10).substr(12, 26), "\xB3MCI Codes          Alt\xFAQ\xB3");
-  EXPECT_EQ(t.Row(12).substr(12, 26), "\xC0" + std::string(24, '\xC4') + "\xD9");
+  EXPECT_EQ(t.Row(11).substr(12, 26),
+            "\xB3"
+            "Character Table    Alt\xFAP\xB3");
+  EXPECT_EQ(t.Row(13).substr(12, 26), "\xC0" + std::string(24, '\xC4') + "\xD9");
 }
 
 TEST(PullDownMenus, HelpMenuShowsOnlyItsTitle) {

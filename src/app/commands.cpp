@@ -116,6 +116,7 @@ constexpr std::array<Command, static_cast<size_t>(Id::Count)> kCommands = {{
     {Id::Load, "load", Plain<LoadImage>, Change::Load},
     {Id::View, "view", Plain<ViewFile>},
     {Id::Save, "save", Plain<SaveWholeImage>},
+    {Id::SaveAgain, "save-again", Plain<SaveAgain>},
     {Id::ExportPng, "export-png", Plain<ExportPng>},
     {Id::SaucePage, "sauce", Plain<SaucePage>, Change::Whole},
     {Id::Quit, "quit", [](Session& s, int) { s.state.QuitRequested = true; }},

@@ -24,7 +24,7 @@ enum class CommandId {
   // the half-block brush
   ToggleHalfBlock, HalfUp, HalfDown, PaintHalf, PenDown, PenUp, GrabHalfColour,
   // files
-  Load, View, Save, ExportPng, SaucePage, Quit,
+  Load, View, Save, SaveAgain, ExportPng, SaucePage, Quit,
   // the rest
   Menus, Configure, McIListing, Shell, Help, Undo, Redo,
   Count

@@ -67,6 +67,7 @@ std::vector<KeyBinding> MakeBindings() {
       {Typed(chr::Esc), Id::Menus},
       {Typed(chr::CtrlZ), Id::Undo},
       {Typed(chr::CtrlY), Id::Redo},
+      {Typed(chr::CtrlS), Id::SaveAgain},
   };
   for (int n = 1; n <= 10; ++n) {
     table.push_back({key::F(n), Id::TypeSetChar, n});

@@ -13,14 +13,15 @@ using Id = CommandId;
 
 // clang-format off
 const std::array<Menu, 5> kMenus = {{
-    {"Files", 4, 14, 'F',
+    {"Files", 4, 17, 'F',
      {
-         {"|11L|14oad     |03Alt", 'L', 'L', Do(Id::Load)},
-         {"|11V|14iew     |03Alt", 'V', 'V', Do(Id::View)},
-         {"|11S|14ave     |03Alt", 'S', 'S', Do(Id::Save)},
-         {"|11E|14xport PNG  ", ' ', 'E', Do(Id::ExportPng)},  // no key
-         {"|11T|14itle    |03Alt", 'T', 'T', Do(Id::SaucePage)},
-         {"|11Q|14uit     |03Alt", 'X', 'Q', Do(Id::Quit)},
+         {"|11L|14oad        |03Alt", 'L', 'L', Do(Id::Load)},
+         {"|11V|14iew        |03Alt", 'V', 'V', Do(Id::View)},
+         {"|11S|14ave        |03Alt", 'S', 'S', Do(Id::Save)},
+         {"|14Save |11A|14gain |03Ctrl", 'S', 'A', Do(Id::SaveAgain)},
+         {"|11E|14xport PNG     ", ' ', 'E', Do(Id::ExportPng)},  // no key
+         {"|11T|14itle       |03Alt", 'T', 'T', Do(Id::SaucePage)},
+         {"|11Q|14uit        |03Alt", 'X', 'Q', Do(Id::Quit)},
      }},
     {"Options", 13, 24, 'O',
      {

@@ -58,7 +58,7 @@ ReadImageResult ReadImageFile(Session& s, const std::string& path, std::optional
     case Decoder::Pipe: rows = DecodePipeFile(image, file.bytes, s.BlankAttr()); break;
   }
   image.Resize(width, std::max(rows.last, kNewImageRows), s.BlankCell());
-  return {LoadedImage{std::move(image), rows.cut, columns > kMaxImageCols}, {}};
+  return {LoadedImage{std::move(image), rows.cut, columns > kMaxImageCols, decoder}, {}};
 }
 
 }  // namespace vantorel

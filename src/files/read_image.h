@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "codecs/formats.h"
 #include "editor/session.h"
 #include "image/image_buffer.h"
 
@@ -12,8 +13,9 @@ namespace vantorel {
 // What a file holds, and what of it an image could not.
 struct LoadedImage {
   ImageBuffer image;
-  bool rowsCut = false;     // the file went on below row 10,000
-  bool columnsCut = false;  // its rows are wider than 160 columns
+  bool rowsCut = false;             // the file went on below row 10,000
+  bool columnsCut = false;          // its rows are wider than 160 columns
+  Decoder decoder = Decoder::Pipe;  // the one that read it
 };
 
 struct ReadImageResult {

@@ -173,6 +173,51 @@ std::string ProposedSaveName(std::string_view currentName, FileFormat format) {
 
 namespace {
 
+// The bright backgrounds a pipe file loses and the cells a format cannot store: asks
+// whether to go on when there are any.
+bool GuardsAllow(Session& s, const EncodeRequest& rectangle, int unsaveable) {
+  return AlteringMayGo(s, LostBrightBackgrounds(s.image, rectangle),
+                       "cells lose their bright background in this format.") &&
+         AlteringMayGo(s, unsaveable,
+                       "cells cannot be stored in this format and would read back differently.");
+}
+
+// Writes the file `name` for `request` (the image's SAUCE record after it for a whole-image
+// save), reports on row 24 and makes the file the current one; false when it could not be
+// written.
+bool WriteReported(Session& s, const std::string& name, const EncodeRequest& request, bool whole,
+                   int unsaveable) {
+  Console& con = s.console;
+  const EncodedFile file = Encode(s.image, request);
+  const std::string sauce = whole ? SauceFor(s.image, request, file.Bytes.size()) : "";
+  if (!ReplaceFile(name, file.Bytes + sauce)) {
+    ClearPromptLine(con);
+    WritePipe(con, "|14Unable to Write to File.  Invalid Path/Filename or It's Being Used.");
+    return false;
+  }
+
+  const FileFormat format = request.Format;
+  std::string report = " |14saved using " + IntToStr(request.LastRow - request.Y1 + 1) + " line<s>";
+  if (format == FileFormat::Ansi && request.MoveCursor && !file.CursorPlaced)
+    report += "|07 -- |15Unable to Save Cursor Position";
+  if (format == FileFormat::Binary)
+    report += " and a Block Size of " + IntToStr(request.X2 - request.X1 + 1);
+  if (unsaveable > 0) report += AlteredNote(unsaveable, ShownLength(report));
+  ClearPromptLine(con);
+  WritePipe(con, "|15");
+  // The name gives way, so that the report stays on its row, block size included.
+  con.Write(
+      ShownName(BaseName(name), std::min(kShownNameWidth, kScreenCols - ShownLength(report))));
+  WritePipe(con, report);
+  s.state.Modified = false;
+  s.state.CurrentFileName = name;
+  // A block's file is current too, but Ctrl-S asks before it writes the whole image there.
+  s.state.SaveAgain = whole ? SaveAgainRecord{name, InfoOf(format).Stored, true,
+                                              request.ClearScreen, request.MoveCursor}
+                            : SaveAgainRecord{};
+  return true;
+}
+
 // The save command; a whole-image save writes the image's SAUCE record after the data.
 void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   Console& con = s.console;
@@ -195,13 +240,8 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   con.ClrEol();
   ClearPromptLine(con);
   const EncodeRequest rectangle{format, x1, y1, x2, lastRow};
-  if (!AlteringMayGo(s, LostBrightBackgrounds(s.image, rectangle),
-                     "cells lose their bright background in this format."))
-    return;
   const int unsaveable = CountUnsaveableCells(s.image, rectangle);
-  if (!AlteringMayGo(s, unsaveable,
-                     "cells cannot be stored in this format and would read back differently."))
-    return;
+  if (!GuardsAllow(s, rectangle, unsaveable)) return;
 
   bool clearScreen = false, moveCursor = false;
   if (format == FileFormat::Pipe || format == FileFormat::Ansi) {
@@ -218,30 +258,9 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   if (name.empty()) return;
   HideCursor(con);
   ClearPromptLine(con);
-
-  const EncodeRequest request{format,      x1,         y1,        x2,       lastRow,
-                              clearScreen, moveCursor, e.CursorX, e.CursorY};
-  const EncodedFile file = Encode(s.image, request);
-  const std::string sauce = whole ? SauceFor(s.image, request, file.Bytes.size()) : "";
-  if (!ReplaceFile(name, file.Bytes + sauce)) {
-    ClearPromptLine(con);
-    WritePipe(con, "|14Unable to Write to File.  Invalid Path/Filename or It's Being Used.");
-    return;
-  }
-
-  std::string report = " |14saved using " + IntToStr(lastRow - y1 + 1) + " line<s>";
-  if (format == FileFormat::Ansi && moveCursor && !file.CursorPlaced)
-    report += "|07 -- |15Unable to Save Cursor Position";
-  if (format == FileFormat::Binary) report += " and a Block Size of " + IntToStr(x2 - x1 + 1);
-  if (unsaveable > 0) report += AlteredNote(unsaveable, ShownLength(report));
-  ClearPromptLine(con);
-  WritePipe(con, "|15");
-  // The name gives way, so that the report stays on its row, block size included.
-  con.Write(
-      ShownName(BaseName(name), std::min(kShownNameWidth, kScreenCols - ShownLength(report))));
-  WritePipe(con, report);
-  e.Modified = false;
-  e.CurrentFileName = name;
+  WriteReported(s, name,
+                {format, x1, y1, x2, lastRow, clearScreen, moveCursor, e.CursorX, e.CursorY}, whole,
+                unsaveable);
 }
 
 }  // namespace
@@ -249,6 +268,38 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
 void SaveImage(Session& s, int x1, int y1, int x2, int y2) { Save(s, x1, y1, x2, y2, false); }
 
 void SaveWholeImage(Session& s) { Save(s, 1, 1, s.image.Width(), s.image.Height(), true); }
+
+void SaveAgain(Session& s) {
+  const EditorState& e = s.state;
+  const SaveAgainRecord& record = e.SaveAgain;
+  const std::optional<FileFormat> format = FormatOfStored(record.Format);
+  if (e.CurrentFileName.empty() || record.Name != e.CurrentFileName || !format) {
+    SaveWholeImage(s);
+    return;
+  }
+  Console& con = s.console;
+  EncodeRequest request = WholeImageRequest(s.image, *format);
+  if (request.LastRow == 0) {
+    ClearPromptLine(con);
+    WritePipeLn(con, "|14Nothing to Save!!!!!");
+    return;
+  }
+  const bool text = *format == FileFormat::Pipe || *format == FileFormat::Ansi;
+  request.ClearScreen = text && (record.Answered ? record.ClearScreen : s.config.ClrscrOption != 0);
+  request.MoveCursor = *format == FileFormat::Ansi && record.Answered && record.MoveCursor;
+  request.CursorX = e.CursorX;
+  request.CursorY = e.CursorY;
+  const int unsaveable = CountUnsaveableCells(s.image, request);
+  if (!GuardsAllow(s, request, unsaveable)) return;
+  HideCursor(con);
+  const std::string name = record.Name;  // the record is rewritten by the save
+  WriteReported(s, name, request, true, unsaveable);
+}
+
+void RememberLoadedFile(Session& s, FileFormat readAs) {
+  const std::string& name = s.state.CurrentFileName;
+  s.state.SaveAgain = {name, InfoOf(FormatOfName(name).value_or(readAs)).Stored};
+}
 
 EncodeRequest WholeImageRequest(const ImageBuffer& image, FileFormat format) {
   return {.Format = format,

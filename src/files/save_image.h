@@ -16,8 +16,16 @@ void SaveImage(Session& s, int x1, int y1, int x2, int y2);
 // The save command for the whole image; the image's SAUCE record, when it has one, follows
 // the data with the facts of the saved file.
 void SaveWholeImage(Session& s);
-// What that command saves of the image in `format`: every column, the rows down to the last
-// one holding a non-blank cell (LastRow 0 when there is none), no clear screen, no cursor.
+// Ctrl-S: the whole image written to the current file at once, in the format it was last
+// saved in, else the one its name shows, else the one it was read as, with the answers of
+// this run's last Alt-S to it (else the settings' clear-screen default and no cursor). Asks
+// only the questions that guard altered cells. Runs SaveWholeImage when there is no
+// current file, when a block save made it current, or when its format is unknown.
+void SaveAgain(Session& s);
+// Records for Ctrl-S that the current file was just loaded, read as `readAs`.
+void RememberLoadedFile(Session& s, FileFormat readAs);
+// What the whole-image save writes of the image in `format`: every column, the rows down to the
+// last one holding a non-blank cell (LastRow 0 when there is none), no clear screen, no cursor.
 EncodeRequest WholeImageRequest(const ImageBuffer& image, FileFormat format);
 // The bytes that command writes for `request`: the rows, then the SAUCE metadata when the
 // image has a record or is in iCE mode; empty when LastRow is 0.

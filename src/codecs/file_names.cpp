@@ -32,4 +32,15 @@ std::string ShownName(std::string_view name, size_t width) {
   return std::string(name.substr(0, width - 1)) + kCutMark;
 }
 
+std::string ShownPath(std::string_view path, size_t width) {
+  if (path.size() <= width || width == 0) return std::string(path);
+  return kCutMark + std::string(path.substr(path.size() - (width - 1)));
+}
+
+std::string FolderOf(std::string_view name) {
+  const size_t slash = name.rfind('/');
+  if (slash == std::string_view::npos) return "";
+  return std::string(name.substr(0, slash == 0 ? 1 : slash));
+}
+
 }  // namespace vantorel

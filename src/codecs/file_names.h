@@ -19,5 +19,10 @@ inline constexpr char kCutMark = '\xAF';
 // A name as shown in a space of `width` characters: cut, with a mark as its last
 // character, when it is longer.
 std::string ShownName(std::string_view name, size_t width);
+// A path as shown in `width` characters: its left part gives way, the mark first.
+std::string ShownPath(std::string_view path, size_t width);
+// The folder part of a full name: everything before its last "/" ("/" for the root); "" when
+// it has none.
+std::string FolderOf(std::string_view name);
 
 }  // namespace vantorel

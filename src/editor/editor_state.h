@@ -51,6 +51,7 @@ struct EditorState {
   int DrawnLeft = 1;
   std::string CurrentFileName;
   SaveAgainRecord SaveAgain;
+  std::string FileFolder;  // of this run's last load or save, where the file picker opens
   Direction LastDirection = Direction::None;  // of the last cursor step
   // The half-block brush: the cursor addresses one half of its cell; with the pen down
   // every arrow paints the half it arrives on.

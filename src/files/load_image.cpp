@@ -106,6 +106,7 @@ void TakeImage(Session& s, std::optional<ChosenImage> chosen) {
   if (!chosen) return;
   s.image = std::move(chosen->loaded.image);
   s.state.CurrentFileName = chosen->name;
+  s.state.FileFolder = FolderOf(chosen->name);
   s.state.Modified = false;
   RememberLoadedFile(s, FormatReadBy(chosen->loaded.decoder));
   // The cursor and the view stay where they are unless the new image does not hold them.

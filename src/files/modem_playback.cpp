@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codecs/ansi_decoder.h"
+#include "text/strings.h"
 
 namespace vantorel {
 
@@ -13,12 +14,7 @@ int SteppedBaudRate(int rate, int steps) {
   return kBaudRates[static_cast<size_t>(std::clamp(index + steps, 0L, last))];
 }
 
-std::string BaudText(int rate) {
-  std::string digits = std::to_string(rate);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-    digits.insert(static_cast<size_t>(at), ",");
-  return digits;
-}
+std::string BaudText(int rate) { return GroupedDigits(static_cast<uint64_t>(rate)); }
 
 double BytesSentIn(int rate, int milliseconds) { return rate / 10.0 * milliseconds / 1000.0; }
 

@@ -211,6 +211,7 @@ bool WriteReported(Session& s, const std::string& name, const EncodeRequest& req
   WritePipe(con, report);
   s.state.Modified = false;
   s.state.CurrentFileName = name;
+  s.state.FileFolder = FolderOf(name);
   // A block's file is current too, but Ctrl-S asks before it writes the whole image there.
   s.state.SaveAgain = whole ? SaveAgainRecord{name, InfoOf(format).Stored, true,
                                               request.ClearScreen, request.MoveCursor}

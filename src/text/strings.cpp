@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace vantorel {
 
@@ -75,6 +76,12 @@ std::string TrimSpaces(std::string_view s) {
 
 bool ContainsIgnoringCase(std::string_view haystack, std::string_view needle) {
   return UpperCase(haystack).find(UpperCase(needle)) != std::string::npos;
+}
+
+std::string GroupedDigits(uint64_t n) {
+  std::string digits = std::to_string(n);
+  for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
 }
 
 }  // namespace vantorel

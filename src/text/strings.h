@@ -9,6 +9,7 @@ std::string TwoDigits(int n);               // 7 -> "07", 12 -> "12"
 std::string UpperCase(std::string_view s);  // a..z only
 uint8_t UpperChar(uint8_t ch);              // a..z only
 std::string IntToStr(int64_t n);
+std::string GroupedDigits(uint64_t n);  // 14400 -> "14,400"
 // -1 for an empty or malformed number; leading spaces, a sign and "$" hex are accepted.
 int32_t StrToInt(std::string_view s);
 std::string PadRight(std::string_view s, size_t width);  // cut or padded to width

@@ -7,9 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "codecs/ansi_decoder.h"
-#include "codecs/pipe_decoder.h"
-#include "codecs/text_encoder.h"
+#include "codecs/formats.h"
 #include "codecs/unsaveable_cells.h"
 #include "fuzz_check.h"
 #include "image/image_buffer.h"
@@ -57,15 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (lastRow == 0) return 0;  // nothing to save
 
   const EncodeRequest request{format, x1, 1, x2, lastRow, clearScreen, false, 1, 1};
-  TextEncoder encoder;
-  std::string file = encoder.Start(image, request);
-  for (int y = 1; y <= lastRow; ++y) file += encoder.EncodeRow(y);
+  const std::string file = EncodeText(image, request).Bytes;
 
   ImageBuffer back(std::max(kNewImageCols, columns), lastRow, kReaderBlank);
-  if (InfoOf(format).Decode == Decoder::Ansi)
-    DecodeAnsiFile(back, file, kReaderBlank.Attr);
-  else
-    DecodePipeFile(back, file, kReaderBlank.Attr);
+  InfoOf(format).Decode(back, file, kReaderBlank.Attr, 0);
 
   bool sameCharacters = true, sameColours = true;
   for (int y = 1; y <= lastRow; ++y) {
@@ -80,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   fuzz::Check(sameCharacters == (CountUnsaveableCells(image, request) == 0),
               "the guard counts a cell exactly when the file reads back differently");
-  if (sameCharacters && format != FileFormat::Ascii)
+  if (sameCharacters && InfoOf(format).KeepsColour)
     fuzz::Check(sameColours, "the colours read back");
   return 0;
 }

@@ -1,5 +1,8 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "console/version.h"
 #include "image/image_buffer.h"
 #include "text/strings.h"
@@ -14,7 +17,7 @@ struct Option {
   const char* Long;
   char Short;
   const char* Value;
-  const char* Help;
+  std::string Help;
   std::string (*Apply)(CommandLine& line, std::string_view value);
 };
 
@@ -26,6 +29,29 @@ std::string SetMode(CommandLine& line, RunMode mode) {
   return "";
 }
 
+// The formats as the command line names them, in the order of their extensions: "ans, asc
+// or txt" (with each one's aside, "asc (pipe codes)", when `asides`), or as extensions,
+// ".ANS, .ASC or .TXT".
+std::string ListOfFormats(bool asExtensions, bool asides = false) {
+  std::vector<const FormatInfo*> formats;
+  for (const FormatInfo& info : kFormats) formats.push_back(&info);
+  std::sort(formats.begin(), formats.end(), [](const FormatInfo* a, const FormatInfo* b) {
+    return std::string_view(a->Extension) < std::string_view(b->Extension);
+  });
+  std::string list;
+  for (size_t i = 0; i < formats.size(); ++i) {
+    list += i == 0 ? "" : i + 1 == formats.size() ? " or " : ", ";
+    std::string name = formats[i]->Extension;
+    if (!asExtensions) {
+      name.erase(0, 1);
+      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    list += name;
+    if (asides && formats[i]->Aside) list += std::string(" (") + formats[i]->Aside + ")";
+  }
+  return list;
+}
+
 std::string SetFormat(CommandLine& line, std::string_view value) {
   std::string_view name = value.starts_with('.') ? value.substr(1) : value;
   for (const FormatInfo& info : kFormats)
@@ -33,7 +59,7 @@ std::string SetFormat(CommandLine& line, std::string_view value) {
       line.Format = info.Format;
       return "";
     }
-  return "unknown format '" + std::string(value) + "' (ans, asc, bin or txt)";
+  return "unknown format '" + std::string(value) + "' (" + ListOfFormats(false) + ")";
 }
 
 // A number of at most four digits within min..max, or nothing.
@@ -61,7 +87,7 @@ const Option kOptions[] = {
      [](CommandLine& l, std::string_view) { return SetMode(l, RunMode::Convert); }},
     {"png", 0, nullptr, "draw IN as the picture OUT.png",
      [](CommandLine& l, std::string_view) { return SetMode(l, RunMode::Png); }},
-    {"format", 0, "FMT", "the format of OUT: ans, asc (pipe codes), bin or txt", SetFormat},
+    {"format", 0, "FMT", "the format of OUT: " + ListOfFormats(false, true), SetFormat},
     {"to", 0, "FMT", "convert every FILE beside itself to FMT",
      [](CommandLine& l, std::string_view v) {
        l.EachBeside = true;
@@ -120,8 +146,8 @@ std::string CheckOperands(const CommandLine& line) {
       if (line.EachBeside) return n >= 1 ? "" : "--convert --to FMT takes one FILE or more";
       if (n != 2) return "--convert takes IN and OUT (or --to FMT and FILEs)";
       if (!line.Format && !FormatOfName(line.Files[1]))
-        return "cannot tell the format of " + line.Files[1] +
-               ": name it .ANS, .ASC, .BIN or .TXT, or give --format";
+        return "cannot tell the format of " + line.Files[1] + ": name it " + ListOfFormats(true) +
+               ", or give --format";
       return "";
   }
   return "";

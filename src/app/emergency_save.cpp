@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "codecs/encode_image.h"
 #include "codecs/file_names.h"
-#include "files/save_image.h"
 #include "platform/files.h"
 #include "text/strings.h"
 

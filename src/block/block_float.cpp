@@ -11,37 +11,41 @@ namespace vantorel {
 
 namespace {
 
-void StepLeft(Session& s, int, int) {
-  if (s.state.CursorX > 1) CursorLeft(s);
+void StepLeft(Session& s, const ImageBuffer& within, int, int) {
+  if (s.state.CursorX > 1) CursorStep(s, within, Direction::Left);
 }
 
-void StepRight(Session& s, int width, int) {
-  if (s.state.CursorX + width - 1 < s.image.Width()) CursorRight(s);
+void StepRight(Session& s, const ImageBuffer& within, int width, int) {
+  if (s.state.CursorX + width - 1 < within.Width()) CursorStep(s, within, Direction::Right);
 }
 
-void StepUp(Session& s, int, int) { MoveCursorTo(s, s.state.CursorX, s.state.CursorY - 1); }
-
-void StepDown(Session& s, int, int height) { StepRectDown(s, height); }
-
-void ToLeftEdge(Session& s, int width, int height) {
-  while (s.state.CursorX > 1) StepLeft(s, width, height);
+void StepUp(Session& s, const ImageBuffer& within, int, int) {
+  MoveCursorAndView(s, within, s.state.CursorX, s.state.CursorY - 1, s.state.TopLine);
 }
 
-void ToRightEdge(Session& s, int width, int height) {
-  while (s.state.CursorX + width - 1 < s.image.Width()) StepRight(s, width, height);
+void StepDown(Session& s, const ImageBuffer& within, int, int height) {
+  StepRectDown(s, within, height);
 }
 
-void PageUpSteps(Session& s, int width, int height) {
-  for (int i = 0; i < ViewRows(s.console); ++i) StepUp(s, width, height);
+void ToLeftEdge(Session& s, const ImageBuffer& within, int width, int height) {
+  while (s.state.CursorX > 1) StepLeft(s, within, width, height);
 }
 
-void PageDownSteps(Session& s, int width, int height) {
-  for (int i = 0; i < ViewRows(s.console); ++i) StepDown(s, width, height);
+void ToRightEdge(Session& s, const ImageBuffer& within, int width, int height) {
+  while (s.state.CursorX + width - 1 < within.Width()) StepRight(s, within, width, height);
+}
+
+void PageUpSteps(Session& s, const ImageBuffer& within, int width, int height) {
+  for (int i = 0; i < ViewRows(s.console); ++i) StepUp(s, within, width, height);
+}
+
+void PageDownSteps(Session& s, const ImageBuffer& within, int width, int height) {
+  for (int i = 0; i < ViewRows(s.console); ++i) StepDown(s, within, width, height);
 }
 
 struct Move {
   uint8_t Scan;
-  void (*Run)(Session&, int width, int height);
+  void (*Run)(Session&, const ImageBuffer& within, int width, int height);
 };
 
 constexpr std::array<Move, 8> kMoves = {{
@@ -57,9 +61,9 @@ constexpr std::array<Move, 8> kMoves = {{
 
 }  // namespace
 
-void MoveFloating(Session& s, uint8_t scanCode, int width, int height) {
+void MoveFloating(Session& s, const ImageBuffer& within, uint8_t scanCode, int width, int height) {
   for (const Move& move : kMoves) {
-    if (move.Scan == scanCode) move.Run(s, width, height);
+    if (move.Scan == scanCode) move.Run(s, within, width, height);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "block/block_float.h"
@@ -18,33 +19,22 @@ namespace vantorel {
 
 namespace {
 
-// Two images trade places for the object's lifetime.
-class SwappedImages {
- public:
-  SwappedImages(ImageBuffer& a, ImageBuffer& b) : a_(a), b_(b) { std::swap(a_, b_); }
-  ~SwappedImages() { std::swap(a_, b_); }
-  SwappedImages(const SwappedImages&) = delete;
-  SwappedImages& operator=(const SwappedImages&) = delete;
-
- private:
-  ImageBuffer& a_;
-  ImageBuffer& b_;
-};
-
-// The selection loop over the session's image; true when Enter chose an area.
-bool SelectArea(Session& s, int width, int height) {
+// The selection loop over the loaded image, which bounds the cursor and the view; true when
+// Enter chose an area.
+bool SelectArea(Session& s, const ImageBuffer& loaded, int width, int height) {
   Console& con = s.console;
   EditorState& e = s.state;
   for (;;) {
     const BlockRect area{e.CursorX, e.CursorY, e.CursorX + width - 1, e.CursorY + height - 1};
-    FitToWindow(s, area);
-    DrawViewHighlighted(s, s.image, area.X1, area.X2, area.Y1, area.Y2);
-    WriteCoordinates(s);
+    FitToWindow(s, loaded, area);
+    DrawViewHighlighted(s, loaded, area.X1, area.X2, area.Y1, area.Y2);
+    WriteCoordinates(s, loaded);
     con.GotoXY(e.ScreenCol, e.ScreenRow);
     ShowCursor(con);
-    const BlockKey key = ReadBlockKeyOf(con, "\r\x1b");
+    const BlockKey key = ReadBlockKeyOf(
+        con, std::string{static_cast<char>(chr::Enter), static_cast<char>(chr::Esc)});
     if (!key.Extended()) return key.Char == chr::Enter;
-    MoveFloating(s, key.Scan, width, height);
+    MoveFloating(s, loaded, key.Scan, width, height);
   }
 }
 
@@ -74,19 +64,11 @@ PromptAfter BlockLoad(Session& s, const BlockRect& block, ImageBuffer& snapshot)
   const int topLine = e.TopLine - (height - selected);
   const int leftColumn = e.LeftColumn;
 
-  bool paste = false;
-  int fromX = 1, fromY = 1;
-  {
-    // Meanwhile the loaded image stands in for the edited one, so that it bounds the
-    // cursor and the view.
-    const SwappedImages standIn(s.image, snapshot);
-    MoveCursorAndView(s, 1, 1, 1);
-    con.GotoXY(1, con.StatusRow());
-    con.ClrEol();
-    paste = SelectArea(s, width, selected);
-    fromX = e.CursorX;
-    fromY = e.CursorY;
-  }
+  MoveCursorAndView(s, snapshot, 1, 1, 1);
+  con.GotoXY(1, con.StatusRow());
+  con.ClrEol();
+  const bool paste = SelectArea(s, snapshot, width, selected);
+  const int fromX = e.CursorX, fromY = e.CursorY;
   if (paste) {
     for (int r = 0; r < selected; ++r) {
       const Cell* from = &snapshot.At(fromX, fromY + r);

@@ -67,7 +67,7 @@ BlockRect TakeLastBlock(Session& s, const ImageBuffer& snapshot) {
   MoveCursorTo(s, block.X1, block.Y1);
   MoveCursorTo(s, block.X2, block.Y2);
   DrawViewHighlighted(s, snapshot, block.X1, block.X2, block.Y1, block.Y2);
-  WriteCoordinates(s);
+  WriteCoordinates(s, s.image);
   return block;
 }
 
@@ -140,10 +140,10 @@ std::optional<BlockRect> MarkBlock(Session& s, const ImageBuffer& snapshot) {
     HideCursor(con);
     con.GotoXY(1, con.PromptRow());
     WritePipe(con, first ? kSecondCornerPrompt : kFirstCornerPrompt);
-    WriteCoordinates(s);
+    WriteCoordinates(s, s.image);
     con.GotoXY(e.ScreenCol, e.ScreenRow);
     ShowCursor(con);
-    const BlockKey key = ReadBlockKeyOf(con, " L\x1b");
+    const BlockKey key = ReadBlockKeyOf(con, std::string(" L") + static_cast<char>(chr::Esc));
 
     if (key.Char == chr::Esc) {
       ClearPromptLine(con);
@@ -166,7 +166,7 @@ std::optional<BlockRect> MarkBlock(Session& s, const ImageBuffer& snapshot) {
     }
     if (key.Extended() && key.Scan == scan::Resize) {
       const BlockRect cursor{e.CursorX, e.CursorY, e.CursorX, e.CursorY};
-      FitToWindow(s, Marked(s, first).value_or(cursor));
+      FitToWindow(s, s.image, Marked(s, first).value_or(cursor));
     } else if (key.Extended()) {
       for (const MarkingStep& step : kMarkingSteps) {
         if (step.Scan == key.Scan) step.Run(s);
@@ -183,7 +183,7 @@ void BlockMode(Session& s, ImageBuffer& snapshot, bool marked) {
   if (marked && IsUsable(s.lastBlock, s.image)) {
     block = s.lastBlock;
     DrawViewHighlighted(s, snapshot, block->X1, block->X2, block->Y1, block->Y2);
-    WriteCoordinates(s);
+    WriteCoordinates(s, s.image);
     ClearPromptLine(con);
   } else if (!marked) {
     block = MarkBlock(s, snapshot);
@@ -192,7 +192,7 @@ void BlockMode(Session& s, ImageBuffer& snapshot, bool marked) {
   s.lastBlock = *block;
 
   WritePipe(con, kMenu);
-  const uint8_t choice = ReadChoice(con, "CMFTDESL\x1b");
+  const uint8_t choice = ReadChoice(con, std::string("CMFTDESL") + static_cast<char>(chr::Esc));
   ClearPromptLine(con);
   PromptAfter after = PromptAfter::Clear;
   for (const MenuEntry& entry : kMenuEntries) {

@@ -39,16 +39,18 @@ void PlaceBlock(Session& s, PlaceMode mode, const BlockRect& block, const ImageB
 
   for (;;) {
     // A resize here or while the menu was asked lays the view out afresh.
-    FitToWindow(s, BlockRect{e.CursorX, e.CursorY, e.CursorX + width - 1, e.CursorY + height - 1});
+    FitToWindow(s, s.image,
+                BlockRect{e.CursorX, e.CursorY, e.CursorX + width - 1, e.CursorY + height - 1});
     DrawFloatingBlock(s, s.image, snapshot, block, e.CursorX, e.CursorY);
-    WriteCoordinates(s);
+    WriteCoordinates(s, s.image);
     con.GotoXY(e.ScreenCol, e.ScreenRow);
     ShowCursor(con);
-    const BlockKey key = ReadBlockKeyOf(con, "\r\x1bS");
+    const BlockKey key = ReadBlockKeyOf(
+        con, std::string{static_cast<char>(chr::Enter), static_cast<char>(chr::Esc), 'S'});
     HideCursor(con);
 
     if (key.Extended()) {
-      MoveFloating(s, key.Scan, width, height);
+      MoveFloating(s, s.image, key.Scan, width, height);
     } else if (key.Char == chr::Esc) {
       s.image = snapshot;
       return;

@@ -29,9 +29,9 @@ void DrawView(Session& s, const ImageBuffer& source) {
   DrawImageRows(s.console, source, ViewOf(s.state), 1, ViewRows(s.console));
 }
 
-void WriteCoordinates(Session& s) {
+void WriteCoordinates(Session& s, const ImageBuffer& within) {
   s.console.GotoXY(1, s.console.StatusRow());
-  WritePipe(s.console, PositionText(s));
+  WritePipe(s.console, PositionText(s, within));
 }
 
 }  // namespace vantorel

@@ -17,7 +17,7 @@ void DrawViewHighlighted(Session& s, const ImageBuffer& source, int x1, int x2, 
 void DrawFloatingBlock(Session& s, const ImageBuffer& under, const ImageBuffer& over,
                        const BlockRect& block, int x, int y);
 
-// "(column,row)" over the start of the status line.
-void WriteCoordinates(Session& s);
+// "(column,row)" of `within`, the image the view shows, over the start of the status line.
+void WriteCoordinates(Session& s, const ImageBuffer& within);
 
 }  // namespace vantorel

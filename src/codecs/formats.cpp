@@ -1,27 +1,9 @@
 #include "codecs/formats.h"
 
 #include "codecs/file_names.h"
-#include "codecs/sauce.h"
 #include "text/strings.h"
 
 namespace vantorel {
-
-namespace {
-
-struct NamedFormat {
-  const char* Extension;
-  FileFormat Format;
-};
-// In precedence: the first one a name holds decides.
-constexpr std::array<NamedFormat, 5> kNamedFormats = {{
-    {".BIN", FileFormat::Binary},
-    {".DAT", FileFormat::Binary},
-    {".ANS", FileFormat::Ansi},
-    {".ASC", FileFormat::Pipe},
-    {".TXT", FileFormat::Ascii},
-}};
-
-}  // namespace
 
 std::string FormatChoices() {
   std::string choices;
@@ -46,21 +28,29 @@ std::optional<FileFormat> FormatOfStored(int stored) {
 
 std::optional<FileFormat> FormatOfName(std::string_view name) {
   const std::string base = BaseName(name);
-  for (const NamedFormat& named : kNamedFormats)
-    if (ContainsIgnoringCase(base, named.Extension)) return named.Format;
-  return std::nullopt;
+  const FormatInfo* shown = nullptr;
+  for (const FormatInfo& info : kFormats) {
+    const bool named = ContainsIgnoringCase(base, info.Extension) ||
+                       (info.AlsoNamed && ContainsIgnoringCase(base, info.AlsoNamed));
+    if (named && (!shown || info.NameRank < shown->NameRank)) shown = &info;
+  }
+  if (!shown) return std::nullopt;
+  return shown->Format;
 }
 
-Decoder DecoderFor(std::string_view name, std::string_view bytes) {
-  if (const std::optional<FileFormat> named = FormatOfName(name)) return InfoOf(*named).Decode;
+FileFormat FormatToRead(std::string_view name, std::string_view bytes) {
+  if (const std::optional<FileFormat> named = FormatOfName(name)) return *named;
   if (const std::optional<SauceRecord> record = ReadSauce(bytes)) {
-    if (record->DataType == kSauceBinaryText) return Decoder::Binary;
-    if (record->DataType == kSauceCharacter &&
-        (record->FileType == kSauceAscii || record->FileType == kSauceAnsi))
-      return Decoder::Ansi;
+    if (record->DataType == kSauceCharacter) {
+      if (record->FileType == kSauceAscii || record->FileType == kSauceAnsi)
+        return FileFormat::Ansi;
+    } else {
+      for (const FormatInfo& info : kFormats)
+        if (info.SauceDataType == record->DataType) return info.Format;
+    }
   }
-  if (WithoutSauce(bytes).find("\x1b[") != std::string_view::npos) return Decoder::Ansi;
-  return InfoOf(kPresumedFormat).Decode;
+  if (WithoutSauce(bytes).find("\x1b[") != std::string_view::npos) return FileFormat::Ansi;
+  return kPresumedFormat;
 }
 
 }  // namespace vantorel

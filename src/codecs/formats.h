@@ -2,38 +2,138 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "codecs/ansi_decoder.h"
+#include "codecs/binary_decoder.h"
+#include "codecs/binary_encoder.h"
+#include "codecs/codec.h"
+#include "codecs/pipe_decoder.h"
+#include "codecs/sauce.h"
+#include "codecs/text_encoder.h"
+#include "codecs/unsaveable_cells.h"
+
 namespace vantorel {
 
-// The formats an image is saved in.
-enum class FileFormat { Pipe, Ansi, Binary, Ascii };
+// Fills an image cleared to blank cells of `blankAttr` from a file's bytes, the file's rows
+// `columns` wide (0: the image's width).
+using ImageDecoder = DecodedRows (*)(ImageBuffer& image, std::string_view bytes, uint8_t blankAttr,
+                                     int columns);
+using ImageEncoder = EncodedFile (*)(const ImageBuffer& image, const EncodeRequest& request);
+using UnsaveableCounter = int (*)(const ImageBuffer& image, const EncodeRequest& request);
 
-// The routine that reads a file's bytes into cells.
-enum class Decoder { Pipe, Ansi, Binary };
-// The routine that turns cells into a file's bytes: the text encoder, or the cells' own bytes.
-enum class Encoder { Text, Cells };
-
+// Everything the program knows of a format.
 struct FormatInfo {
   FileFormat Format;
   char Letter;            // chooses the format at the save prompt and on the settings page
   const char* Name;       // as the save prompt and the settings page show it
   const char* Choice;     // the name in a list of choices, its letter highlighted
-  const char* Extension;  // given to a saved name that has none
+  const char* Extension;  // given to a saved name that has none; a name holding it shows it
+  const char* AlsoNamed;  // another extension a name shows it by, or nullptr
+  int NameRank;           // a name holding several formats' extensions shows the lowest rank's
+  const char* Aside;      // what the command line's help says of it, or nullptr
   int Stored;             // the number the settings file keeps for it
-  Decoder Decode;
-  Encoder Encode;
+  ImageDecoder Decode;
+  ImageEncoder Encode;
+  uint8_t SauceDataType;  // of its saved SAUCE record
+  uint8_t SauceFileType;  // BinaryText's is half the width instead
+  bool AsksRowWidth;      // its rows have no ends: loading asks how wide they are
+  bool AsksClearScreen;   // saving asks whether to clear the screen first
+  bool PlacesCursor;      // saving asks whether to end with the cursor where it is
+  bool KeepsColour;
+  bool KeepsBrightBackgrounds;  // in an iCE image
+  bool KeepsBlink;
+  UnsaveableCounter CountUnsaveable;  // the cells it cannot hold; nullptr: it holds every cell
 };
 
-// In the order of FileFormat.
+// In the order of FileFormat, which is the order of the save prompt's choices.
 inline constexpr std::array<FormatInfo, 4> kFormats = {{
-    {FileFormat::Pipe, 'K', "Kestrane Pipe", "|11K|14estrane Pipe", ".ASC", 1, Decoder::Pipe,
-     Encoder::Text},
-    {FileFormat::Ansi, 'A', "Ansi", "|11A|14nsi", ".ANS", 2, Decoder::Ansi, Encoder::Text},
-    {FileFormat::Binary, 'B', "Binary", "|11B|14inary", ".BIN", 3, Decoder::Binary, Encoder::Cells},
-    {FileFormat::Ascii, 'C', "Ascii", "as|11C|14ii", ".TXT", 4, Decoder::Pipe, Encoder::Text},
+    {.Format = FileFormat::Pipe,
+     .Letter = 'K',
+     .Name = "Kestrane Pipe",
+     .Choice = "|11K|14estrane Pipe",
+     .Extension = ".ASC",
+     .AlsoNamed = nullptr,
+     .NameRank = 3,
+     .Aside = "pipe codes",
+     .Stored = 1,
+     .Decode = [](ImageBuffer& image, std::string_view bytes, uint8_t blankAttr,
+                  int) { return DecodePipeFile(image, bytes, blankAttr); },
+     .Encode = EncodeText,
+     .SauceDataType = kSauceCharacter,
+     .SauceFileType = kSauceAscii,
+     .AsksRowWidth = false,
+     .AsksClearScreen = true,
+     .PlacesCursor = false,
+     .KeepsColour = true,
+     .KeepsBrightBackgrounds = false,
+     .KeepsBlink = false,
+     .CountUnsaveable = UnsaveableInPipeText},
+    {.Format = FileFormat::Ansi,
+     .Letter = 'A',
+     .Name = "Ansi",
+     .Choice = "|11A|14nsi",
+     .Extension = ".ANS",
+     .AlsoNamed = nullptr,
+     .NameRank = 2,
+     .Aside = nullptr,
+     .Stored = 2,
+     .Decode = DecodeAnsiFile,
+     .Encode = EncodeText,
+     .SauceDataType = kSauceCharacter,
+     .SauceFileType = kSauceAnsi,
+     .AsksRowWidth = false,
+     .AsksClearScreen = true,
+     .PlacesCursor = true,
+     .KeepsColour = true,
+     .KeepsBrightBackgrounds = true,
+     .KeepsBlink = true,
+     .CountUnsaveable = UnsaveableInAnsi},
+    {.Format = FileFormat::Binary,
+     .Letter = 'B',
+     .Name = "Binary",
+     .Choice = "|11B|14inary",
+     .Extension = ".BIN",
+     .AlsoNamed = ".DAT",
+     .NameRank = 1,
+     .Aside = nullptr,
+     .Stored = 3,
+     .Decode = [](ImageBuffer& image, std::string_view bytes, uint8_t,
+                  int columns) { return DecodeBinaryRows(image, bytes, columns); },
+     .Encode = EncodeBinary,
+     .SauceDataType = kSauceBinaryText,
+     .SauceFileType = 0,
+     .AsksRowWidth = true,
+     .AsksClearScreen = false,
+     .PlacesCursor = false,
+     .KeepsColour = true,
+     .KeepsBrightBackgrounds = true,
+     .KeepsBlink = true,
+     .CountUnsaveable = nullptr},
+    {.Format = FileFormat::Ascii,
+     .Letter = 'C',
+     .Name = "Ascii",
+     .Choice = "as|11C|14ii",
+     .Extension = ".TXT",
+     .AlsoNamed = nullptr,
+     .NameRank = 4,
+     .Aside = nullptr,
+     .Stored = 4,
+     .Decode = [](ImageBuffer& image, std::string_view bytes, uint8_t blankAttr,
+                  int) { return DecodePipeFile(image, bytes, blankAttr); },
+     .Encode = EncodeText,
+     .SauceDataType = kSauceCharacter,
+     .SauceFileType = kSauceAscii,
+     .AsksRowWidth = false,
+     .AsksClearScreen = false,
+     .PlacesCursor = false,
+     .KeepsColour = false,
+     .KeepsBrightBackgrounds = false,
+     .KeepsBlink = false,
+     .CountUnsaveable = UnsaveableInPipeText},
 }};
 static_assert([] {
   for (size_t i = 0; i < kFormats.size(); ++i)
@@ -57,19 +157,28 @@ inline constexpr size_t kLongestFormatName = [] {
   return longest;
 }();
 
+// The range of the numbers the settings file keeps for the formats.
+inline constexpr int kLowestStoredFormat =
+    std::min_element(kFormats.begin(), kFormats.end(),
+                     [](const auto& a, const auto& b) { return a.Stored < b.Stored; }) -> Stored;
+inline constexpr int kHighestStoredFormat =
+    std::max_element(kFormats.begin(), kFormats.end(),
+                     [](const auto& a, const auto& b) { return a.Stored < b.Stored; }) -> Stored;
+
 // Every format's Choice, comma-separated: "|11K|14estrane Pipe, |11A|14nsi, ...".
 std::string FormatChoices();
 // The format of an upper-case letter, if it is one's.
 std::optional<FileFormat> FormatOfLetter(char letter);
 // The format the settings file's number stands for, if it stands for one.
 std::optional<FileFormat> FormatOfStored(int stored);
-// The format a file's name shows: the first of .BIN, .DAT, .ANS, .ASC and .TXT that the name
-// after its directory holds anywhere, in any case (LOGO.ANS.BIN is Binary; x.ans/LOGO shows
-// none).
+// The format a file's name shows: of the formats' extensions that the name after its
+// directory holds anywhere, in any case, the one of the lowest NameRank (LOGO.ANS.BIN is
+// Binary; x.ans/LOGO shows none).
 std::optional<FileFormat> FormatOfName(std::string_view name);
-// The decoder that reads the file `name` holding `bytes`: the format's its name shows; else
-// the one its SAUCE record's type says (Character ASCII or ANSi: ANSI; BinaryText: Binary);
-// else ANSI when the bytes hold ESC "[", the presumed format's when not.
-Decoder DecoderFor(std::string_view name, std::string_view bytes);
+// The format the file `name` holding `bytes` is read as: the one its name shows; else the
+// one its SAUCE record's type says (Character ASCII or ANSi: ANSI, for the ANSI art saved
+// as ASCII; another type: the format saved with it); else ANSI when the bytes hold ESC "[",
+// the presumed format when not.
+FileFormat FormatToRead(std::string_view name, std::string_view bytes);
 
 }  // namespace vantorel

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "codecs/formats.h"
+#include "codecs/codec.h"
 #include "image/sauce_record.h"
 
 namespace vantorel {

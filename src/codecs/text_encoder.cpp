@@ -195,4 +195,12 @@ void TextEncoder::AnsiLineBreak(std::string& out, int y, int lastCol, bool wrapp
   if (!wrapped) out += kCrLf;
 }
 
+EncodedFile EncodeText(const ImageBuffer& image, const EncodeRequest& request) {
+  TextEncoder encoder;
+  EncodedFile file{encoder.Start(image, request)};
+  for (int y = request.Y1; y <= request.LastRow; ++y) file.Bytes += encoder.EncodeRow(y);
+  file.CursorPlaced = encoder.CursorPlaced();
+  return file;
+}
+
 }  // namespace vantorel

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "codecs/formats.h"
+#include "codecs/codec.h"
 #include "image/image_buffer.h"
 
 namespace vantorel {
@@ -11,14 +11,6 @@ namespace vantorel {
 // The ANSI sequence that changes a terminal from attribute oldAttr to newAttr; empty when
 // equal. At most 14 bytes.
 std::string AnsiCode(uint8_t oldAttr, uint8_t newAttr);
-
-struct EncodeRequest {
-  FileFormat Format = FileFormat::Pipe;  // one whose encoder is the text encoder
-  int X1 = 1, Y1 = 1, X2 = 80, LastRow = 1;
-  bool ClearScreen = false;
-  bool MoveCursor = false;
-  int CursorX = 1, CursorY = 1;  // the editor's cursor, for MoveCursor
-};
 
 // Turns a rectangle of the image into the bytes of a text file: Start gives the header,
 // then EncodeRow gives each row from Y1 to LastRow, in order, line end included. The
@@ -54,5 +46,8 @@ class TextEncoder {
   int trackedBg_ = 0;  // 0..7
   bool trackedBlink_ = false;
 };
+
+// The text file of the request's rectangle (pipe, ANSI or ASCII): the header, then every row.
+EncodedFile EncodeText(const ImageBuffer& image, const EncodeRequest& request);
 
 }  // namespace vantorel

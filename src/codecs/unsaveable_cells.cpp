@@ -5,15 +5,22 @@
 #include <vector>
 
 #include "codecs/ansi_decoder.h"
+#include "codecs/formats.h"
 #include "codecs/pipe_decoder.h"
+#include "codecs/text_encoder.h"
 #include "codecs/text_lines.h"
 
 namespace vantorel {
 
 namespace {
 
-bool ReadsAsCharacter(Decoder decoder, uint8_t ch) {
-  return decoder == Decoder::Ansi ? PlacedAsText(ch) : LineEnds::IsChar(ch);
+// The cells of the rectangle whose character `reads` does not take as a character.
+template <typename Reads>
+int NotReadAsCharacters(const ImageBuffer& image, const EncodeRequest& request, Reads reads) {
+  int count = 0;
+  for (int y = request.Y1; y <= request.LastRow; ++y)
+    for (int x = request.X1; x <= request.X2; ++x) count += !reads(image.At(x, y).Char);
+  return count;
 }
 
 // The cells whose character starts a code where the pipe decoder reads `line`, the cells'
@@ -40,14 +47,16 @@ int CodeStarts(std::string_view line, const std::vector<size_t>& cells, size_t s
 }  // namespace
 
 int CountUnsaveableCells(const ImageBuffer& image, const EncodeRequest& request) {
-  const FormatInfo& info = InfoOf(request.Format);
-  if (info.Encode == Encoder::Cells) return 0;
-  int count = 0;
-  for (int y = request.Y1; y <= request.LastRow; ++y)
-    for (int x = request.X1; x <= request.X2; ++x)
-      count += !ReadsAsCharacter(info.Decode, image.At(x, y).Char);
-  if (info.Decode != Decoder::Pipe) return count;
+  const auto count = InfoOf(request.Format).CountUnsaveable;
+  return count ? count(image, request) : 0;
+}
 
+int UnsaveableInAnsi(const ImageBuffer& image, const EncodeRequest& request) {
+  return NotReadAsCharacters(image, request, PlacedAsText);
+}
+
+int UnsaveableInPipeText(const ImageBuffer& image, const EncodeRequest& request) {
+  int count = NotReadAsCharacters(image, request, LineEnds::IsChar);
   TextEncoder encoder;
   std::string header = encoder.Start(image, request);
   for (int y = request.Y1; y <= request.LastRow; ++y) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "codecs/formats.h"
 #include "editor/config.h"
 #include "editor/session.h"
 
@@ -17,7 +18,8 @@ struct NumericSetting {
   int Config::*Field;
 };
 inline constexpr NumericSetting NumericSettings[] = {
-    {"DefaultSaveType", 1, 1, 4, &Config::DefaultSaveType},
+    {"DefaultSaveType", InfoOf(FileFormat::Pipe).Stored, kLowestStoredFormat, kHighestStoredFormat,
+     &Config::DefaultSaveType},
     {"DefaultAttr", 15, 0, 127, &Config::DefaultAttr},
     {"ClrscrOption", 1, 0, 1, &Config::ClrscrOption},
     {"AskSaveChange", 1, 0, 1, &Config::AskSaveChange},

@@ -8,12 +8,16 @@ namespace vantorel {
 
 namespace {
 
-// `count` cells toward `direction`, recorded as the last step also when the cursor stays.
-void Step(Session& s, Direction direction, int count) {
+// `count` cells toward `direction` in `within`, recorded as the last step also when the
+// cursor stays.
+void Step(Session& s, const ImageBuffer& within, Direction direction, int count) {
   EditorState& e = s.state;
   e.LastDirection = direction;
-  MoveCursorTo(s, e.CursorX + DeltaX(direction) * count, e.CursorY + DeltaY(direction) * count);
+  MoveCursorAndView(s, within, e.CursorX + DeltaX(direction) * count,
+                    e.CursorY + DeltaY(direction) * count, e.TopLine);
 }
+
+void Step(Session& s, Direction direction, int count) { Step(s, s.image, direction, count); }
 
 void MoveToColumn(Session& s, int x) { MoveCursorTo(s, x, s.state.CursorY); }
 
@@ -23,6 +27,9 @@ void CursorLeft(Session& s) { Step(s, Direction::Left, 1); }
 void CursorRight(Session& s) { Step(s, Direction::Right, 1); }
 void CursorUp(Session& s) { Step(s, Direction::Up, 1); }
 void CursorDown(Session& s) { Step(s, Direction::Down, 1); }
+void CursorStep(Session& s, const ImageBuffer& within, Direction direction) {
+  Step(s, within, direction, 1);
+}
 
 void CursorHome(Session& s) { MoveToColumn(s, 1); }
 void CursorEnd(Session& s) { MoveToColumn(s, s.image.Width()); }

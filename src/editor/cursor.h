@@ -9,6 +9,8 @@ void CursorLeft(Session& s);
 void CursorRight(Session& s);
 void CursorUp(Session& s);
 void CursorDown(Session& s);
+// The same step in `within`, the image the view shows: the edited one, or one being browsed.
+void CursorStep(Session& s, const ImageBuffer& within, Direction direction);
 
 // The jumps of Home, End, PgUp, PgDn (by the view's rows), Ctrl-PgUp and Ctrl-PgDn.
 void CursorHome(Session& s);

@@ -19,10 +19,10 @@ int RowDigits(const ImageBuffer& image) {
 
 }  // namespace
 
-std::string PositionText(const Session& s) {
+std::string PositionText(const Session& s, const ImageBuffer& within) {
   const EditorState& e = s.state;
-  return "|16|08(|11" + PadRight(IntToStr(e.CursorX), ColumnDigits(s.image)) + "|03,|11" +
-         PadRight(IntToStr(e.CursorY), RowDigits(s.image)) + "|08)";
+  return "|16|08(|11" + PadRight(IntToStr(e.CursorX), ColumnDigits(within)) + "|03,|11" +
+         PadRight(IntToStr(e.CursorY), RowDigits(within)) + "|08)";
 }
 
 void WriteStatusLine(Session& s) {
@@ -31,7 +31,7 @@ void WriteStatusLine(Session& s) {
   // A wider position takes its place from the gap before the character set.
   const int wider = ColumnDigits(s.image) - 2 + RowDigits(s.image) - 3;
   con.GotoXY(1, con.StatusRow());
-  WritePipe(con, PositionText(s));
+  WritePipe(con, PositionText(s, s.image));
   // The half-block brush marks the half under the cursor in the gap after the position.
   if (e.HalfBlockMode)
     WritePipe(con, e.CursorHalf == Half::Upper ? "|07\xDF " : "|07\xDC ");

@@ -7,8 +7,9 @@
 namespace vantorel {
 
 // "(x ,y  )" in its colours: the cursor column in 2 characters (3 in an image wider than
-// 99 columns) and the row in 3 (more in an image taller than 999 rows).
-std::string PositionText(const Session& s);
+// 99 columns) and the row in 3 (more in an image taller than 999 rows), of `within`, the
+// image the view shows.
+std::string PositionText(const Session& s, const ImageBuffer& within);
 // The status line (the last row): position, colour sample, modes, character set. At most 79
 // characters, so nothing scrolls.
 void WriteStatusLine(Session& s);

@@ -11,9 +11,11 @@ namespace {
 // When the cursor leaves the view's columns, the view moves by this many at a time.
 constexpr int kColumnStep = 20;
 
-int MaxTopLine(const Session& s) { return std::max(1, s.image.Height() - ViewRows(s.console) + 1); }
-int MaxLeftColumn(const Session& s) {
-  return std::max(1, s.image.Width() - ViewCols(s.console) + 1);
+int MaxTopLine(const Session& s, const ImageBuffer& within) {
+  return std::max(1, within.Height() - ViewRows(s.console) + 1);
+}
+int MaxLeftColumn(const Session& s, const ImageBuffer& within) {
+  return std::max(1, within.Width() - ViewCols(s.console) + 1);
 }
 
 }  // namespace
@@ -21,28 +23,32 @@ int MaxLeftColumn(const Session& s) {
 void MoveCursorTo(Session& s, int x, int y) { MoveCursorAndView(s, x, y, s.state.TopLine); }
 
 void MoveCursorAndView(Session& s, int x, int y, int topLine) {
+  MoveCursorAndView(s, s.image, x, y, topLine);
+}
+
+void MoveCursorAndView(Session& s, const ImageBuffer& within, int x, int y, int topLine) {
   EditorState& e = s.state;
-  e.CursorX = std::clamp(x, 1, s.image.Width());
-  e.CursorY = std::clamp(y, 1, s.image.Height());
+  e.CursorX = std::clamp(x, 1, within.Width());
+  e.CursorY = std::clamp(y, 1, within.Height());
   topLine = std::clamp(topLine, e.CursorY - ViewRows(s.console) + 1, e.CursorY);
-  e.TopLine = std::clamp(topLine, 1, MaxTopLine(s));
+  e.TopLine = std::clamp(topLine, 1, MaxTopLine(s, within));
   e.ScreenRow = e.CursorY - e.TopLine + 1;
   while (e.CursorX < e.LeftColumn) e.LeftColumn -= kColumnStep;
   while (e.CursorX >= e.LeftColumn + ViewCols(s.console)) e.LeftColumn += kColumnStep;
-  e.LeftColumn = std::clamp(e.LeftColumn, 1, MaxLeftColumn(s));
+  e.LeftColumn = std::clamp(e.LeftColumn, 1, MaxLeftColumn(s, within));
   e.ScreenCol = e.CursorX - e.LeftColumn + 1;
 }
 
-void StepRectDown(Session& s, int height) {
+void StepRectDown(Session& s, const ImageBuffer& within, int height) {
   const EditorState& e = s.state;
-  if (e.CursorY + height - 1 >= s.image.Height()) return;
+  if (e.CursorY + height - 1 >= within.Height()) return;
   const bool follow = e.ScreenRow + height - 1 >= ViewRows(s.console);
-  MoveCursorAndView(s, e.CursorX, e.CursorY + 1, e.TopLine + (follow ? 1 : 0));
+  MoveCursorAndView(s, within, e.CursorX, e.CursorY + 1, e.TopLine + (follow ? 1 : 0));
 }
 
 void ScrollView(Session& s, int rows) {
   const EditorState& e = s.state;
-  const int top = std::clamp(e.TopLine + rows, 1, MaxTopLine(s));
+  const int top = std::clamp(e.TopLine + rows, 1, MaxTopLine(s, s.image));
   const int y = std::clamp(e.CursorY, top, top + ViewRows(s.console) - 1);
   MoveCursorAndView(s, e.CursorX, y, top);
 }

@@ -14,10 +14,12 @@ namespace vantorel {
 void MoveCursorTo(Session& s, int x, int y);
 // The cursor to (x, y), with the view's top line as near to `topLine` as shows row y.
 void MoveCursorAndView(Session& s, int x, int y, int topLine);
-// The cursor one row down, for a rectangle `height` rows high whose top row is the cursor's,
-// unless the rectangle's bottom row is the image's last. The view follows by one row while
-// the rectangle's bottom is on or below the view's last row.
-void StepRectDown(Session& s, int height);
+// The same in `within`, the image the view shows: the edited one, or one being browsed.
+void MoveCursorAndView(Session& s, const ImageBuffer& within, int x, int y, int topLine);
+// The cursor one row down in `within`, for a rectangle `height` rows high whose top row is
+// the cursor's, unless the rectangle's bottom row is the image's last. The view follows by
+// one row while the rectangle's bottom is on or below the view's last row.
+void StepRectDown(Session& s, const ImageBuffer& within, int height);
 // The view `rows` rows further down (up when negative), kept inside the image; the cursor
 // keeps its cell while that shows, and otherwise moves to the nearest row that does.
 void ScrollView(Session& s, int rows);

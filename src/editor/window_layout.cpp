@@ -30,12 +30,12 @@ void FitToWindow(Session& s) {
   if (Relaid(s)) MoveCursorTo(s, s.state.CursorX, s.state.CursorY);
 }
 
-void FitToWindow(Session& s, const BlockRect& shown) {
+void FitToWindow(Session& s, const ImageBuffer& within, const BlockRect& shown) {
   if (!Relaid(s)) return;
   EditorState& e = s.state;
   const int top = std::min(std::max(e.TopLine, shown.Y2 - ViewRows(s.console) + 1), shown.Y1);
   e.LeftColumn = std::min(std::max(e.LeftColumn, shown.X2 - ViewCols(s.console) + 1), shown.X1);
-  MoveCursorAndView(s, e.CursorX, e.CursorY, top);
+  MoveCursorAndView(s, within, e.CursorX, e.CursorY, top);
 }
 
 }  // namespace vantorel

@@ -9,9 +9,9 @@ ScreenSize EditorScreenSize(Session& s);
 // Lays the console out at that size when it is not, keeping the cursor's image cell on
 // screen; the view is then drawn afresh.
 void FitToWindow(Session& s);
-// The same for block mode: the view then shows as much of `shown` (a rectangle holding the
-// cursor) as fits, its upper-left part first.
-void FitToWindow(Session& s, const BlockRect& shown);
+// The same for block mode in `within`, the image the view shows: the view then shows as much
+// of `shown` (a rectangle holding the cursor) as fits, its upper-left part first.
+void FitToWindow(Session& s, const ImageBuffer& within, const BlockRect& shown);
 
 // A page or dialog (help, settings, file list...) while it lives: the console is 80 x 25
 // (or `cols` x 25, for a dialogue that uses a wider window's width), shown at the window's

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "codecs/encode_image.h"
 #include "codecs/file_names.h"
 #include "codecs/unsaveable_cells.h"
 #include "files/save_image.h"
@@ -38,8 +39,7 @@ ConvertOutcome ConvertFile(Session& s, const std::string& in, const std::string&
   const ImageBuffer& image = read.loaded->image;
   EncodeRequest request = WholeImageRequest(image, format);
   if (request.LastRow == 0) return {in + ": the image is blank, nothing to save", {}};
-  request.ClearScreen =
-      (format == FileFormat::Pipe || format == FileFormat::Ansi) && s.config.ClrscrOption;
+  request.ClearScreen = InfoOf(format).AsksClearScreen && s.config.ClrscrOption;
 
   ConvertOutcome outcome{"", std::move(read.warnings)};
   if (const int lost = LostBrightBackgrounds(image, request))

@@ -95,20 +95,13 @@ std::optional<ChosenImage> ReadReported(Session& s, const std::optional<std::str
   return ChosenImage{*name, std::move(*result.loaded)};
 }
 
-// The format whose decoder is `decoder` (the first, for the pipe decoder's two).
-FileFormat FormatReadBy(Decoder decoder) {
-  for (const FormatInfo& info : kFormats)
-    if (info.Decode == decoder) return info.Format;
-  return kPresumedFormat;
-}
-
 void TakeImage(Session& s, std::optional<ChosenImage> chosen) {
   if (!chosen) return;
   s.image = std::move(chosen->loaded.image);
   s.state.CurrentFileName = chosen->name;
   s.state.FileFolder = FolderOf(chosen->name);
   s.state.Modified = false;
-  RememberLoadedFile(s, FormatReadBy(chosen->loaded.decoder));
+  RememberLoadedFile(s, chosen->loaded.readAs);
   // The cursor and the view stay where they are unless the new image does not hold them.
   const EditorState& e = s.state;
   if (!s.image.Contains(e.CursorX, e.CursorY) ||

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "codecs/encode_image.h"
 #include "codecs/file_names.h"
-#include "codecs/formats.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "editor/view.h"
 #include "editor/view_size.h"
 #include "editor/window_layout.h"
 #include "files/modem_playback.h"
-#include "files/save_image.h"
 #include "pc/key_codes.h"
 #include "text/strings.h"
 
@@ -31,7 +30,9 @@ class Viewer {
       : s_(s),
         con_(s.console),
         picture_(picture),
-        rows_(std::max(WholeImageRequest(picture.Image, FileFormat::Ansi).LastRow, 1)) {}
+        rows_(std::max(
+            LastFilledRow(picture.Image, 1, 1, picture.Image.Width(), picture.Image.Height()), 1)) {
+  }
 
   void Run() {
     Show(picture_.Image, kBrowseHint);

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "files/save_image.h"
+#include "codecs/encode_image.h"
 
 namespace vantorel {
 

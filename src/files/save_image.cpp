@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "codecs/sauce.h"
-#include "codecs/saved_sauce.h"
-#include "codecs/text_encoder.h"
+#include "codecs/encode_image.h"
 #include "codecs/unsaveable_cells.h"
 #include "console/input_mask.h"
 #include "console/pipe_writer.h"
@@ -24,14 +22,6 @@ constexpr size_t kShortestShownName = 12;
 // The length on screen of a text whose every "|" begins a colour code.
 size_t ShownLength(std::string_view text) {
   return text.size() - 3 * static_cast<size_t>(std::count(text.begin(), text.end(), '|'));
-}
-
-// The last row of the rectangle holding a non-blank cell, 0 when there is none.
-int FindLastRow(const ImageBuffer& image, int x1, int y1, int x2, int y2) {
-  for (int y = y2; y >= y1; --y)
-    for (int x = x2; x >= x1; --x)
-      if (!IsBlankCell(image.At(x, y))) return y;
-  return 0;
 }
 
 // The chosen format, or nothing for ESC. Extended keys are skipped whole, so that the scan
@@ -55,28 +45,6 @@ std::optional<FileFormat> AskFormat(Session& s) {
     if (ch == chr::Esc) return std::nullopt;
     if (const std::optional<FileFormat> chosen = FormatOfLetter(ch)) return chosen;
   }
-}
-
-struct EncodedFile {
-  std::string Bytes;
-  bool CursorPlaced = false;
-};
-
-// The file's bytes: the Binary cells row by row, or the text encoder's header and rows.
-EncodedFile Encode(const ImageBuffer& image, const EncodeRequest& r) {
-  EncodedFile file;
-  if (InfoOf(r.Format).Encode == Encoder::Cells) {
-    for (int y = r.Y1; y <= r.LastRow; ++y) {
-      const auto* row = reinterpret_cast<const char*>(&image.At(r.X1, y));
-      file.Bytes.append(row, static_cast<size_t>(r.X2 - r.X1 + 1) * sizeof(Cell));
-    }
-    return file;
-  }
-  TextEncoder encoder;
-  file.Bytes = encoder.Start(image, r);
-  for (int y = r.Y1; y <= r.LastRow; ++y) file.Bytes += encoder.EncodeRow(y);
-  file.CursorPlaced = encoder.CursorPlaced();
-  return file;
 }
 
 // The report's note of the cells a save altered, after a report of `reportLength`
@@ -108,14 +76,6 @@ bool AlteringMayGo(Session& s, int cells, std::string_view what) {
   return false;
 }
 
-// The file's SAUCE metadata when the image has a record, or is in iCE mode (only a record
-// can tell a reader so): the record with the facts of the saved `data`.
-std::string SauceFor(const ImageBuffer& image, const EncodeRequest& r, size_t data) {
-  if (!image.Sauce() && !image.Ice()) return "";
-  const SavedFile file{r.Format, data, r.X2 - r.X1 + 1, r.LastRow - r.Y1 + 1, image.Ice()};
-  return SauceBytes(SavedSauce(image.Sauce().value_or(SauceRecord{}), file, TodaysSauceDate()));
-}
-
 }  // namespace
 
 std::string AskNameToWrite(Session& s, const std::string& proposed, std::string_view extension) {
@@ -130,7 +90,7 @@ std::string AskNameToWrite(Session& s, const std::string& proposed, std::string_
   }
   WritePipe(con, "|07: |15");
   std::string answer = TrimSpaces(InputMask(con, std::string(44, ' '), "LS"));
-  if (answer == "\x1B") {
+  if (answer == std::string(1, chr::Esc)) {
     ClearPromptLine(con);
     return "";
   }
@@ -155,14 +115,6 @@ std::string AskNameToWrite(Session& s, const std::string& proposed, std::string_
   return answer;
 }
 
-int LostBrightBackgrounds(const ImageBuffer& image, const EncodeRequest& r) {
-  if (!image.Ice() || r.Format != FileFormat::Pipe) return 0;
-  int count = 0;
-  for (int y = r.Y1; y <= r.LastRow; ++y)
-    for (int x = r.X1; x <= r.X2; ++x) count += IsBright(Background(image.At(x, y).Attr, true));
-  return count;
-}
-
 std::string ProposedSaveName(std::string_view currentName, FileFormat format) {
   if (!FormatOfName(currentName)) return std::string(currentName);
   const std::string base = BaseName(currentName);
@@ -173,8 +125,8 @@ std::string ProposedSaveName(std::string_view currentName, FileFormat format) {
 
 namespace {
 
-// The bright backgrounds a pipe file loses and the cells a format cannot store: asks
-// whether to go on when there are any.
+// The bright backgrounds a format loses and the cells it cannot store: asks whether to go
+// on when there are any.
 bool GuardsAllow(Session& s, const EncodeRequest& rectangle, int unsaveable) {
   return AlteringMayGo(s, LostBrightBackgrounds(s.image, rectangle),
                        "cells lose their bright background in this format.") &&
@@ -188,20 +140,20 @@ bool GuardsAllow(Session& s, const EncodeRequest& rectangle, int unsaveable) {
 bool WriteReported(Session& s, const std::string& name, const EncodeRequest& request, bool whole,
                    int unsaveable) {
   Console& con = s.console;
-  const EncodedFile file = Encode(s.image, request);
-  const std::string sauce = whole ? SauceFor(s.image, request, file.Bytes.size()) : "";
+  EditorState& e = s.state;
+  const FormatInfo& info = InfoOf(request.Format);
+  const EncodedFile file = EncodeImage(s.image, request);
+  const std::string sauce = whole ? SauceForSave(s.image, request, file.Bytes.size()) : "";
   if (!ReplaceFile(name, file.Bytes + sauce)) {
     ClearPromptLine(con);
     WritePipe(con, "|14Unable to Write to File.  Invalid Path/Filename or It's Being Used.");
     return false;
   }
 
-  const FileFormat format = request.Format;
   std::string report = " |14saved using " + IntToStr(request.LastRow - request.Y1 + 1) + " line<s>";
-  if (format == FileFormat::Ansi && request.MoveCursor && !file.CursorPlaced)
+  if (request.MoveCursor && !file.CursorPlaced)
     report += "|07 -- |15Unable to Save Cursor Position";
-  if (format == FileFormat::Binary)
-    report += " and a Block Size of " + IntToStr(request.X2 - request.X1 + 1);
+  if (info.AsksRowWidth) report += " and a Block Size of " + IntToStr(request.X2 - request.X1 + 1);
   if (unsaveable > 0) report += AlteredNote(unsaveable, ShownLength(report));
   ClearPromptLine(con);
   WritePipe(con, "|15");
@@ -209,13 +161,13 @@ bool WriteReported(Session& s, const std::string& name, const EncodeRequest& req
   con.Write(
       ShownName(BaseName(name), std::min(kShownNameWidth, kScreenCols - ShownLength(report))));
   WritePipe(con, report);
-  s.state.Modified = false;
-  s.state.CurrentFileName = name;
-  s.state.FileFolder = FolderOf(name);
+  e.Modified = false;
+  e.CurrentFileName = name;
+  e.FileFolder = FolderOf(name);
   // A block's file is current too, but Ctrl-S asks before it writes the whole image there.
-  s.state.SaveAgain = whole ? SaveAgainRecord{name, InfoOf(format).Stored, true,
-                                              request.ClearScreen, request.MoveCursor}
-                            : SaveAgainRecord{};
+  e.SaveAgain =
+      whole ? SaveAgainRecord{name, info.Stored, true, request.ClearScreen, request.MoveCursor}
+            : SaveAgainRecord{};
   return true;
 }
 
@@ -224,7 +176,7 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   Console& con = s.console;
   EditorState& e = s.state;
 
-  const int lastRow = FindLastRow(s.image, x1, y1, x2, y2);
+  const int lastRow = LastFilledRow(s.image, x1, y1, x2, y2);
   if (lastRow == 0) {
     ClearPromptLine(con);
     WritePipeLn(con, "|14Nothing to Save!!!!!");
@@ -244,18 +196,19 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   const int unsaveable = CountUnsaveableCells(s.image, rectangle);
   if (!GuardsAllow(s, rectangle, unsaveable)) return;
 
+  const FormatInfo& info = InfoOf(format);
   bool clearScreen = false, moveCursor = false;
-  if (format == FileFormat::Pipe || format == FileFormat::Ansi) {
+  if (info.AsksClearScreen) {
     clearScreen = AskYesNo(con, "|14Add 'Clear Screen' to top of Screen? |07: |15",
                            s.config.ClrscrOption ? 'Y' : 'N');
   }
   ClearPromptLine(con);
-  if (format == FileFormat::Ansi) {
+  if (info.PlacesCursor) {
     moveCursor = AskYesNo(con, "|14Move Cursor to Current Location at End of File? |07: |15", 'N');
   }
 
   const std::string name =
-      AskNameToWrite(s, ProposedSaveName(e.CurrentFileName, format), InfoOf(format).Extension);
+      AskNameToWrite(s, ProposedSaveName(e.CurrentFileName, format), info.Extension);
   if (name.empty()) return;
   HideCursor(con);
   ClearPromptLine(con);
@@ -285,9 +238,10 @@ void SaveAgain(Session& s) {
     WritePipeLn(con, "|14Nothing to Save!!!!!");
     return;
   }
-  const bool text = *format == FileFormat::Pipe || *format == FileFormat::Ansi;
-  request.ClearScreen = text && (record.Answered ? record.ClearScreen : s.config.ClrscrOption != 0);
-  request.MoveCursor = *format == FileFormat::Ansi && record.Answered && record.MoveCursor;
+  const FormatInfo& info = InfoOf(*format);
+  request.ClearScreen =
+      info.AsksClearScreen && (record.Answered ? record.ClearScreen : s.config.ClrscrOption != 0);
+  request.MoveCursor = info.PlacesCursor && record.Answered && record.MoveCursor;
   request.CursorX = e.CursorX;
   request.CursorY = e.CursorY;
   const int unsaveable = CountUnsaveableCells(s.image, request);
@@ -298,24 +252,7 @@ void SaveAgain(Session& s) {
 }
 
 void RememberLoadedFile(Session& s, FileFormat readAs) {
-  const std::string& name = s.state.CurrentFileName;
-  s.state.SaveAgain = {name, InfoOf(FormatOfName(name).value_or(readAs)).Stored};
-}
-
-EncodeRequest WholeImageRequest(const ImageBuffer& image, FileFormat format) {
-  return {.Format = format,
-          .X2 = image.Width(),
-          .LastRow = FindLastRow(image, 1, 1, image.Width(), image.Height())};
-}
-
-std::string WholeImageBytes(const ImageBuffer& image, const EncodeRequest& request) {
-  if (request.LastRow == 0) return "";
-  const std::string data = Encode(image, request).Bytes;
-  return data + SauceFor(image, request, data.size());
-}
-
-std::string WholeImageAsBinary(const ImageBuffer& image) {
-  return WholeImageBytes(image, WholeImageRequest(image, FileFormat::Binary));
+  s.state.SaveAgain = {s.state.CurrentFileName, InfoOf(readAs).Stored};
 }
 
 void OfferToSaveChanges(Session& s) {

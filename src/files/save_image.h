@@ -4,7 +4,6 @@
 
 #include "codecs/file_names.h"
 #include "codecs/formats.h"
-#include "codecs/text_encoder.h"
 #include "editor/session.h"
 
 namespace vantorel {
@@ -17,23 +16,13 @@ void SaveImage(Session& s, int x1, int y1, int x2, int y2);
 // the data with the facts of the saved file.
 void SaveWholeImage(Session& s);
 // Ctrl-S: the whole image written to the current file at once, in the format it was last
-// saved in, else the one its name shows, else the one it was read as, with the answers of
-// this run's last Alt-S to it (else the settings' clear-screen default and no cursor). Asks
-// only the questions that guard altered cells. Runs SaveWholeImage when there is no
-// current file, when a block save made it current, or when its format is unknown.
+// saved in, else the one it was read as (which its name shows, when it shows one), with the
+// answers of this run's last Alt-S to it (else the settings' clear-screen default and no
+// cursor). Asks only the questions that guard altered cells. Runs SaveWholeImage when there
+// is no current file, when a block save made it current, or when its format is unknown.
 void SaveAgain(Session& s);
 // Records for Ctrl-S that the current file was just loaded, read as `readAs`.
 void RememberLoadedFile(Session& s, FileFormat readAs);
-// What the whole-image save writes of the image in `format`: every column, the rows down to the
-// last one holding a non-blank cell (LastRow 0 when there is none), no clear screen, no cursor.
-EncodeRequest WholeImageRequest(const ImageBuffer& image, FileFormat format);
-// The bytes that command writes for `request`: the rows, then the SAUCE metadata when the
-// image has a record or is in iCE mode; empty when LastRow is 0.
-std::string WholeImageBytes(const ImageBuffer& image, const EncodeRequest& request);
-// WholeImageBytes in Binary.
-std::string WholeImageAsBinary(const ImageBuffer& image);
-// The cells of an iCE image's rectangle with a bright background, which pipe files lose.
-int LostBrightBackgrounds(const ImageBuffer& image, const EncodeRequest& request);
 // Asks for the name of a file to write, `proposed` (when there is one) for Enter, completed
 // with the current directory and `extension` and confirmed when it exists; "" when the
 // user gave up.

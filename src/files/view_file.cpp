@@ -2,12 +2,12 @@
 
 #include <optional>
 
+#include "codecs/encode_image.h"
 #include "codecs/sauce.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "files/load_image.h"
 #include "files/picture_viewer.h"
-#include "files/save_image.h"
 #include "platform/files.h"
 
 namespace vantorel {
@@ -16,7 +16,7 @@ namespace {
 
 // What a modem sends for the picture: an ANSI file's own bytes, else those of its ANSI save.
 std::string PlaybackBytes(const ChosenImage& chosen) {
-  if (chosen.loaded.decoder == Decoder::Ansi) {
+  if (chosen.loaded.readAs == FileFormat::Ansi) {
     if (std::optional<std::string> bytes = ReadFile(chosen.name))
       return std::string(WithoutSauce(*bytes));
   }

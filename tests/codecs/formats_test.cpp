@@ -30,56 +30,74 @@ TEST(Formats, StoredNumbersAndLettersStay) {
   EXPECT_EQ(FormatOfLetter('k'), std::nullopt);
 }
 
-TEST(Formats, TheNameAfterTheDirectoryChoosesTheDecoder) {
+// What makes the table one: every row answers to its own letter, number and extensions, and
+// the settings range holds every number.
+TEST(Formats, EveryRowIsFoundByWhatItCarries) {
+  for (const FormatInfo& info : kFormats) {
+    EXPECT_EQ(FormatOfLetter(info.Letter), info.Format) << info.Name;
+    EXPECT_EQ(FormatOfStored(info.Stored), info.Format) << info.Name;
+    EXPECT_EQ(FormatOfName(std::string("ART") + info.Extension), info.Format) << info.Name;
+    if (info.AlsoNamed) {
+      EXPECT_EQ(FormatOfName(std::string("ART") + info.AlsoNamed), info.Format) << info.Name;
+    }
+    EXPECT_GE(info.Stored, kLowestStoredFormat);
+    EXPECT_LE(info.Stored, kHighestStoredFormat);
+    EXPECT_NE(info.Decode, nullptr);
+    EXPECT_NE(info.Encode, nullptr);
+  }
+  EXPECT_EQ(kHighestStoredFormat - kLowestStoredFormat + 1, static_cast<int>(kFormats.size()));
+}
+
+TEST(Formats, TheNameAfterTheDirectoryChoosesTheFormat) {
   struct Case {
     const char* name;
     std::optional<FileFormat> format;
-    Decoder decoder;
+    FileFormat read;
   };
   const Case cases[] = {
-      {"LOGO.ASC", FileFormat::Pipe, Decoder::Pipe},
-      {"logo.ans", FileFormat::Ansi, Decoder::Ansi},
-      {"LOGO.Bin", FileFormat::Binary, Decoder::Binary},
-      {"LOGO.DAT", FileFormat::Binary, Decoder::Binary},
-      {"LOGO.TXT", FileFormat::Ascii, Decoder::Pipe},
-      {"LOGO.PIC", std::nullopt, Decoder::Pipe},
-      {"LOGO", std::nullopt, Decoder::Pipe},
+      {"LOGO.ASC", FileFormat::Pipe, FileFormat::Pipe},
+      {"logo.ans", FileFormat::Ansi, FileFormat::Ansi},
+      {"LOGO.Bin", FileFormat::Binary, FileFormat::Binary},
+      {"LOGO.DAT", FileFormat::Binary, FileFormat::Binary},
+      {"LOGO.TXT", FileFormat::Ascii, FileFormat::Ascii},
+      {"LOGO.PIC", std::nullopt, FileFormat::Pipe},
+      {"LOGO", std::nullopt, FileFormat::Pipe},
       // Anywhere in the name, Binary's extensions before ANSI's.
-      {"LOGO.ANSI", FileFormat::Ansi, Decoder::Ansi},
-      {"LOGO.ANS.BIN", FileFormat::Binary, Decoder::Binary},
-      {"LOGO.BIN.ANS", FileFormat::Binary, Decoder::Binary},
-      {"/art/x.ans.d/LOGO.ASC", FileFormat::Pipe, Decoder::Pipe},
-      {"/art/x.bin/LOGO", std::nullopt, Decoder::Pipe},
+      {"LOGO.ANSI", FileFormat::Ansi, FileFormat::Ansi},
+      {"LOGO.ANS.BIN", FileFormat::Binary, FileFormat::Binary},
+      {"LOGO.BIN.ANS", FileFormat::Binary, FileFormat::Binary},
+      {"/art/x.ans.d/LOGO.ASC", FileFormat::Pipe, FileFormat::Pipe},
+      {"/art/x.bin/LOGO", std::nullopt, FileFormat::Pipe},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatOfName(c.name), c.format) << c.name;
-    EXPECT_EQ(DecoderFor(c.name, ""), c.decoder) << c.name;
+    EXPECT_EQ(FormatToRead(c.name, ""), c.read) << c.name;
   }
 }
 
 // A name that shows no format: the SAUCE record's type, else escape codes, else pipe.
-TEST(Formats, TheContentChoosesTheDecoderOfAnUnknownName) {
+TEST(Formats, TheContentChoosesTheFormatOfAnUnknownName) {
   struct Case {
     const char* name;
     std::string bytes;
-    Decoder decoder;
+    FileFormat read;
   };
   const Case cases[] = {
-      {"ART.CIA", "text" + SauceBytes(1, 1), Decoder::Ansi},
-      {"ART.NFO", "text" + SauceBytes(1, 0), Decoder::Ansi},
-      {"ART.XB", "text" + SauceBytes(5, 80), Decoder::Binary},
-      {"ART.XB", "text" + SauceBytes(5, 0), Decoder::Binary},    // no width: asked for
-      {"ART.RIP", "\x1b[0m" + SauceBytes(1, 3), Decoder::Ansi},  // RIPscrip: the content
-      {"ART.GIF", "|07x" + SauceBytes(2, 0), Decoder::Pipe},
-      {"ART.LGO", "|07\x1b[1mx", Decoder::Ansi},
-      {"ART.LGO", "|07\x1bx[", Decoder::Pipe},
-      {"ART", "", Decoder::Pipe},
+      {"ART.CIA", "text" + SauceBytes(1, 1), FileFormat::Ansi},
+      {"ART.NFO", "text" + SauceBytes(1, 0), FileFormat::Ansi},
+      {"ART.XB", "text" + SauceBytes(5, 80), FileFormat::Binary},
+      {"ART.XB", "text" + SauceBytes(5, 0), FileFormat::Binary},    // no width: asked for
+      {"ART.RIP", "\x1b[0m" + SauceBytes(1, 3), FileFormat::Ansi},  // RIPscrip: the content
+      {"ART.GIF", "|07x" + SauceBytes(2, 0), FileFormat::Pipe},
+      {"ART.LGO", "|07\x1b[1mx", FileFormat::Ansi},
+      {"ART.LGO", "|07\x1bx[", FileFormat::Pipe},
+      {"ART", "", FileFormat::Pipe},
       // The name decides where it shows a format.
-      {"ART.ASC", "\x1b[0m" + SauceBytes(1, 1), Decoder::Pipe},
-      {"ART.ANS", "x" + SauceBytes(5, 80), Decoder::Ansi},
-      {"ART.BIN", "\x1b[0m", Decoder::Binary},
+      {"ART.ASC", "\x1b[0m" + SauceBytes(1, 1), FileFormat::Pipe},
+      {"ART.ANS", "x" + SauceBytes(5, 80), FileFormat::Ansi},
+      {"ART.BIN", "\x1b[0m", FileFormat::Binary},
   };
-  for (const Case& c : cases) EXPECT_EQ(DecoderFor(c.name, c.bytes), c.decoder) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(FormatToRead(c.name, c.bytes), c.read) << c.name;
 }
 
 }  // namespace

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "codecs/ansi_decoder.h"
 #include "codecs/codec_cells.h"
-#include "codecs/pipe_decoder.h"
+#include "codecs/formats.h"
 #include "codecs/text_encoder.h"
 
 namespace vantorel::testing {
@@ -22,14 +21,9 @@ constexpr FileFormat kTextFormats[] = {FileFormat::Pipe, FileFormat::Ansi, FileF
 // The characters of rows 1..lastRow after saving them in `format` and reading them back.
 bool ReadsBackTheSame(const ImageBuffer& image, FileFormat format, int lastRow) {
   const EncodeRequest request{format, 1, 1, image.Width(), lastRow};
-  TextEncoder encoder;
-  std::string file = encoder.Start(image, request);
-  for (int y = 1; y <= lastRow; ++y) file += encoder.EncodeRow(y);
+  const std::string file = EncodeText(image, request).Bytes;
   ImageBuffer back = BlankImage(0x07, image.Width(), image.Height());
-  if (InfoOf(format).Decode == Decoder::Ansi)
-    DecodeAnsiFile(back, file, 0x07, image.Width());
-  else
-    DecodePipeFile(back, file, 0x07);
+  InfoOf(format).Decode(back, file, 0x07, image.Width());
   for (int y = 1; y <= lastRow; ++y)
     for (int x = 1; x <= image.Width(); ++x)
       if (back.At(x, y).Char != image.At(x, y).Char) return false;

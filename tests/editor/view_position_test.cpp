@@ -44,7 +44,7 @@ auto WithView(int x, int y, int topLine) {
   return [=](Session& s) { MoveCursorAndView(s, x, y, topLine); };
 }
 auto RectDown(int height) {
-  return [=](Session& s) { StepRectDown(s, height); };
+  return [=](Session& s) { StepRectDown(s, s.image, height); };
 }
 
 INSTANTIATE_TEST_SUITE_P(

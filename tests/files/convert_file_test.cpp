@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "codecs/encode_image.h"
 #include "codecs/unsaveable_cells.h"
 #include "files/load_image.h"
 #include "files/save_image.h"
@@ -24,15 +25,15 @@ namespace fs = std::filesystem;
 std::string LoadedAndSaved(const std::string& path, FileFormat format) {
   ScriptedSession t;
   ScopedCurrentDirectory here(t.dir.path());
-  if (DecoderFor(path, ReadFile(path).value_or("")) == Decoder::Binary) t.keys.Type(Enter);
+  if (InfoOf(FormatToRead(path, ReadFile(path).value_or(""))).AsksRowWidth) t.keys.Type(Enter);
   LoadImageFile(t.s, path);
   const EncodeRequest request = WholeImageRequest(t.s.image, format);
   if (request.LastRow == 0) return "";
   t.keys.Type(Char(InfoOf(format).Letter));
   if (LostBrightBackgrounds(t.s.image, request) > 0) t.keys.Type(Char('y'));
   if (CountUnsaveableCells(t.s.image, request) > 0) t.keys.Type(Char('y'));
-  if (format == FileFormat::Pipe || format == FileFormat::Ansi) t.keys.Type(Enter);
-  if (format == FileFormat::Ansi) t.keys.Type(Enter);
+  if (InfoOf(format).AsksClearScreen) t.keys.Type(Enter);
+  if (InfoOf(format).PlacesCursor) t.keys.Type(Enter);
   t.keys.Type(Text("SAVED\r"));
   SaveWholeImage(t.s);
   EXPECT_TRUE(t.keys.Empty()) << path;

@@ -14,6 +14,7 @@
 #include "codecs/ansi_decoder.h"
 #include "codecs/binary_decoder.h"
 #include "codecs/codec_cells.h"
+#include "codecs/formats.h"
 #include "codecs/pipe_decoder.h"
 #include "codecs/text_encoder.h"
 #include "platform/files.h"

@@ -18,17 +18,6 @@
 namespace vantorel::testing {
 namespace {
 
-// The format a file is saved back in: the one its name shows, else its decoder's.
-FileFormat OwnFormat(const std::string& path, const std::string& bytes) {
-  if (const std::optional<FileFormat> named = FormatOfName(path)) return *named;
-  switch (DecoderFor(path, bytes)) {
-    case Decoder::Ansi: return FileFormat::Ansi;
-    case Decoder::Binary: return FileFormat::Binary;
-    case Decoder::Pipe: break;
-  }
-  return FileFormat::Pipe;
-}
-
 int LastNonBlankRow(const ImageBuffer& image) {
   for (int y = image.Height(); y >= 1; --y)
     for (int x = 1; x <= image.Width(); ++x)
@@ -47,7 +36,7 @@ struct CorpusSession : ScriptedSession {
 
   // Loads the file; a Binary one at the width its record declares.
   void Load(const std::string& path) {
-    if (DecoderFor(path, ReadFile(path).value_or("")) == Decoder::Binary) keys.Type(Enter);
+    if (InfoOf(FormatToRead(path, ReadFile(path).value_or(""))).AsksRowWidth) keys.Type(Enter);
     ReadImageResult result = ReadImageFile(s, path);
     ASSERT_TRUE(result.loaded) << path;
     s.image = std::move(result.loaded->image);
@@ -58,8 +47,8 @@ struct CorpusSession : ScriptedSession {
     keys.Type(Char(InfoOf(format).Letter));
     if (format == FileFormat::Pipe && s.image.Ice() && BrightBackgrounds(s.image) > 0)
       keys.Type(Char('y'));
-    if (format == FileFormat::Pipe || format == FileFormat::Ansi) keys.Type(Char('N'));
-    if (format == FileFormat::Ansi) keys.Type(Enter);
+    if (InfoOf(format).AsksClearScreen) keys.Type(Char('N'));
+    if (InfoOf(format).PlacesCursor) keys.Type(Enter);
     keys.Type(Text(name + "\r"));
     SaveWholeImage(s);
     EXPECT_TRUE(keys.Empty()) << name;
@@ -81,7 +70,7 @@ TEST_F(Corpus, EveryFileWithSauceKeepsItsRecordAndDataWhenSaved) {
     if (LastNonBlankRow(t.s.image) == 0) continue;  // all blank: nothing to save
     ++files;
 
-    const FileFormat format = OwnFormat(path, bytes);
+    const FileFormat format = FormatToRead(path, bytes);
     const std::string saved = t.Save(format, "SAUCED");
     // The same cells without a record (an iCE image would get one).
     ImageBuffer plain = t.s.image;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/main_loop.h"
+#include "codecs/encode_image.h"
 #include "codecs/sauce.h"
 #include "files/load_image.h"
 #include "files/save_image.h"

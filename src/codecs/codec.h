@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "codecs/decoded_rows.h"
+
+namespace vantorel {
+
+// The formats an image is saved in, in the order of the format table (codecs/formats.h).
+enum class FileFormat { Pipe, Ansi, Binary, Ascii };
+
+// A rectangle of the image to encode, and how.
+struct EncodeRequest {
+  FileFormat Format = FileFormat::Pipe;
+  int X1 = 1, Y1 = 1, X2 = 80, LastRow = 1;
+  bool ClearScreen = false;
+  bool MoveCursor = false;
+  int CursorX = 1, CursorY = 1;  // the editor's cursor, for MoveCursor
+};
+
+// What an encoder gives: the file's bytes before any SAUCE metadata.
+struct EncodedFile {
+  std::string Bytes;
+  bool CursorPlaced = false;  // the cursor movements asked for were written
+};
+
+}  // namespace vantorel

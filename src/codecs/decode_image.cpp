@@ -1,0 +1,43 @@
+#include "codecs/decode_image.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "codecs/formats.h"
+#include "codecs/sauce.h"
+
+namespace vantorel {
+
+namespace {
+
+int DeclaredWidth(const std::optional<SauceRecord>& record) {
+  return record ? SauceWidth(*record) : 0;
+}
+
+}  // namespace
+
+int DefaultRowWidth(std::string_view bytes) {
+  const int declared = DeclaredWidth(ReadSauce(bytes));
+  return declared > 0 ? declared : kNewImageCols;
+}
+
+LoadedImage DecodeImage(std::string_view bytes, std::string_view name,
+                        const DecodeOptions& options) {
+  const FileFormat format = FormatToRead(name, bytes);
+  const FormatInfo& info = InfoOf(format);
+  std::optional<SauceRecord> record = ReadSauce(bytes);
+  int columns = std::max(DeclaredWidth(record), kNewImageCols);
+  if (info.AsksRowWidth)
+    columns = options.BinaryWidth > 0 ? options.BinaryWidth : DefaultRowWidth(bytes);
+  const int width = std::clamp(columns, kNewImageCols, kMaxImageCols);
+  const Cell blank{' ', options.BlankAttr};
+  ImageBuffer image(width, kMaxImageRows, blank);
+  image.SetIce((record && SauceIce(*record)) || options.Ice);
+  image.SetSauce(std::move(record));
+  const DecodedRows rows = info.Decode(image, bytes, options.BlankAttr, columns);
+  image.Resize(width, std::max(rows.last, kNewImageRows), blank);
+  return {std::move(image), rows.cut, columns > kMaxImageCols, format};
+}
+
+}  // namespace vantorel

@@ -1,0 +1,50 @@
+#include "codecs/encode_image.h"
+
+#include "codecs/formats.h"
+#include "codecs/saved_sauce.h"
+
+namespace vantorel {
+
+int LastFilledRow(const ImageBuffer& image, int x1, int y1, int x2, int y2) {
+  for (int y = y2; y >= y1; --y)
+    for (int x = x2; x >= x1; --x)
+      if (!IsBlankCell(image.At(x, y))) return y;
+  return 0;
+}
+
+EncodedFile EncodeImage(const ImageBuffer& image, const EncodeRequest& request) {
+  return InfoOf(request.Format).Encode(image, request);
+}
+
+std::string SauceForSave(const ImageBuffer& image, const EncodeRequest& r, size_t dataSize) {
+  if (!image.Sauce() && !image.Ice()) return "";
+  const SavedFile file{r.Format, dataSize, r.X2 - r.X1 + 1, r.LastRow - r.Y1 + 1, image.Ice()};
+  return SauceBytes(SavedSauce(image.Sauce().value_or(SauceRecord{}), file, TodaysSauceDate()));
+}
+
+int LostBrightBackgrounds(const ImageBuffer& image, const EncodeRequest& r) {
+  const FormatInfo& info = InfoOf(r.Format);
+  if (!image.Ice() || !info.KeepsColour || info.KeepsBrightBackgrounds) return 0;
+  int count = 0;
+  for (int y = r.Y1; y <= r.LastRow; ++y)
+    for (int x = r.X1; x <= r.X2; ++x) count += IsBright(Background(image.At(x, y).Attr, true));
+  return count;
+}
+
+EncodeRequest WholeImageRequest(const ImageBuffer& image, FileFormat format) {
+  return {.Format = format,
+          .X2 = image.Width(),
+          .LastRow = LastFilledRow(image, 1, 1, image.Width(), image.Height())};
+}
+
+std::string WholeImageBytes(const ImageBuffer& image, const EncodeRequest& request) {
+  if (request.LastRow == 0) return "";
+  const std::string data = EncodeImage(image, request).Bytes;
+  return data + SauceForSave(image, request, data.size());
+}
+
+std::string WholeImageAsBinary(const ImageBuffer& image) {
+  return WholeImageBytes(image, WholeImageRequest(image, FileFormat::Binary));
+}
+
+}  // namespace vantorel

@@ -7,6 +7,7 @@
 #include "codecs/formats.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/changes.h"
 #include "editor/view_position.h"
 #include "editor/view_size.h"
 #include "files/file_picker.h"
@@ -35,7 +36,7 @@ std::optional<std::string> FindFile(Session& s, const std::string& name) {
   if (FileExists(full)) return full;
   ClearPromptLine(s.console);
   WritePipe(s.console, "|14File Not Found.");
-  s.state.DrawnTop = 0;
+  ViewPaintedOver(s);
   return std::nullopt;
 }
 
@@ -72,12 +73,29 @@ void WriteCredits(Console& con, const Credits& credits) {
   con.Write(credits.Author);
 }
 
+// "Loading Process Aborted." (or Viewing) on row 24; the view is drawn again.
+void ReportAborted(Session& s, LoadMode mode) {
+  Console& con = s.console;
+  ClearPromptLine(con);
+  if (mode == LoadMode::Load)
+    WritePipe(con, "|14Loading");
+  else
+    WritePipe(con, "Viewing");
+  con.Write(" Process Aborted.");
+  ViewPaintedOver(s);
+}
+
 // Reads the file `name`, when there is one, and reports on row 24.
-std::optional<ChosenImage> ReadReported(Session& s, const std::optional<std::string>& name) {
+std::optional<ChosenImage> ReadReported(Session& s, const std::optional<std::string>& name,
+                                        LoadMode mode) {
   if (!name) return std::nullopt;
   Console& con = s.console;
   ReadImageResult result = ReadImageFile(s, *name);
-  s.state.DrawnTop = 0;
+  if (result.cancelled) {
+    ReportAborted(s, mode);
+    return std::nullopt;
+  }
+  ViewPaintedOver(s);
   ClearPromptLine(con);
   if (!result.loaded) {
     WritePipe(con, result.failure);
@@ -121,13 +139,7 @@ std::optional<std::string> AskLoadName(Session& s, LoadMode mode) {
   const std::string name = PickFile(s);
   HideCursor(con);
   if (name.empty()) {
-    ClearPromptLine(con);
-    if (mode == LoadMode::Load)
-      WritePipe(con, "|14Loading");
-    else
-      WritePipe(con, "Viewing");
-    con.Write(" Process Aborted.");
-    s.state.DrawnTop = 0;
+    ReportAborted(s, mode);
     return std::nullopt;
   }
   return FindFile(s, name);
@@ -135,20 +147,20 @@ std::optional<std::string> AskLoadName(Session& s, LoadMode mode) {
 
 std::optional<ChosenImage> AskAndReadImage(Session& s, LoadMode mode) {
   StartLoad(s.console);
-  return ReadReported(s, AskLoadName(s, mode));
+  return ReadReported(s, AskLoadName(s, mode), mode);
 }
 
 void LoadImage(Session& s) {
   StartLoad(s.console);
   OfferToSaveChanges(s);
-  TakeImage(s, ReadReported(s, AskLoadName(s, LoadMode::Load)));
+  TakeImage(s, ReadReported(s, AskLoadName(s, LoadMode::Load), LoadMode::Load));
 }
 
 void LoadImageFile(Session& s, const std::string& name) {
   StartLoad(s.console);
   OfferToSaveChanges(s);
   const std::string named = WithDefaultExtension(name, InfoOf(kPresumedFormat).Extension);
-  TakeImage(s, ReadReported(s, FindFile(s, named)));
+  TakeImage(s, ReadReported(s, FindFile(s, named), LoadMode::Load));
 }
 
 }  // namespace vantorel

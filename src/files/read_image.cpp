@@ -1,9 +1,11 @@
 #include "files/read_image.h"
 
 #include "codecs/formats.h"
+#include "codecs/sauce.h"
 #include "console/input_mask.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "pc/key_codes.h"
 #include "platform/files.h"
 #include "text/strings.h"
 
@@ -12,25 +14,35 @@ namespace vantorel {
 namespace {
 
 // The row width of a Binary file, 1..160; anything else, an empty answer included, is the
-// default.
-int AskBlockWidth(Console& con, int defaultWidth) {
+// default. Nothing after Esc.
+std::optional<int> AskBlockWidth(Console& con, int defaultWidth) {
   ClearPromptLine(con);
   ShowCursor(con);
   WritePipe(con, "|14Enter Block Size (Default is " + IntToStr(defaultWidth) + ") : ");
-  const int width = StrToInt(InputMask(con, "000", ""));
+  const std::string answer = InputMask(con, "000", "S");
   HideCursor(con);
+  if (answer == std::string(1, chr::Esc)) return std::nullopt;
+  const int width = StrToInt(answer);
   return width >= 1 && width <= kMaxImageCols ? width : defaultWidth;
 }
 
 }  // namespace
+
+bool AsksRowWidth(std::string_view name, std::string_view bytes) {
+  if (!InfoOf(FormatToRead(name, bytes)).AsksRowWidth) return false;
+  const std::optional<SauceRecord> record = ReadSauce(bytes);
+  return !record || SauceWidth(*record) <= 0;
+}
 
 ReadImageResult ReadImageFile(Session& s, const std::string& path, std::optional<int> binaryWidth) {
   const FileContent file = ReadRegularFile(path);
   if (file.outcome == ReadOutcome::TooLarge) return {std::nullopt, "|14File Too Large to Load."};
   if (file.outcome != ReadOutcome::Read)
     return {std::nullopt, "|14Unable to Read from File.  It May Be Damaged or Being Used."};
-  if (!binaryWidth && InfoOf(FormatToRead(path, file.bytes)).AsksRowWidth)
+  if (!binaryWidth && AsksRowWidth(path, file.bytes)) {
     binaryWidth = AskBlockWidth(s.console, DefaultRowWidth(file.bytes));
+    if (!binaryWidth) return {std::nullopt, {}, true};
+  }
   // A file read while the edited image shows iCE colours is read as iCE too.
   return {DecodeImage(file.bytes, path, {binaryWidth.value_or(0), s.image.Ice(), s.BlankAttr()}),
           {}};

@@ -11,13 +11,17 @@ namespace vantorel {
 struct ReadImageResult {
   std::optional<LoadedImage> loaded;
   std::string_view failure;  // when nothing was loaded: why, as a pipe-coded message
+  bool cancelled = false;    // Esc at the row width question: nothing loaded, nothing to say
 };
 
 // The image in the file `path`, decoded by DecodeImage (codecs/decode_image.h) into an image
 // of the session's blank attribute, in iCE mode when the edited image is. A Binary file's rows
-// are `binaryWidth` wide when it is given, 0 standing for the declared width; without it as
-// wide as the user says, the declared width by default. Asks nothing but that width, and
-// changes nothing in the session.
+// are `binaryWidth` wide when it is given, 0 standing for the declared width; without it the
+// width its SAUCE record declares, else as wide as the user says (80 by default; Esc
+// cancels). Asks nothing but that width, and changes nothing in the session.
+// Whether reading the file `name` holding `bytes` asks its row width: a Binary file whose
+// SAUCE record declares none.
+bool AsksRowWidth(std::string_view name, std::string_view bytes);
 ReadImageResult ReadImageFile(Session& s, const std::string& path,
                               std::optional<int> binaryWidth = std::nullopt);
 

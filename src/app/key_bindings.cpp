@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "editor/char_sets.h"
 #include "pc/key_codes.h"
 
 namespace vantorel {
@@ -57,8 +58,6 @@ std::vector<KeyBinding> MakeBindings() {
       {AltKey('F'), Id::Configure},
       {AltKey('Q'), Id::McIListing},
       {AltKey('K'), Id::ToggleHalfBlock},
-      {AltKey(','), Id::PreviousCharSet},
-      {AltKey('.'), Id::NextCharSet},
       // A typed 0xE0 (Alt and the keypad) reads as scan code 0.
       {MakeKey(0, 0), Id::TypeChar, 0xE0},
       {Typed(chr::Tab), Id::Tab},
@@ -69,14 +68,13 @@ std::vector<KeyBinding> MakeBindings() {
       {Typed(chr::CtrlY), Id::Redo},
       {Typed(chr::CtrlS), Id::SaveAgain},
   };
-  for (int n = 1; n <= 10; ++n) {
-    table.push_back({key::F(n), Id::TypeSetChar, n});
-    table.push_back({key::AltF(n), Id::ChooseCharSet, n});
+  for (int n = 1; n <= 10; ++n) table.push_back({key::F(n), Id::TypeSetChar, n});
+  for (const CharSetKey& k : CharSetKeys()) {
+    const Id id = k.Step < 0   ? Id::PreviousCharSet
+                  : k.Step > 0 ? Id::NextCharSet
+                               : Id::ChooseCharSet;
+    table.push_back({k.Key, id, k.Set});
   }
-  for (int n = 1; n <= 5; ++n) table.push_back({key::CtrlF(n), Id::ChooseCharSet, 10 + n});
-  // Alt-1..Alt-9, Alt-0: keys that desktops and consoles leave to the program.
-  for (int n = 1; n <= 10; ++n)
-    table.push_back({AltKey(static_cast<char>('0' + n % 10)), Id::ChooseCharSet, n});
   return table;
 }
 

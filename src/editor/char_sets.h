@@ -1,8 +1,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 
 #include "editor/session.h"
+#include "pc/key_codes.h"
 
 namespace vantorel {
 
@@ -18,6 +21,21 @@ uint8_t CharOf(int set, int key);
 uint8_t CurrentSetChar(const Session& s, int key);
 // The set `step` sets away from `set`, wrapping round within 1..15.
 int SteppedCharSet(int set, int step);
+// The keys that choose a set, at any time: Alt-1..Alt-9, Alt-0 and Alt-F1..F10 sets 1..10,
+// Ctrl-F1..F5 sets 11..15 (Set), Alt-, and Alt-. the previous and next set (Step -1, 1).
+struct CharSetKey {
+  KeyCode Key;
+  int Set = 0;
+  int Step = 0;
+};
+std::span<const CharSetKey> CharSetKeys();
+// The set the extended key `key` chooses when the current set is `current`, if it is one of
+// CharSetKeys.
+std::optional<int> CharSetChosenBy(KeyCode key, int current);
+// The character a prompt that takes one character gets: a typed one (Backspace, Tab and
+// Enter passed over), or the current set's for F1..F10; the keys of CharSetKeys change the
+// set while it waits, the status line showing it. Nothing after Esc.
+std::optional<uint8_t> ReadPromptChar(Session& s);
 // Asks on row 24 for a set 1..15 and makes it the current one; any other answer keeps it.
 void AskCharSet(Session& s);
 

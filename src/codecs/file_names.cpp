@@ -27,16 +27,6 @@ std::string WithDefaultExtension(std::string_view name, std::string_view extensi
   return std::string(name) + ExtensionInCaseOf(name, extension);
 }
 
-std::string ShownName(std::string_view name, size_t width) {
-  if (name.size() <= width || width == 0) return std::string(name);
-  return std::string(name.substr(0, width - 1)) + kCutMark;
-}
-
-std::string ShownPath(std::string_view path, size_t width) {
-  if (path.size() <= width || width == 0) return std::string(path);
-  return kCutMark + std::string(path.substr(path.size() - (width - 1)));
-}
-
 std::string FolderOf(std::string_view name) {
   const size_t slash = name.rfind('/');
   if (slash == std::string_view::npos) return "";

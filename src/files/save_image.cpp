@@ -87,6 +87,7 @@ std::string AskNameToWrite(Session& s, const std::string& proposed, std::string_
     con.Write(ShownName(BaseName(proposed), kShownNameWidth));
     WritePipe(con, "|14) ");
     con.WriteLn();
+    con.ClrEol();  // the answer's row is the status line's: nothing of it stays
   }
   WritePipe(con, "|07: |15");
   std::string answer = TrimSpaces(InputMask(con, std::string(44, ' '), "LS"));

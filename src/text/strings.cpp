@@ -78,6 +78,16 @@ bool ContainsIgnoringCase(std::string_view haystack, std::string_view needle) {
   return UpperCase(haystack).find(UpperCase(needle)) != std::string::npos;
 }
 
+std::string ShownName(std::string_view name, size_t width) {
+  if (name.size() <= width || width == 0) return std::string(name);
+  return std::string(name.substr(0, width - 1)) + kCutMark;
+}
+
+std::string ShownPath(std::string_view path, size_t width) {
+  if (path.size() <= width || width == 0) return std::string(path);
+  return kCutMark + std::string(path.substr(path.size() - (width - 1)));
+}
+
 std::string GroupedDigits(uint64_t n) {
   std::string digits = std::to_string(n);
   for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");

@@ -40,6 +40,7 @@ class Viewer {
       const KeyCode key = con_.ReadKeyOrResize();
       if (key == key::Resize) {
         FitToWindow(s_);
+        Scroll(0, 0);  // a taller or wider view may show more of the picture
       } else if (!IsExtended(key)) {
         const uint8_t ch = CharOfKey(key);
         if (ch == chr::Esc || ch == 'q' || ch == 'Q') break;

@@ -49,7 +49,7 @@ PromptAfter BlockLoad(Session& s, const BlockRect& block, ImageBuffer& snapshot)
     WritePipeLn(con, "|14Not Enough Memory to Use 'Block-Load' Feature, Aborting.");
     return PromptAfter::Keep;
   }
-  std::optional<ChosenImage> chosen = AskAndReadImage(s, LoadMode::Load);
+  std::optional<ChosenImage> chosen = AskAndReadImage(s, LoadMode::BlockLoad);
   ClearPromptLine(con);
   if (!chosen) return PromptAfter::Keep;
 

@@ -26,18 +26,31 @@ LoadedImage DecodeImage(std::string_view bytes, std::string_view name,
                         const DecodeOptions& options) {
   const FileFormat format = FormatToRead(name, bytes);
   const FormatInfo& info = InfoOf(format);
-  std::optional<SauceRecord> record = ReadSauce(bytes);
-  int columns = std::max(DeclaredWidth(record), kNewImageCols);
+  const std::optional<SauceRecord> record = ReadSauce(bytes);
+  int columns = DeclaredWidth(record) > 0 ? DeclaredWidth(record) : kNewImageCols;
   if (info.AsksRowWidth)
     columns = options.BinaryWidth > 0 ? options.BinaryWidth : DefaultRowWidth(bytes);
-  const int width = std::clamp(columns, kNewImageCols, kMaxImageCols);
+  if (info.WidthFromLines) columns = std::max(columns, kNewImageCols);
   const Cell blank{' ', options.BlankAttr};
-  ImageBuffer image(width, kMaxImageRows, blank);
-  image.SetIce((record && SauceIce(*record)) || options.Ice);
-  image.SetSauce(std::move(record));
-  const DecodedRows rows = info.Decode(image, bytes, options.BlankAttr, columns);
-  image.Resize(width, std::max(rows.last, kNewImageRows), blank);
-  return {std::move(image), rows.cut, columns > kMaxImageCols, format};
+  const auto decode = [&](int width) {
+    LoadedImage loaded{ImageBuffer(width, kMaxImageRows, blank)};
+    loaded.image.SetIce((record && SauceIce(*record)) || options.Ice);
+    loaded.image.SetSauce(record);
+    loaded.rows = info.Decode(loaded.image, bytes, options.BlankAttr, columns);
+    return loaded;
+  };
+  LoadedImage loaded = decode(std::min(columns, kMaxImageCols));
+  // A text file is as wide as its longest line: decoded again when a line was longer.
+  if (info.WidthFromLines && loaded.rows.widest > columns) {
+    columns = loaded.rows.widest;
+    loaded = decode(std::min(columns, kMaxImageCols));
+  }
+  const int width = loaded.image.Width();
+  loaded.image.Resize(width, std::max(loaded.rows.last, kNewImageRows), blank);
+  loaded.rowsCut = loaded.rows.cut;
+  loaded.columnsCut = std::max(columns, loaded.rows.widest) > kMaxImageCols;
+  loaded.readAs = format;
+  return loaded;
 }
 
 }  // namespace vantorel

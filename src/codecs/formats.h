@@ -46,6 +46,9 @@ struct FormatInfo {
   bool KeepsColour;
   bool KeepsBrightBackgrounds;  // in an iCE image
   bool KeepsBlink;
+  bool DeclaresWidth;   // a width other than 80 is saved with a SAUCE record that says it
+  bool WidthFromLines;  // loaded as wide as its longest line when that is over 80
+  int MaxWidth;         // the widest rows it holds; 0: any
   UnsaveableCounter CountUnsaveable;  // the cells it cannot hold; nullptr: it holds every cell
 };
 
@@ -71,6 +74,9 @@ inline constexpr std::array<FormatInfo, 4> kFormats = {{
      .KeepsColour = true,
      .KeepsBrightBackgrounds = false,
      .KeepsBlink = false,
+     .DeclaresWidth = false,
+     .WidthFromLines = true,
+     .MaxWidth = 0,
      .CountUnsaveable = UnsaveableInPipeText},
     {.Format = FileFormat::Ansi,
      .Letter = 'A',
@@ -91,6 +97,9 @@ inline constexpr std::array<FormatInfo, 4> kFormats = {{
      .KeepsColour = true,
      .KeepsBrightBackgrounds = true,
      .KeepsBlink = true,
+     .DeclaresWidth = true,
+     .WidthFromLines = false,
+     .MaxWidth = 0,
      .CountUnsaveable = UnsaveableInAnsi},
     {.Format = FileFormat::Binary,
      .Letter = 'B',
@@ -112,6 +121,9 @@ inline constexpr std::array<FormatInfo, 4> kFormats = {{
      .KeepsColour = true,
      .KeepsBrightBackgrounds = true,
      .KeepsBlink = true,
+     .DeclaresWidth = true,
+     .WidthFromLines = false,
+     .MaxWidth = 510,
      .CountUnsaveable = nullptr},
     {.Format = FileFormat::Ascii,
      .Letter = 'C',
@@ -133,6 +145,9 @@ inline constexpr std::array<FormatInfo, 4> kFormats = {{
      .KeepsColour = false,
      .KeepsBrightBackgrounds = false,
      .KeepsBlink = false,
+     .DeclaresWidth = false,
+     .WidthFromLines = true,
+     .MaxWidth = 0,
      .CountUnsaveable = UnsaveableInPipeText},
 }};
 static_assert([] {

@@ -39,6 +39,8 @@ ConvertOutcome ConvertFile(Session& s, const std::string& in, const std::string&
   const ImageBuffer& image = read.loaded->image;
   EncodeRequest request = WholeImageRequest(image, format);
   if (request.LastRow == 0) return {in + ": the image is blank, nothing to save", {}};
+  if (const std::string refusal = WidthRefusal(request); !refusal.empty())
+    return {in + ": " + refusal, {}};
   request.ClearScreen = InfoOf(format).AsksClearScreen && s.config.ClrscrOption;
 
   ConvertOutcome outcome{"", std::move(read.warnings)};
@@ -46,6 +48,8 @@ ConvertOutcome ConvertFile(Session& s, const std::string& in, const std::string&
     outcome.warnings.push_back(Counted(lost, "lose their bright background"));
   if (const int altered = CountUnsaveableCells(image, request))
     outcome.warnings.push_back(Counted(altered, "cannot be stored and read back differently"));
+  if (FileWidth(request) > image.Width())
+    outcome.warnings.push_back("a blank column was added to make the width even");
   if (!ReplaceFile(out, WholeImageBytes(image, request))) outcome.error = "cannot write " + out;
   return outcome;
 }

@@ -53,8 +53,8 @@ std::string FileDetails(const std::string& path, size_t width) {
   constexpr size_t kRecordBytes = 128;
   const std::optional<FileTail> tail = ReadFileTail(path, kRecordBytes);
   if (!tail) return "";
-  std::string details = "|07" + GroupedDigits(tail->Size) + " bytes";
-  size_t shown = GroupedDigits(tail->Size).size() + 6;
+  std::string details = "|07" + GroupedInt(static_cast<int64_t>(tail->Size)) + " bytes";
+  size_t shown = GroupedInt(static_cast<int64_t>(tail->Size)).size() + 6;
   const std::optional<SauceRecord> record = ReadSauce(tail->Bytes);
   if (!record) return details;
   const int cols = SauceWidth(*record);

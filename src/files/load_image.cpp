@@ -45,7 +45,10 @@ std::string CutReport(const LoadedImage& loaded) {
   std::string cut;
   if (loaded.columnsCut) cut = IntToStr(kMaxImageCols) + " columns";
   if (loaded.rowsCut) cut += (cut.empty() ? "" : " and ") + IntToStr(kMaxImageRows) + " rows";
-  return cut.empty() ? "" : "; only the first " + cut + " were loaded";
+  std::string report = cut.empty() ? "" : "; only the first " + cut + " were loaded";
+  if (loaded.rows.rounded > 0)
+    report += "; " + GroupedInt(loaded.rows.rounded) + " cells rounded to the 16 colours";
+  return report;
 }
 
 // The piece's credits as the report names them, "TITLE" or "TITLE by AUTHOR", in at most
@@ -77,7 +80,7 @@ void WriteCredits(Console& con, const Credits& credits) {
 void ReportAborted(Session& s, LoadMode mode) {
   Console& con = s.console;
   ClearPromptLine(con);
-  if (mode == LoadMode::Load)
+  if (mode != LoadMode::View)
     WritePipe(con, "|14Loading");
   else
     WritePipe(con, "Viewing");
@@ -90,7 +93,7 @@ std::optional<ChosenImage> ReadReported(Session& s, const std::optional<std::str
                                         LoadMode mode) {
   if (!name) return std::nullopt;
   Console& con = s.console;
-  ReadImageResult result = ReadImageFile(s, *name);
+  ReadImageResult result = ReadImageFile(s, *name, std::nullopt, mode == LoadMode::BlockLoad);
   if (result.cancelled) {
     ReportAborted(s, mode);
     return std::nullopt;
@@ -134,7 +137,7 @@ std::optional<std::string> AskLoadName(Session& s, LoadMode mode) {
   Console& con = s.console;
   ClearPromptLine(con);
   WritePipe(con, "|14Enter Filename <path optional> to ");
-  con.Write(mode == LoadMode::Load ? "load" : "view");
+  con.Write(mode == LoadMode::View ? "view" : "load");
   con.Write(", or Select from List Above");
   const std::string name = PickFile(s);
   HideCursor(con);

@@ -14,7 +14,7 @@ int SteppedBaudRate(int rate, int steps) {
   return kBaudRates[static_cast<size_t>(std::clamp(index + steps, 0L, last))];
 }
 
-std::string BaudText(int rate) { return GroupedDigits(static_cast<uint64_t>(rate)); }
+std::string BaudText(int rate) { return GroupedInt(rate); }
 
 double BytesSentIn(int rate, int milliseconds) { return rate / 10.0 * milliseconds / 1000.0; }
 

@@ -13,17 +13,17 @@ namespace vantorel {
 
 namespace {
 
-// The row width of a Binary file, 1..160; anything else, an empty answer included, is the
+// The row width of a Binary file, 1..9999; anything else, an empty answer included, is the
 // default. Nothing after Esc.
 std::optional<int> AskBlockWidth(Console& con, int defaultWidth) {
   ClearPromptLine(con);
   ShowCursor(con);
   WritePipe(con, "|14Enter Block Size (Default is " + IntToStr(defaultWidth) + ") : ");
-  const std::string answer = InputMask(con, "000", "S");
+  const std::string answer = InputMask(con, "0000", "S");
   HideCursor(con);
   if (answer == std::string(1, chr::Esc)) return std::nullopt;
   const int width = StrToInt(answer);
-  return width >= 1 && width <= kMaxImageCols ? width : defaultWidth;
+  return width >= 1 && width <= kMaxFileWidth ? width : defaultWidth;
 }
 
 }  // namespace
@@ -34,7 +34,8 @@ bool AsksRowWidth(std::string_view name, std::string_view bytes) {
   return !record || SauceWidth(*record) <= 0;
 }
 
-ReadImageResult ReadImageFile(Session& s, const std::string& path, std::optional<int> binaryWidth) {
+ReadImageResult ReadImageFile(Session& s, const std::string& path, std::optional<int> binaryWidth,
+                              bool intoEdited) {
   const FileContent file = ReadRegularFile(path);
   if (file.outcome == ReadOutcome::TooLarge) return {std::nullopt, "|14File Too Large to Load."};
   if (file.outcome != ReadOutcome::Read)
@@ -43,9 +44,8 @@ ReadImageResult ReadImageFile(Session& s, const std::string& path, std::optional
     binaryWidth = AskBlockWidth(s.console, DefaultRowWidth(file.bytes));
     if (!binaryWidth) return {std::nullopt, {}, true};
   }
-  // A file read while the edited image shows iCE colours is read as iCE too.
-  return {DecodeImage(file.bytes, path, {binaryWidth.value_or(0), s.image.Ice(), s.BlankAttr()}),
-          {}};
+  const bool ice = intoEdited && s.image.Ice();
+  return {DecodeImage(file.bytes, path, {binaryWidth.value_or(0), ice, s.BlankAttr()}), {}};
 }
 
 }  // namespace vantorel

@@ -15,14 +15,16 @@ struct ReadImageResult {
 };
 
 // The image in the file `path`, decoded by DecodeImage (codecs/decode_image.h) into an image
-// of the session's blank attribute, in iCE mode when the edited image is. A Binary file's rows
+// of the session's blank attribute; read into the edited image (`intoEdited`, a block load),
+// a file that does not say its iCE mode takes the edited image's. A Binary file's rows
 // are `binaryWidth` wide when it is given, 0 standing for the declared width; without it the
-// width its SAUCE record declares, else as wide as the user says (80 by default; Esc
-// cancels). Asks nothing but that width, and changes nothing in the session.
+// width its SAUCE record declares, else as wide as the user says (80 by default; Esc cancels,
+// `cancelled`). Asks nothing but that width, and changes nothing in the session.
+ReadImageResult ReadImageFile(Session& s, const std::string& path,
+                              std::optional<int> binaryWidth = std::nullopt,
+                              bool intoEdited = false);
 // Whether reading the file `name` holding `bytes` asks its row width: a Binary file whose
 // SAUCE record declares none.
 bool AsksRowWidth(std::string_view name, std::string_view bytes);
-ReadImageResult ReadImageFile(Session& s, const std::string& path,
-                              std::optional<int> binaryWidth = std::nullopt);
 
 }  // namespace vantorel

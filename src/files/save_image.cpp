@@ -126,6 +126,15 @@ std::string ProposedSaveName(std::string_view currentName, FileFormat format) {
 
 namespace {
 
+// Whether the request's format can hold its rows; says why not when it cannot.
+bool WidthAllows(Session& s, const EncodeRequest& request) {
+  const std::string refusal = WidthRefusal(request);
+  if (refusal.empty()) return true;
+  ClearPromptLine(s.console);
+  WritePipe(s.console, "|14" + refusal);
+  return false;
+}
+
 // The bright backgrounds a format loses and the cells it cannot store: asks whether to go
 // on when there are any.
 bool GuardsAllow(Session& s, const EncodeRequest& rectangle, int unsaveable) {
@@ -154,7 +163,8 @@ bool WriteReported(Session& s, const std::string& name, const EncodeRequest& req
   std::string report = " |14saved using " + IntToStr(request.LastRow - request.Y1 + 1) + " line<s>";
   if (request.MoveCursor && !file.CursorPlaced)
     report += "|07 -- |15Unable to Save Cursor Position";
-  if (info.AsksRowWidth) report += " and a Block Size of " + IntToStr(request.X2 - request.X1 + 1);
+  if (info.AsksRowWidth) report += " and a Block Size of " + IntToStr(FileWidth(request));
+  if (FileWidth(request) > request.X2 - request.X1 + 1) report += ", a blank column added";
   if (unsaveable > 0) report += AlteredNote(unsaveable, ShownLength(report));
   ClearPromptLine(con);
   WritePipe(con, "|15");
@@ -193,7 +203,9 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   con.GotoXY(1, con.StatusRow());
   con.ClrEol();
   ClearPromptLine(con);
-  const EncodeRequest rectangle{format, x1, y1, x2, lastRow};
+  EncodeRequest rectangle{format, x1, y1, x2, lastRow};
+  rectangle.WidthDeclared = whole && WritesSauce(s.image, format);
+  if (!WidthAllows(s, rectangle)) return;
   const int unsaveable = CountUnsaveableCells(s.image, rectangle);
   if (!GuardsAllow(s, rectangle, unsaveable)) return;
 
@@ -213,9 +225,12 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   if (name.empty()) return;
   HideCursor(con);
   ClearPromptLine(con);
-  WriteReported(s, name,
-                {format, x1, y1, x2, lastRow, clearScreen, moveCursor, e.CursorX, e.CursorY}, whole,
-                unsaveable);
+  EncodeRequest request = rectangle;
+  request.ClearScreen = clearScreen;
+  request.MoveCursor = moveCursor;
+  request.CursorX = e.CursorX;
+  request.CursorY = e.CursorY;
+  WriteReported(s, name, request, whole, unsaveable);
 }
 
 }  // namespace
@@ -245,6 +260,7 @@ void SaveAgain(Session& s) {
   request.MoveCursor = info.PlacesCursor && record.Answered && record.MoveCursor;
   request.CursorX = e.CursorX;
   request.CursorY = e.CursorY;
+  if (!WidthAllows(s, request)) return;
   const int unsaveable = CountUnsaveableCells(s.image, request);
   if (!GuardsAllow(s, request, unsaveable)) return;
   HideCursor(con);

@@ -12,10 +12,10 @@
 namespace vantorel {
 
 // A new image (start-up, Alt-C) is 80 x 200; loading and Image Size change the size up to
-// 160 x 10,000. The view (editor/view_size.h) shows a window's worth of it at a time.
+// 1,000 x 10,000. The view (editor/view_size.h) shows a window's worth of it at a time.
 inline constexpr int kNewImageCols = 80;
 inline constexpr int kNewImageRows = 200;
-inline constexpr int kMaxImageCols = 160;
+inline constexpr int kMaxImageCols = 1000;
 inline constexpr int kMaxImageRows = 10000;
 
 // One image cell, laid out like a cell of the PC text screen: character, then attribute.

@@ -9,7 +9,8 @@ std::string TwoDigits(int n);               // 7 -> "07", 12 -> "12"
 std::string UpperCase(std::string_view s);  // a..z only
 uint8_t UpperChar(uint8_t ch);              // a..z only
 std::string IntToStr(int64_t n);
-std::string GroupedDigits(uint64_t n);  // 14400 -> "14,400"
+// With a comma between each three digits: 1,204.
+std::string GroupedInt(int64_t n);
 
 // The mark that ends a cut name, the "»" of code page 437.
 inline constexpr char kCutMark = '\xAF';

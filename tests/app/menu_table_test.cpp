@@ -83,7 +83,7 @@ TEST(MenuCommands, ScreenImageSizeAsksForTheWidth) {
   ScriptedSession t;
   t.keys.Type({Right, Right, Char('s')});
   EXPECT_THROW(DispatchKey(t.s, Esc), ScriptExhausted);
-  EXPECT_EQ(t.RowTrimmed(24), "Image Width (1-160, Default is 80) :");
+  EXPECT_EQ(t.RowTrimmed(24), "Image Width (1-1000, Default is 80) :");
 }
 
 TEST(MenuCommands, HelpEntryOpensTheHelpPages) {

@@ -141,8 +141,8 @@ TEST(ViewFile, PlaysTheFileAsAModemWould) {
   }
 }
 
-// A pipe file plays as the bytes of its ANSI save: the row of 80 characters of one colour
-// (the rest cut) is under 116 bytes there (two frames), not the 800 of the pipe file.
+// A pipe file plays as the bytes of its ANSI save: the row of 200 characters of one colour
+// is some 210 bytes there (four frames), not the 800 of the pipe file (fourteen).
 TEST(ViewFile, PlaysAPipeFileAsItsAnsiSave) {
   ViewSession t;
   std::string pipe;
@@ -152,7 +152,7 @@ TEST(ViewFile, PlaysAPipeFileAsItsAnsiSave) {
   t.keys.Type(Char('P'));
   t.keys.elapsedMs = 0;
   EXPECT_THROW(ViewFile(t.s), ScriptExhausted);
-  EXPECT_EQ(t.keys.elapsedMs, 80);
+  EXPECT_EQ(t.keys.elapsedMs, 160);
   EXPECT_EQ(t.Row(1), std::string(80, 'X'));
 }
 

@@ -6,7 +6,8 @@
 #include "block/block_keys.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
-#include "editor/char_sets.h"
+#include "editor/changes.h"
+#include "editor/prompt_char.h"
 
 namespace vantorel {
 
@@ -70,7 +71,7 @@ PromptAfter FillBlock(Session& s, const BlockRect& block) {
       cell = fill->Apply(cell, s.state.CurrentAttr, fillChar);
     }
   }
-  s.state.Modified = true;
+  ImageRowsChanged(s, block.Y1, block.Y2);
   return PromptAfter::Clear;
 }
 

@@ -42,6 +42,11 @@ std::string SauceForSave(const ImageBuffer& image, const EncodeRequest& r, size_
   return SauceBytes(SavedSauce(image.Sauce().value_or(SauceRecord{}), file, TodaysSauceDate()));
 }
 
+int CountUnsaveableCells(const ImageBuffer& image, const EncodeRequest& request) {
+  const auto count = InfoOf(request.Format).CountUnsaveable;
+  return count ? count(image, request) : 0;
+}
+
 int LostBrightBackgrounds(const ImageBuffer& image, const EncodeRequest& r) {
   const FormatInfo& info = InfoOf(r.Format);
   if (!image.Ice() || !info.KeepsColour || info.KeepsBrightBackgrounds) return 0;

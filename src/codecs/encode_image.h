@@ -23,6 +23,10 @@ EncodedFile EncodeImage(const ImageBuffer& image, const EncodeRequest& request);
 // The SAUCE metadata that follows `dataSize` bytes of the request's file when WritesSauce
 // says so: the record with the facts of the saved file; empty otherwise.
 std::string SauceForSave(const ImageBuffer& image, const EncodeRequest& request, size_t dataSize);
+// The cells of the request's rectangle that a file in its format cannot hold, so that they
+// would read back as something else, as the format's row of the format table counts them.
+// Blink, which pipe and ASCII files drop, does not count.
+int CountUnsaveableCells(const ImageBuffer& image, const EncodeRequest& request);
 // The cells of an iCE image's rectangle with a bright background, which a format that keeps
 // colours but not bright backgrounds (pipe) loses.
 int LostBrightBackgrounds(const ImageBuffer& image, const EncodeRequest& request);

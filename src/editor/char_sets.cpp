@@ -5,7 +5,6 @@
 #include "console/input_mask.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
-#include "editor/status_line.h"
 #include "text/strings.h"
 
 namespace vantorel {
@@ -57,29 +56,6 @@ std::optional<int> CharSetChosenBy(KeyCode key, int current) {
   for (const CharSetKey& k : CharSetKeys())
     if (ScanOf(k.Key) == ScanOf(key)) return k.Set != 0 ? k.Set : SteppedCharSet(current, k.Step);
   return std::nullopt;
-}
-
-std::optional<uint8_t> ReadPromptChar(Session& s) {
-  Console& con = s.console;
-  for (;;) {
-    const KeyCode key = con.ReadKeyCode();
-    if (!IsExtended(key)) {
-      const uint8_t ch = CharOfKey(key);
-      if (ch == chr::Esc) return std::nullopt;
-      if (ch != chr::Backspace && ch != chr::Tab && ch != chr::Enter) return ch;
-      continue;
-    }
-    // The character 0xE0 arrives as an extended key with scan code 0.
-    if (ScanOf(key) == 0) return uint8_t{0xE0};
-    for (int n = 1; n <= 10; ++n)
-      if (ScanOf(key) == ScanOf(key::F(n))) return CurrentSetChar(s, n);
-    if (const std::optional<int> set = CharSetChosenBy(key, s.state.CharSet)) {
-      s.state.CharSet = *set;
-      const int x = con.WhereX(), y = con.WhereY();
-      WriteStatusLine(s);
-      con.GotoXY(x, y);
-    }
-  }
 }
 
 void AskCharSet(Session& s) {

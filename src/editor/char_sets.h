@@ -32,10 +32,6 @@ std::span<const CharSetKey> CharSetKeys();
 // The set the extended key `key` chooses when the current set is `current`, if it is one of
 // CharSetKeys.
 std::optional<int> CharSetChosenBy(KeyCode key, int current);
-// The character a prompt that takes one character gets: a typed one (Backspace, Tab and
-// Enter passed over), or the current set's for F1..F10; the keys of CharSetKeys change the
-// set while it waits, the status line showing it. Nothing after Esc.
-std::optional<uint8_t> ReadPromptChar(Session& s);
 // Asks on row 24 for a set 1..15 and makes it the current one; any other answer keeps it.
 void AskCharSet(Session& s);
 

@@ -175,9 +175,8 @@ int LineStyle(const Session& s) {
   return s.state.CharSet >= 1 && s.state.CharSet <= 4 ? s.state.CharSet : 1;
 }
 
-void LineDrawStep(Session& s, uint8_t scanCode) {
+void LineDrawStep(Session& s, Direction direction) {
   const int x = s.state.CursorX, y = s.state.CursorY;
-  const Direction direction = DirectionOfArrow(scanCode);
   if (direction == Direction::None) return;
   const int tx = x + DeltaX(direction), ty = y + DeltaY(direction);
   if (!s.image.Contains(tx, ty)) return;
@@ -203,9 +202,6 @@ void LineDrawStep(Session& s, uint8_t scanCode) {
     target = ClassifyBoxChar(CharOf(target.Set, turn));
   targetCell =
       Cell{BoxCharFor(ExtendShape(Opposite(move), target.Shape, style)), s.state.CurrentAttr};
-
-  s.state.Modified = true;
-  s.state.DrawnTop = 0;
 }
 
 }  // namespace vantorel

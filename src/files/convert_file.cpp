@@ -4,7 +4,6 @@
 
 #include "codecs/encode_image.h"
 #include "codecs/file_names.h"
-#include "codecs/unsaveable_cells.h"
 #include "files/save_image.h"
 #include "platform/files.h"
 #include "text/pipe_codes.h"

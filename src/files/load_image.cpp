@@ -121,7 +121,7 @@ void TakeImage(Session& s, std::optional<ChosenImage> chosen) {
   s.image = std::move(chosen->loaded.image);
   s.state.CurrentFileName = chosen->name;
   s.state.FileFolder = FolderOf(chosen->name);
-  s.state.Modified = false;
+  ImageIsClean(s);
   RememberLoadedFile(s, chosen->loaded.readAs);
   // The cursor and the view stay where they are unless the new image does not hold them.
   const EditorState& e = s.state;

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "codecs/encode_image.h"
-#include "codecs/unsaveable_cells.h"
 #include "console/input_mask.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/changes.h"
 #include "pc/key_codes.h"
 #include "platform/files.h"
 #include "text/strings.h"
@@ -172,7 +172,7 @@ bool WriteReported(Session& s, const std::string& name, const EncodeRequest& req
   con.Write(
       ShownName(BaseName(name), std::min(kShownNameWidth, kScreenCols - ShownLength(report))));
   WritePipe(con, report);
-  e.Modified = false;
+  ImageIsClean(s);
   e.CurrentFileName = name;
   e.FileFolder = FolderOf(name);
   // A block's file is current too, but Ctrl-S asks before it writes the whole image there.

@@ -41,10 +41,6 @@ class ImageBuffer {
   int Width() const { return width_; }
   int Height() const { return height_; }
   size_t Bytes() const { return cells_.size() * sizeof(Cell); }
-  // The memory an image of that size takes.
-  static size_t BytesFor(int width, int height) {
-    return static_cast<size_t>(width) * height * sizeof(Cell);
-  }
 
   Cell& At(int x, int y) { return cells_[Index(x, y)]; }
   const Cell& At(int x, int y) const { return cells_[Index(x, y)]; }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "codecs/encode_image.h"
-#include "codecs/unsaveable_cells.h"
 #include "files/load_image.h"
 #include "files/read_image.h"
 #include "files/save_image.h"

@@ -1,0 +1,32 @@
+#include "editor/prompt_char.h"
+
+#include "editor/char_sets.h"
+#include "editor/status_line.h"
+#include "pc/key_codes.h"
+
+namespace vantorel {
+
+std::optional<uint8_t> ReadPromptChar(Session& s) {
+  Console& con = s.console;
+  for (;;) {
+    const KeyCode key = con.ReadKeyCode();
+    if (!IsExtended(key)) {
+      const uint8_t ch = CharOfKey(key);
+      if (ch == chr::Esc) return std::nullopt;
+      if (ch != chr::Backspace && ch != chr::Tab && ch != chr::Enter) return ch;
+      continue;
+    }
+    // The character 0xE0 arrives as an extended key with scan code 0.
+    if (ScanOf(key) == 0) return uint8_t{0xE0};
+    for (int n = 1; n <= 10; ++n)
+      if (ScanOf(key) == ScanOf(key::F(n))) return CurrentSetChar(s, n);
+    if (const std::optional<int> set = CharSetChosenBy(key, s.state.CharSet)) {
+      s.state.CharSet = *set;
+      const int x = con.WhereX(), y = con.WhereY();
+      WriteStatusLine(s);
+      con.GotoXY(x, y);
+    }
+  }
+}
+
+}  // namespace vantorel

@@ -7,7 +7,7 @@
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "editor/changes.h"
-#include "editor/prompt_char.h"
+#include "editor/char_prompt.h"
 
 namespace vantorel {
 

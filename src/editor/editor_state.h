@@ -59,6 +59,11 @@ struct EditorState {
   bool HalfBlockMode = false;
   Half CursorHalf = Half::Upper;
   bool PenDown = false;
+  // The shading brush (editor/shading.h), never on with the half-block brush; it shares the
+  // pen.
+  bool ShadingMode = false;
+  // Mirror mode (editor/mirror_mode.h).
+  bool MirrorMode = false;
   MouseDrag Drag;
 };
 

@@ -1,4 +1,4 @@
-#include "editor/prompt_char.h"
+#include "editor/char_prompt.h"
 
 #include <gtest/gtest.h>
 

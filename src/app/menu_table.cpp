@@ -10,14 +10,15 @@ using Id = CommandId;
 
 // clang-format off
 const std::array<Menu, 5> kMenus = {{
-    {"Files", 4, 14, 'F',
+    {"Files", 4, 17, 'F',
      {
-         {"|11L|14oad     |03Alt", Id::Load},
-         {"|11V|14iew     |03Alt", Id::View},
-         {"|11S|14ave     |03Alt", Id::Save},
-         {"|11E|14xport PNG  ", Id::ExportPng},  // no key
-         {"|11T|14itle    |03Alt", Id::SaucePage},
-         {"|11Q|14uit     |03Alt", Id::Quit},
+         {"|11L|14oad        |03Alt", Id::Load},
+         {"|11V|14iew        |03Alt", Id::View},
+         {"|11S|14ave        |03Alt", Id::Save},
+         {"|14Save |11A|14gain |03Ctrl", Id::SaveAgain},
+         {"|11E|14xport PNG     ", Id::ExportPng},  // no key
+         {"|11T|14itle       |03Alt", Id::SaucePage},
+         {"|11Q|14uit        |03Alt", Id::Quit},
      }},
     {"Options", 13, 24, 'O',
      {

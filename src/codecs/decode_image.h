@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "codecs/codec.h"
 #include "codecs/decoded_rows.h"
 #include "image/image_buffer.h"
 
@@ -13,6 +14,7 @@ struct LoadedImage {
   DecodedRows rows = {};    // what the decoder found
   bool rowsCut = false;     // the file went on below row 10,000
   bool columnsCut = false;  // its rows are wider than 1,000 columns
+  FileFormat readAs = FileFormat::Pipe;
 };
 
 // What the file's bytes do not tell.

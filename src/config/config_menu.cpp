@@ -60,7 +60,7 @@ void DrawPage(Session& s) {
     con.WriteLn();
   }
   WritePipe(con, "|08[|107|02] |15Default MCI Listing  |08: |07");
-  con.Write(c.DefaultMCIFile);
+  con.Write(ShownPath(c.DefaultMCIFile, static_cast<size_t>(con.Cols() - con.WhereX())));
   con.ClrEol();
   WritePipe(con, "\r\n|08[|108|02] |15Restore the character sets");
   WritePipe(con, "\r\n\r\n|08[|12Q|04] |15Quit Back to Vantorel\r\n |08: |07");

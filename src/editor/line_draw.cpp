@@ -119,6 +119,36 @@ int TurnKey(const BoxClass& centre, const std::array<bool, 5>& conn, Direction d
   return 0;
 }
 
+// The corner key a straight piece being entered from `from` turns into: one whose far end
+// joins nothing while its near end does, so that the line turns there (a stroke that comes
+// back to its start closes the corner). 0 when it stays straight and becomes a tee.
+int EnteredTurnKey(const BoxClass& piece, const std::array<bool, 5>& conn, Direction from) {
+  const bool left = conn[Index(Direction::Left)], down = conn[Index(Direction::Down)];
+  const bool right = conn[Index(Direction::Right)], up = conn[Index(Direction::Up)];
+  const bool vertical = from == Direction::Down || from == Direction::Up;
+  if (piece.Key == 5 && vertical && left != right) {
+    const bool fromDown = from == Direction::Down;
+    return fromDown ? (left ? 2 : 1) : (left ? 4 : 3);
+  }
+  if (piece.Key == 6 && !vertical && up != down) {
+    const bool fromLeft = from == Direction::Left;
+    return fromLeft ? (up ? 4 : 2) : (up ? 3 : 1);
+  }
+  return 0;
+}
+
+// Which of its sides the piece at (x, y) joins to a neighbour, by Direction.
+std::array<bool, 5> Joins(const Session& s, int x, int y, const BoxClass& piece) {
+  std::array<bool, 5> conn{};
+  for (Direction d : kDirections) {
+    const uint8_t bit = DirectionBit(d);
+    const int nx = x + DeltaX(d), ny = y + DeltaY(d);
+    const uint8_t ch = s.image.Contains(nx, ny) ? s.image.At(nx, ny).Char : 0;
+    conn[Index(d)] = (piece.Shape & bit) && (ClassifyBoxChar(ch).Shape & Opposite(bit));
+  }
+  return conn;
+}
+
 }  // namespace
 
 BoxClass ClassifyBoxChar(uint8_t ch) {
@@ -175,34 +205,31 @@ int LineStyle(const Session& s) {
 
 void LineDrawStep(Session& s, Direction direction) {
   const int x = s.state.CursorX, y = s.state.CursorY;
-
-  std::array<BoxClass, 5> around;  // the neighbours, by Direction
-  for (Direction d : kDirections) {
-    const int nx = x + DeltaX(d), ny = y + DeltaY(d);
-    around[Index(d)] = ClassifyBoxChar(s.image.Contains(nx, ny) ? s.image.At(nx, ny).Char : 0);
-  }
-  Cell& centreCell = s.image.At(x, y);
-  BoxClass centre = ClassifyBoxChar(centreCell.Char);
-
-  std::array<bool, 5> conn{};
-  for (Direction d : kDirections) {
-    const uint8_t bit = DirectionBit(d);
-    conn[Index(d)] = (centre.Shape & bit) && (around[Index(d)].Shape & Opposite(bit));
-  }
-
   if (direction == Direction::None) return;
   const int tx = x + DeltaX(direction), ty = y + DeltaY(direction);
   if (!s.image.Contains(tx, ty)) return;
   const int style = LineStyle(s);
-
-  // A straight piece turned into a corner of its own set keeps the style of its stroke.
-  const int turn = TurnKey(centre, conn, direction, s.state.LastDirection);
-  if (turn != 0) centre = ClassifyBoxChar(PieceOf(centre.Set, turn));
-
   const uint8_t move = DirectionBit(direction);
-  if (centre.Shape != 0) centreCell.Char = BoxCharFor(ExtendShape(move, centre.Shape, style));
-  const uint8_t target = ExtendShape(Opposite(move), around[Index(direction)].Shape, style);
-  s.image.At(tx, ty) = Cell{BoxCharFor(target), s.state.CurrentAttr};
+
+  Cell& centreCell = s.image.At(x, y);
+  BoxClass centre = ClassifyBoxChar(centreCell.Char);
+  if (centre.Shape == 0) {
+    // The stroke starts here: the piece that reaches toward the cell entered.
+    centreCell = Cell{BoxCharFor(ExtendShape(move, 0, style)), s.state.CurrentAttr};
+  } else {
+    // A straight piece turned into a corner of its own set keeps the style of its stroke.
+    const int turn = TurnKey(centre, Joins(s, x, y, centre), direction, s.state.LastDirection);
+    if (turn != 0) centre = ClassifyBoxChar(PieceOf(centre.Set, turn));
+    centreCell.Char = BoxCharFor(ExtendShape(move, centre.Shape, style));
+  }
+
+  Cell& targetCell = s.image.At(tx, ty);
+  BoxClass target = ClassifyBoxChar(targetCell.Char);
+  const Direction from = OppositeOf(direction);
+  if (const int turn = EnteredTurnKey(target, Joins(s, tx, ty, target), from))
+    target = ClassifyBoxChar(PieceOf(target.Set, turn));
+  targetCell =
+      Cell{BoxCharFor(ExtendShape(Opposite(move), target.Shape, style)), s.state.CurrentAttr};
 }
 
 }  // namespace vantorel

@@ -147,7 +147,9 @@ void WriteFileNameLine(Session& s) {
   if (s.config.ShowFileName) {
     WritePipe(con, "|15Current File |08: |07");
     const std::string& name = s.state.CurrentFileName;
-    con.Write(name.empty() ? std::string("None") : PadRight(name, 64));
+    // The left of a long path gives way; the whole row is the line's but its last column.
+    con.Write(name.empty() ? std::string("None")
+                           : ShownPath(name, static_cast<size_t>(con.Cols() - con.WhereX())));
   }
   con.ClrEol();
   kept.cells.assign(row, row + con.Cols());

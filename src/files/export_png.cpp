@@ -36,7 +36,7 @@ void ExportPng(Session& s) {
   ClearPromptLine(con);
   if (!png.Error.empty()) {
     WritePipe(con, "|14Unable to Export: ");
-    con.Write(png.Error);
+    con.Write(ShownName(png.Error, static_cast<size_t>(con.Cols() - con.WhereX())));
     return;
   }
   ShowCursor(con);

@@ -23,7 +23,7 @@ enum class CommandId {
   // the toolbox
   Fill, Shapes, ToggleShading, ShadeUp, ShadeDown, ShadingPenDown, ToggleMirror,
   // files
-  Load, View, Save, ExportPng, SaucePage, Quit,
+  Load, View, Save, SaveAgain, ExportPng, SaucePage, Quit,
   // the rest
   Menus, Configure, McIListing, Shell, Help, Undo, Redo,
   Count

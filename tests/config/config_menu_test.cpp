@@ -38,6 +38,16 @@ TEST(ConfigMenu, DrawsThePageWithValuesInColumn28) {
   EXPECT_EQ(t.console.At(2, 13).Attr, 0x0C);  // Q
 }
 
+// A listing's long path (from the settings file) keeps to its row, its left giving way.
+TEST(ConfigMenu, ALongListingPathKeepsToItsRow) {
+  ScriptedSession t;
+  t.s.config.DefaultMCIFile = "/" + std::string(80, 'm') + "/CODES.MCI";
+  EXPECT_THROW(ConfigMenu(t.s), ScriptExhausted);
+  EXPECT_EQ(t.RowTrimmed(10),
+            "[7] Default MCI Listing  : \xAF" + std::string(41, 'm') + "/CODES.MCI");
+  EXPECT_EQ(t.RowTrimmed(11), "[8] Restore the character sets");
+}
+
 TEST(ConfigMenu, ShowsAttributeNumbers) {
   const std::pair<int, const char*> cases[] = {
       {0, "(0)  0 Fore  0 Back"}, {127, "(127)  15 Fore  7 Back"}, {31, "(31)  15 Fore  1 Back"}};

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "support/script.h"
 
@@ -17,6 +19,20 @@ TEST(CharSets, CornersOfTheTable) {
   EXPECT_EQ(CharOf(t.s, 7, 8), 0x7F);
   EXPECT_EQ(CharOf(t.s, 15, 1), 0x93);
   EXPECT_EQ(CharOf(t.s, 15, 10), 0x9A);
+}
+
+TEST(CharSets, TheSetKeysChooseOrStep) {
+  struct Case {
+    KeyCode key;
+    int current;
+    std::optional<int> chosen;
+  };
+  const Case cases[] = {
+      {Alt('1'), 7, 1},       {Alt('0'), 7, 10},       {key::AltF(3), 7, 3},
+      {key::CtrlF(1), 7, 11}, {Alt(','), 1, 15},       {Alt('.'), 15, 1},
+      {Alt('.'), 4, 5},       {F(1), 4, std::nullopt}, {Char('1'), 4, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CharSetChosenBy(c.key, c.current), c.chosen) << c.key;
 }
 
 // The status line writes every set's characters as glyphs through the pipe writer.

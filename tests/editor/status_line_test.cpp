@@ -103,16 +103,24 @@ TEST(StatusLine, KeptCellsWithNewDigitsAreTheLineBuiltAfresh) {
   }
 }
 
-TEST(FileNameLine, ShowsNoneOrTheNameCutTo64) {
+// A long name gives way from its left, its folders first, and never reaches the row's last
+// column, at any width.
+TEST(FileNameLine, ShowsNoneOrTheNameShortenedFromItsLeft) {
   ScriptedSession t;
   WriteFileNameLine(t.s);
   EXPECT_EQ(t.RowTrimmed(24), "Current File : None");
-  t.s.state.CurrentFileName = std::string(70, 'N');
+  t.s.state.CurrentFileName = "/" + std::string(150, 'd') + "/LOGO.ANS";
   WriteFileNameLine(t.s);
-  EXPECT_EQ(t.RowTrimmed(24), "Current File : " + std::string(64, 'N'));
+  EXPECT_EQ(t.RowTrimmed(24), "Current File : \xAF" + std::string(54, 'd') + "/LOGO.ANS");
+  t.console.Resize({132, 50});
+  WriteFileNameLine(t.s);
+  EXPECT_EQ(t.RowTrimmed(49), "Current File : \xAF" + std::string(106, 'd') + "/LOGO.ANS");
+  t.s.state.CurrentFileName = "/art/LOGO.ANS";
+  WriteFileNameLine(t.s);
+  EXPECT_EQ(t.RowTrimmed(49), "Current File : /art/LOGO.ANS");
   t.s.config.ShowFileName = 0;
   WriteFileNameLine(t.s);
-  EXPECT_EQ(t.RowTrimmed(24), "");
+  EXPECT_EQ(t.RowTrimmed(49), "");
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "codecs/encode_image.h"
 #include "codecs/formats.h"
-#include "codecs/unsaveable_cells.h"
 #include "fuzz_check.h"
 #include "image/image_buffer.h"
 
@@ -20,6 +19,12 @@ namespace {
 constexpr FileFormat kTextFormats[] = {FileFormat::Pipe, FileFormat::Ansi, FileFormat::Ascii};
 constexpr Cell kReaderBlank{' ', 0x1F};
 constexpr int kMostRows = 60;
+
+// The cell as a text file holds it: character 0 is written as the space it shows.
+Cell AsText(Cell cell) {
+  if (cell.Char == 0) cell.Char = ' ';
+  return cell;
+}
 
 // The colours a format keeps of a cell.
 uint8_t KeptAttr(const Cell& cell) {
@@ -64,10 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool sameCharacters = true, sameColours = true;
   for (int y = 1; y <= lastRow; ++y) {
     int lastCol = x2;
-    while (lastCol >= x1 && IsBlankCell(image.At(lastCol, y))) --lastCol;
+    while (lastCol >= x1 && IsBlankCell(AsText(image.At(lastCol, y)))) --lastCol;
     for (int x = x1; x <= x2; ++x) {
       const Cell read = back.At(x - x1 + 1, y);
-      const Cell saved = x <= lastCol ? image.At(x, y) : kReaderBlank;
+      const Cell saved = x <= lastCol ? AsText(image.At(x, y)) : kReaderBlank;
       sameCharacters = sameCharacters && read.Char == saved.Char;
       sameColours = sameColours && KeptAttr(read) == KeptAttr(saved);
     }

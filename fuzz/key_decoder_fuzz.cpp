@@ -52,8 +52,9 @@ std::vector<std::string> KnownSequences() {
   for (char f : std::string("ABCDE")) known.push_back(kEsc + "[[" + f);
   for (char f : std::string("pqrstuvwxynkmjoMXl")) known.push_back(kEsc + "O" + f);
   for (char f : std::string("ABCD")) known.push_back(kEsc + kEsc + "[" + f);
-  // Alt-Shift-O, ESC O, waits: it may be the start of an SS3 key.
-  for (char c : std::string("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNPQRSTUVWXYZ0123456789-=,."))
+  // Alt-Shift-O, ESC O, waits: it may be the start of an SS3 key; so do Alt-Shift-P and
+  // Alt-Shift-X, which may open a DCS or SOS string the terminal sends.
+  for (char c : std::string("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNQRSTUVWYZ0123456789-=,."))
     known.push_back(kEsc + c);
   for (const char* c : {"\r", "\t", "\x7f", "\x08"}) known.push_back(kEsc + c);
   return known;

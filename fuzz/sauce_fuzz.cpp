@@ -3,6 +3,7 @@
 // record written back by SauceBytes read as the same record.
 #include <string>
 
+#include "codecs/codec.h"
 #include "codecs/sauce.h"
 #include "fuzz_check.h"
 
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Check(start + metadata == size, "the metadata is what SauceStart leaves out");
   fuzz::Check(record->Title.size() <= 35 && record->TInfoS.size() <= 22, "fields in size");
   const int width = SauceWidth(*record);
-  fuzz::Check(width >= 0 && width <= 510, "width in range");
+  fuzz::Check(width >= 0 && width <= kMaxFileWidth, "width in range");
   SauceRecord written = *record;
   written.Comments = static_cast<uint8_t>(lines);  // the writer counts the lines it writes
   const std::string rewritten = std::string(bytes.substr(0, start)) + SauceBytes(*record);

@@ -39,6 +39,17 @@ void ShowImageColours(Session& s) {
   WritePipe(con, "|14This terminal shows iCE backgrounds 8-15 dark.");
 }
 
+// Once after an image with a 512-character font was loaded.
+void NoteWideFont(Session& s) {
+  if (!s.state.WideFontUnnoted) return;
+  s.state.WideFontUnnoted = false;
+  if (!s.image.WideFont()) return;
+  Console& con = s.console;
+  WritePipe(con, "|16");
+  ClearPromptLine(con);
+  WritePipe(con, "|14512-character font: the terminal shows the first 256.");
+}
+
 }  // namespace
 
 // A mouse event goes to the editor's mouse handling. The line-draw step comes before the arrow's
@@ -86,6 +97,7 @@ void MainLoopPass(Session& s) {
   EditorState& e = s.state;
   FitToWindow(s);
   ShowImageColours(s);
+  NoteWideFont(s);
   if (e.TopLine != e.DrawnTop || e.LeftColumn != e.DrawnLeft) {
     Redraw(s);
     e.DrawnTop = e.TopLine;

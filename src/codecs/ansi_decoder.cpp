@@ -88,6 +88,13 @@ void AnsiDecoder::Finish() {
   for (Cell& cell : image_.Cells()) cell.Attr = WithBlink(cell.Attr, false);
 }
 
+void AnsiDecoder::FeedGlyph(uint8_t ch) {
+  if (state_ == State::Text)
+    Place(ch);
+  else if (!Done())
+    Step(ch);
+}
+
 void AnsiDecoder::Step(uint8_t byte) {
   switch (state_) {
     case State::Text: TextStep(byte); break;

@@ -6,7 +6,7 @@
 namespace vantorel {
 
 // The formats an image is saved in, in the order of the format table (codecs/formats.h).
-enum class FileFormat { Pipe, Ansi, Binary, Ascii };
+enum class FileFormat { Pipe, Ansi, Binary, Ascii, XBin, Utf8Ansi };
 
 // A rectangle of the image to encode, and how.
 struct EncodeRequest {
@@ -15,6 +15,7 @@ struct EncodeRequest {
   bool ClearScreen = false;
   bool MoveCursor = false;
   int CursorX = 1, CursorY = 1;  // the editor's cursor, for MoveCursor
+  bool TrueColour = false;       // UTF-8 ANSI: the VGA colours as 24-bit codes, not the 16
 };
 
 // What an encoder gives: the file's bytes before any SAUCE metadata.

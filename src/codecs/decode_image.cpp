@@ -22,7 +22,7 @@ int DefaultRowWidth(std::string_view bytes) {
   return declared > 0 ? declared : kNewImageCols;
 }
 
-LoadedImage DecodeImage(std::string_view bytes, std::string_view name,
+DecodedImage DecodeImage(std::string_view bytes, std::string_view name,
                         const DecodeOptions& options) {
   const FormatInfo& info = InfoOf(FormatToRead(name, bytes));
   std::optional<SauceRecord> record = ReadSauce(bytes);
@@ -35,8 +35,12 @@ LoadedImage DecodeImage(std::string_view bytes, std::string_view name,
   image.SetIce((record && SauceIce(*record)) || options.Ice);
   image.SetSauce(std::move(record));
   const DecodedRows rows = info.Decode(image, bytes, options.BlankAttr, columns);
+  if (!rows.failure.empty()) return {std::nullopt, rows.failure};
+  if (rows.sized)
+    return {LoadedImage{std::move(image), rows.cut, rows.columnsCut, rows.unknownGlyphs}, {}};
   image.Resize(width, std::max(rows.last, kNewImageRows), blank);
-  return {std::move(image), rows.cut, columns > kMaxImageCols};
+  return {LoadedImage{std::move(image), rows.cut, columns > kMaxImageCols, rows.unknownGlyphs},
+          {}};
 }
 
 }  // namespace vantorel

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "image/image_buffer.h"
@@ -11,6 +12,13 @@ struct LoadedImage {
   ImageBuffer image;
   bool rowsCut = false;     // the file went on below row 10,000
   bool columnsCut = false;  // its rows are wider than 160 columns
+  int unknownGlyphs = 0;    // characters outside code page 437, read as "?"
+};
+
+// A file's image, or why the file could not be read.
+struct DecodedImage {
+  std::optional<LoadedImage> loaded;
+  std::string_view failure;  // a sentence of plain text, when nothing was loaded
 };
 
 // What the file's bytes do not tell.
@@ -30,8 +38,9 @@ int DefaultRowWidth(std::string_view bytes);
 // rows are the options' BinaryWidth wide, else DefaultRowWidth), and as tall as the last row
 // that received content, at least 200 and at most 10,000. It keeps the file's SAUCE record,
 // and is in iCE mode when the record's flag or the options say so (an ANSI file's blink is
-// then kept as bright backgrounds).
-LoadedImage DecodeImage(std::string_view bytes, std::string_view name,
+// then kept as bright backgrounds). An XBin file gives the image its own width, height, iCE
+// mode, palette and font, and fails when its header does not fit its data.
+DecodedImage DecodeImage(std::string_view bytes, std::string_view name,
                         const DecodeOptions& options);
 
 }  // namespace vantorel

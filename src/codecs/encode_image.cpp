@@ -31,6 +31,10 @@ int LostBrightBackgrounds(const ImageBuffer& image, const EncodeRequest& r) {
   return count;
 }
 
+bool LosesPaletteOrFont(const ImageBuffer& image, FileFormat format) {
+  return (image.Palette() || image.Font()) && !InfoOf(format).KeepsPaletteAndFont;
+}
+
 EncodeRequest WholeImageRequest(const ImageBuffer& image, FileFormat format) {
   return {.Format = format,
           .X2 = image.Width(),

@@ -45,6 +45,9 @@ struct EditorState {
   bool HalfBlockMode = false;
   Half CursorHalf = Half::Upper;
   bool PenDown = false;
+  // The image loaded last has a 512-character font, and the prompt row has not said yet
+  // that the terminal shows only the first 256.
+  bool WideFontUnnoted = false;
   MouseDrag Drag;
 };
 

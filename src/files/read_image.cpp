@@ -1,5 +1,7 @@
 #include "files/read_image.h"
 
+#include <utility>
+
 #include "codecs/formats.h"
 #include "console/input_mask.h"
 #include "console/pipe_writer.h"
@@ -32,8 +34,10 @@ ReadImageResult ReadImageFile(Session& s, const std::string& path, std::optional
   if (!binaryWidth && InfoOf(FormatToRead(path, file.bytes)).AsksRowWidth)
     binaryWidth = AskBlockWidth(s.console, DefaultRowWidth(file.bytes));
   // A file read while the edited image shows iCE colours is read as iCE too.
-  return {DecodeImage(file.bytes, path, {binaryWidth.value_or(0), s.image.Ice(), s.BlankAttr()}),
-          {}};
+  DecodedImage decoded =
+      DecodeImage(file.bytes, path, {binaryWidth.value_or(0), s.image.Ice(), s.BlankAttr()});
+  if (!decoded.loaded) return {std::nullopt, "|14" + std::string(decoded.failure)};
+  return {std::move(decoded.loaded), {}};
 }
 
 }  // namespace vantorel

@@ -10,7 +10,7 @@ namespace vantorel {
 
 struct ReadImageResult {
   std::optional<LoadedImage> loaded;
-  std::string_view failure;  // when nothing was loaded: why, as a pipe-coded message
+  std::string failure;  // when nothing was loaded: why, as a pipe-coded message
 };
 
 // The image in the file `path`, decoded by DecodeImage (codecs/decode_image.h) into an image

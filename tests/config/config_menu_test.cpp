@@ -113,7 +113,7 @@ TEST(ConfigMenu, TheFormatChoiceIsShownOverTheValueAndWipedAfterwards) {
   ScriptedSession t;
   t.keys.Type(Char('1'));
   EXPECT_THROW(ConfigMenu(t.s), ScriptExhausted);
-  EXPECT_EQ(t.RowTrimmed(4).substr(27), "Kestrane Pipe, Ansi, Binary, asCii  [ESC]");
+  EXPECT_EQ(t.RowTrimmed(4).substr(27), "Kestrane Pipe/Ansi/Binary/asCii/XBin/UTF-8 ANSI [ESC]");
 
   ScriptedSession u;
   u.keys.Type({Char('1'), Char('a')});

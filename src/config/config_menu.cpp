@@ -46,7 +46,7 @@ void DrawPage(Session& s) {
   WritePipe(con, "\r\n\r\n|08[|101|02] |15Default Save Type    |08: |07");
   if (const std::optional<FileFormat> format = FormatOfStored(c.DefaultSaveType))
     con.Write(PadRight(InfoOf(*format).Name, kLongestFormatName));
-  con.Write(std::string(kScreenCols + 1 - kValueColumn - kLongestFormatName, ' '));  // wipes out the format prompt
+  con.ClrEol();  // wipes out the format prompt
   con.WriteLn();
   WritePipe(con, "|08[|102|02] |15Default Attribute    |08: |07");
   const auto attr = static_cast<uint8_t>(c.DefaultAttr);  // 0..127

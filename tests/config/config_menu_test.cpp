@@ -74,7 +74,7 @@ TEST(ConfigMenu, KeysChangeTheSettings) {
       {{{Char('1'), Char('C')}}, with([](Config& c) { c.DefaultSaveType = 4; }), "format C"},
       {{{Char('1'), Char('a'), Char('1'), Char('k')}}, Config{}, "A, then k for Kestrane"},
       {{{Char('1'), Esc}}, Config{}, "Esc keeps the format"},
-      {{{Char('1'), Char('2'), Char('x'), Char('q'), Left, Char('A')}},
+      {{{Char('1'), Char('2'), Char('z'), Char('q'), Left, Char('A')}},
        with([](Config& c) { c.DefaultSaveType = 2; }),
        "other keys at the format choice are ignored"},
       {{{Esc, Char('8'), Char('x'), PgDn, Right}}, Config{}, "Esc and other keys do nothing"},

@@ -32,6 +32,7 @@ std::string LoadedAndSaved(const std::string& path, FileFormat format) {
   t.keys.Type(Char(InfoOf(format).Letter));
   if (LostBrightBackgrounds(t.s.image, request) > 0) t.keys.Type(Char('y'));
   if (CountUnsaveableCells(t.s.image, request) > 0) t.keys.Type(Char('y'));
+  if (InfoOf(format).AsksColourDepth) t.keys.Type(Enter);
   if (InfoOf(format).AsksClearScreen) t.keys.Type(Enter);
   if (InfoOf(format).PlacesCursor) t.keys.Type(Enter);
   t.keys.Type(Text("SAVED\r"));

@@ -50,8 +50,8 @@ struct FormatInfo {
   bool KeepsColour;
   bool KeepsBrightBackgrounds;  // in an iCE image
   bool KeepsBlink;
-  bool KeepsPaletteAndFont;  // an image's own palette and font (XBin)
-  bool AsksColourDepth;      // saving asks for 16 colours or 24-bit ones
+  bool KeepsPaletteAndFont;           // an image's own palette and font (XBin)
+  bool AsksColourDepth;               // saving asks for 16 colours or 24-bit ones
   UnsaveableCounter CountUnsaveable;  // the cells it cannot hold; nullptr: it holds every cell
 };
 
@@ -155,7 +155,7 @@ inline constexpr std::array<FormatInfo, 6> kFormats = {{
      .Extension = ".XB",
      .AlsoNamed = nullptr,
      .NameRank = 1,
-     .Aside = "XBin",
+     .Aside = nullptr,
      .Stored = 5,
      .Decode = [](ImageBuffer& image, std::string_view bytes, uint8_t blankAttr,
                   int) { return DecodeXBinFile(image, bytes, blankAttr); },
@@ -178,7 +178,7 @@ inline constexpr std::array<FormatInfo, 6> kFormats = {{
      .Extension = ".UTF8.ANS",
      .AlsoNamed = nullptr,
      .NameRank = 3,
-     .Aside = "ANSI with Unicode glyphs",
+     .Aside = "ANSI in Unicode glyphs",
      .Stored = 6,
      .Decode = [](ImageBuffer& image, std::string_view bytes, uint8_t blankAttr,
                   int columns) { return DecodeUtf8AnsiFile(image, bytes, blankAttr, columns); },

@@ -90,8 +90,15 @@ PngResult RenderPng(const ImageBuffer& image, const PngStyle& style) {
   if (style.Bits != 8 && style.Bits != 9) return {"", "a character is 8 or 9 pixels wide"};
   EncodeRequest request = WholeImageRequest(image, FileFormat::Binary);
   if (request.LastRow == 0) return {"", "the image is blank"};
+  // A palette or font of the picture's own is drawn by the renderer's XBin path, which takes
+  // them from the file; its width, height and iCE mode come from the header too.
+  const bool xbin = image.Palette() || image.Font();
   std::string cells;
-  for (int y = 1; y <= request.LastRow; ++y) {
+  if (xbin) {
+    request.Format = FileFormat::XBin;
+    cells = EncodeImage(image, request).Bytes;
+  }
+  for (int y = 1; y <= request.LastRow && !xbin; ++y) {
     const auto* row = reinterpret_cast<const char*>(image.Row(y));
     cells.append(row, static_cast<size_t>(image.Width()) * sizeof(Cell));
   }
@@ -103,7 +110,8 @@ PngResult RenderPng(const ImageBuffer& image, const PngStyle& style) {
   options.icecolors = image.Ice();
   options.font = font->Id;
   options.bits = static_cast<uint8_t>(style.Bits);
-  if (ansilove_binary(ctx.get(), &options) != 0 || !ctx->png.buffer || ctx->png.length <= 0)
+  const int drawn = xbin ? ansilove_xbin(ctx.get(), &options) : ansilove_binary(ctx.get(), &options);
+  if (drawn != 0 || !ctx->png.buffer || ctx->png.length <= 0)
     return {"", ansilove_error(ctx.get())};
   return {std::string(reinterpret_cast<const char*>(ctx->png.buffer),
                       static_cast<size_t>(ctx->png.length)),

@@ -26,7 +26,8 @@ struct PngResult {
 
 // The image as libansilove draws its Binary bytes: every column, the rows down to the last
 // one holding a non-blank cell, bit 7 a bright background when the image is in iCE mode. So
-// the picture shows the cells the editor holds, not another reader's idea of a file.
+// the picture shows the cells the editor holds, not another reader's idea of a file. An image
+// with a palette or font of its own is drawn as libansilove draws its XBin file, in them.
 PngResult RenderPng(const ImageBuffer& image, const PngStyle& style);
 
 }  // namespace vantorel

@@ -192,7 +192,7 @@ void ScreenWriter::MoveTo(int x, int y) {
 size_t ScreenWriter::PenChangeSize(const Pen& from, const Pen& to) {
   if (from == to) return 0;
   scratch_.clear();
-  AppendPenChange(scratch_, from, to, mode_.Codes);
+  AppendPenChange(scratch_, from, to, mode_);
   return scratch_.size();
 }
 
@@ -233,7 +233,7 @@ void ScreenWriter::Put(int x, int y) {
     return;
   }
   const Pen pen = PenOf(cell.Attr, mode_);
-  AppendPenChange(out_, pen_, pen, mode_.Codes);
+  AppendPenChange(out_, pen_, pen, mode_);
   pen_ = pen;
   out_ += Glyph(cell.Char);
   if (++cx_ < WindowCols()) return;

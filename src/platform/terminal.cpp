@@ -72,6 +72,7 @@ struct Terminal::State {
   std::optional<TerminalCapabilities> caps;
   std::optional<ScreenWriter> writer;
   bool brightBackgrounds = false;
+  std::optional<std::array<uint32_t, 16>> palette;  // the picture's own colours
 
   // The cells last handed over, cellsSize of them.
   std::vector<ScreenCell> cells;
@@ -94,7 +95,8 @@ struct Terminal::State {
       : inFd(input), outFd(output), term(std::move(name)) {}
 
   ColourMode Mode() const {
-    return {CodesFor(caps->Colours, TakesDirectColour(*caps), vgaPalette), brightBackgrounds};
+    return {CodesFor(caps->Colours, TakesDirectColour(*caps), vgaPalette), brightBackgrounds,
+            palette};
   }
   void Start();
   void EnterFullScreen();
@@ -286,6 +288,18 @@ void Terminal::SetBrightBackgrounds(bool on) {
   State& t = *state_;
   t.brightBackgrounds = on;
   if (t.writer) t.writer->SetMode(t.Mode());
+}
+
+void Terminal::SetPalette(const std::optional<std::array<uint32_t, 16>>& palette) {
+  State& t = *state_;
+  t.palette = palette;
+  if (t.writer) t.writer->SetMode(t.Mode());
+}
+
+bool Terminal::ShowsPalette() {
+  State& t = *state_;
+  if (!t.closed) t.Start();
+  return t.caps && ShowsOwnPalette(t.Mode().Codes);
 }
 
 bool Terminal::ShowsBrightBackgrounds() {

@@ -208,10 +208,12 @@ const bool kDensestRegistered = [] {
   for (const Kind& kind : {Kind{"ansi", kAnsi, false}, Kind{"xbin", FileFormat::XBin, false},
                            Kind{"utf8_16", FileFormat::Utf8Ansi, false},
                            Kind{"utf8_24bit", FileFormat::Utf8Ansi, true}}) {
-    benchmark::RegisterBenchmark(("EncodeDensest/" + std::string(kind.name) + "/" + picture).c_str(),
-                                 EncodeDensest, kind.format, kind.trueColour);
-    benchmark::RegisterBenchmark(("DecodeDensest/" + std::string(kind.name) + "/" + picture).c_str(),
-                                 DecodeDensest, kind.format, kind.trueColour);
+    benchmark::RegisterBenchmark(
+        ("EncodeDensest/" + std::string(kind.name) + "/" + picture).c_str(), EncodeDensest,
+        kind.format, kind.trueColour);
+    benchmark::RegisterBenchmark(
+        ("DecodeDensest/" + std::string(kind.name) + "/" + picture).c_str(), DecodeDensest,
+        kind.format, kind.trueColour);
   }
   return true;
 }();

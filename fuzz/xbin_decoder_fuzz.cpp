@@ -21,9 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Check(image->Width() >= 1 && image->Width() <= kMaxImageCols && image->Height() >= 1 &&
                   image->Height() <= kMaxImageRows,
               "the size within the limits");
-  const EncodeRequest request{.Format = FileFormat::XBin,
-                              .X2 = image->Width(),
-                              .LastRow = image->Height()};
+  const EncodeRequest request{
+      .Format = FileFormat::XBin, .X2 = image->Width(), .LastRow = image->Height()};
   auto back = std::make_unique<ImageBuffer>();
   fuzz::Check(DecodeXBinFile(*back, EncodeXBin(*image, request).Bytes, 0x0F).failure.empty(),
               "its own file reads");

@@ -23,7 +23,7 @@ int DefaultRowWidth(std::string_view bytes) {
 }
 
 DecodedImage DecodeImage(std::string_view bytes, std::string_view name,
-                        const DecodeOptions& options) {
+                         const DecodeOptions& options) {
   const FormatInfo& info = InfoOf(FormatToRead(name, bytes));
   std::optional<SauceRecord> record = ReadSauce(bytes);
   int columns = std::max(DeclaredWidth(record), kNewImageCols);
@@ -39,8 +39,7 @@ DecodedImage DecodeImage(std::string_view bytes, std::string_view name,
   if (rows.sized)
     return {LoadedImage{std::move(image), rows.cut, rows.columnsCut, rows.unknownGlyphs}, {}};
   image.Resize(width, std::max(rows.last, kNewImageRows), blank);
-  return {LoadedImage{std::move(image), rows.cut, columns > kMaxImageCols, rows.unknownGlyphs},
-          {}};
+  return {LoadedImage{std::move(image), rows.cut, columns > kMaxImageCols, rows.unknownGlyphs}, {}};
 }
 
 }  // namespace vantorel

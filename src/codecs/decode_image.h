@@ -41,6 +41,6 @@ int DefaultRowWidth(std::string_view bytes);
 // then kept as bright backgrounds). An XBin file gives the image its own width, height, iCE
 // mode, palette and font, and fails when its header does not fit its data.
 DecodedImage DecodeImage(std::string_view bytes, std::string_view name,
-                        const DecodeOptions& options);
+                         const DecodeOptions& options);
 
 }  // namespace vantorel

@@ -14,8 +14,8 @@ void AppendRgb(std::string& out, const char* lead, int pcColour) {
   const uint32_t rgb = kVgaPalette[static_cast<size_t>(pcColour)];
   out += lead;
   out += IntToStr(static_cast<int>(rgb >> 16 & 0xFF)) + ';' +
-         IntToStr(static_cast<int>(rgb >> 8 & 0xFF)) + ';' + IntToStr(static_cast<int>(rgb & 0xFF)) +
-         ';';
+         IntToStr(static_cast<int>(rgb >> 8 & 0xFF)) + ';' +
+         IntToStr(static_cast<int>(rgb & 0xFF)) + ';';
 }
 
 // The bytes of an encoded row or header with the characters at `cells` as glyphs and, when

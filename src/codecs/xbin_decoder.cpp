@@ -14,14 +14,15 @@ namespace {
 using xbin::RunKind;
 
 uint16_t Word(std::string_view bytes, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) |
-                               static_cast<uint8_t>(bytes[at + 1]) << 8);
+  return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1])
+                                                                     << 8);
 }
 
 // Reads the cells of the file into the image one at a time, dropping those outside it.
 class CellSink {
  public:
-  CellSink(ImageBuffer& image, int width, size_t total) : image_(image), width_(width), total_(total) {}
+  CellSink(ImageBuffer& image, int width, size_t total)
+      : image_(image), width_(width), total_(total) {}
   bool Full() const { return placed_ == total_; }
   void Put(uint8_t ch, uint8_t attr) {
     const int x = static_cast<int>(placed_ % static_cast<size_t>(width_)) + 1;

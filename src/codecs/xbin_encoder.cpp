@@ -42,8 +42,7 @@ void AppendRuns(std::string& out, const Cell* cells, int width) {
     if (const int same = SameCells(cells, at, width); same >= 2) {
       kind = RunKind::SameCell;
       length = same;
-    } else if (const int chars = SameChars(cells, at, width),
-               attrs = SameAttrs(cells, at, width);
+    } else if (const int chars = SameChars(cells, at, width), attrs = SameAttrs(cells, at, width);
                std::max(chars, attrs) >= 2) {
       kind = chars >= attrs ? RunKind::SameChar : RunKind::SameAttr;
       const int most = std::max(chars, attrs);
@@ -51,8 +50,8 @@ void AppendRuns(std::string& out, const Cell* cells, int width) {
     } else {
       while (length < xbin::kMaxRun && at + length < width &&
              SameCells(cells, at + length, width) < 2 &&
-             std::max(SameChars(cells, at + length, width),
-                      SameAttrs(cells, at + length, width)) < 3)
+             std::max(SameChars(cells, at + length, width), SameAttrs(cells, at + length, width)) <
+                 3)
         ++length;
     }
     out += static_cast<char>(static_cast<int>(kind) << 6 | (length - 1));
@@ -61,8 +60,10 @@ void AppendRuns(std::string& out, const Cell* cells, int width) {
     if (kind == RunKind::SameAttr || kind == RunKind::SameCell)
       out += static_cast<char>(cells[at].Attr);
     for (int i = at; i < at + length; ++i) {
-      if (kind == RunKind::Plain || kind == RunKind::SameAttr) out += static_cast<char>(cells[i].Char);
-      if (kind == RunKind::Plain || kind == RunKind::SameChar) out += static_cast<char>(cells[i].Attr);
+      if (kind == RunKind::Plain || kind == RunKind::SameAttr)
+        out += static_cast<char>(cells[i].Char);
+      if (kind == RunKind::Plain || kind == RunKind::SameChar)
+        out += static_cast<char>(cells[i].Attr);
     }
     at += length;
   }

@@ -26,10 +26,10 @@ inline constexpr uint8_t kWideFontFlag = 0x10;  // 512 characters
 // six are its length less one, then the run's bytes.
 inline constexpr int kMaxRun = 64;
 enum class RunKind : uint8_t {
-  Plain = 0,      // each cell's character and attribute
-  SameChar = 1,   // one character, then each cell's attribute
-  SameAttr = 2,   // one attribute, then each cell's character
-  SameCell = 3,   // one character and one attribute for every cell
+  Plain = 0,     // each cell's character and attribute
+  SameChar = 1,  // one character, then each cell's attribute
+  SameAttr = 2,  // one attribute, then each cell's character
+  SameCell = 3,  // one character and one attribute for every cell
 };
 
 }  // namespace xbin

@@ -110,7 +110,8 @@ PngResult RenderPng(const ImageBuffer& image, const PngStyle& style) {
   options.icecolors = image.Ice();
   options.font = font->Id;
   options.bits = static_cast<uint8_t>(style.Bits);
-  const int drawn = xbin ? ansilove_xbin(ctx.get(), &options) : ansilove_binary(ctx.get(), &options);
+  const int drawn =
+      xbin ? ansilove_xbin(ctx.get(), &options) : ansilove_binary(ctx.get(), &options);
   if (drawn != 0 || !ctx->png.buffer || ctx->png.length <= 0)
     return {"", ansilove_error(ctx.get())};
   return {std::string(reinterpret_cast<const char*>(ctx->png.buffer),

@@ -120,8 +120,8 @@ Pen PenOf(uint8_t attr, ColourMode mode) {
 int NearestIndexed256(uint32_t rgb) {
   constexpr std::array<int, 6> kLevels = {0, 95, 135, 175, 215, 255};
   const auto distance = [rgb](int r, int g, int b) {
-    const int dr = static_cast<int>(rgb >> 16 & 0xFF) - r, dg = static_cast<int>(rgb >> 8 & 0xFF) - g,
-              db = static_cast<int>(rgb & 0xFF) - b;
+    const int dr = static_cast<int>(rgb >> 16 & 0xFF) - r,
+              dg = static_cast<int>(rgb >> 8 & 0xFF) - g, db = static_cast<int>(rgb & 0xFF) - b;
     return dr * dr + dg * dg + db * db;
   };
   int best = 16, bestDistance = -1;

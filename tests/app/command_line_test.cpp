@@ -55,7 +55,8 @@ TEST(CommandLine, UsageErrors) {
       {{"--convert", "a.ans", "--width"}, "option '--width' needs N"},
       {{"--convert", "--width", "161", "a.bin", "b.ans"}, "--width takes 1..160"},
       {{"--convert", "--width", "x", "a.bin", "b.ans"}, "--width takes 1..160"},
-      {{"--convert", "--format", "png", "a", "b"}, "unknown format 'png' (ans, asc, bin, txt, utf8 or xb)"},
+      {{"--convert", "--format", "png", "a", "b"},
+       "unknown format 'png' (ans, asc, bin, txt, utf8 or xb)"},
       {{"--convert", "a.ans"}, "--convert takes IN and OUT (or --to FMT and FILEs)"},
       {{"--convert", "a.ans", "b.xyz"},
        "cannot tell the format of b.xyz: name it .ANS, .ASC, .BIN, .TXT, .UTF8.ANS or .XB, or "

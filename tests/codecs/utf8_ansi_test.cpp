@@ -81,8 +81,7 @@ TEST(Utf8Ansi, TrueColourCodes) {
 
 TEST(Utf8Ansi, GlyphsOutsideTheCodePageAreCounted) {
   ImageBuffer image;
-  const DecodedRows rows =
-      DecodeUtf8AnsiFile(image, "\x1b[31m█😀\xe2\xa3\xbf\xff☺\r\n←", 0x0F);
+  const DecodedRows rows = DecodeUtf8AnsiFile(image, "\x1b[31m█😀\xe2\xa3\xbf\xff☺\r\n←", 0x0F);
   EXPECT_EQ(rows.unknownGlyphs, 2);
   EXPECT_EQ(image.At(1, 1), (Cell{0xDB, 0x0C}));
   EXPECT_EQ(image.At(2, 1).Char, '?');
@@ -103,12 +102,12 @@ TEST(Utf8Ansi, WhatReadsAsUtf8) {
       {blocks, true},
       {blocks + SauceBytes(1, 1), true},
       {"plain ASCII \x1b[0m", false},
-      {"\xdb\xb0\xdb\xb0", false},                // code page 437 pairs that are valid UTF-8
-      {"\xdb\xdb\xb0 ", false},                   // not UTF-8
-      {"█████████✓", true},                       // nine in ten
+      {"\xdb\xb0\xdb\xb0", false},  // code page 437 pairs that are valid UTF-8
+      {"\xdb\xdb\xb0 ", false},     // not UTF-8
+      {"█████████✓", true},         // nine in ten
       {"████████✓✓", false},
-      {"\xc0\xaf", false},                        // overlong
-      {"\xed\xa0\x80", false},                    // a surrogate
+      {"\xc0\xaf", false},      // overlong
+      {"\xed\xa0\x80", false},  // a surrogate
   };
   for (const auto& c : cases) EXPECT_EQ(LooksLikeUtf8Ansi(c.bytes), c.utf8) << c.bytes;
   EXPECT_EQ(FormatToRead("ART.ANS", blocks), FileFormat::Utf8Ansi);

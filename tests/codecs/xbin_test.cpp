@@ -5,10 +5,10 @@
 #include <random>
 #include <string>
 
+#include "codecs/binary_encoder.h"
 #include "codecs/codec_cells.h"
 #include "codecs/decode_image.h"
 #include "codecs/encode_image.h"
-#include "codecs/binary_encoder.h"
 #include "codecs/sauce_bytes.h"
 #include "codecs/xbin_decoder.h"
 #include "codecs/xbin_encoder.h"
@@ -19,9 +19,9 @@ namespace {
 
 std::string Header(int width, int height, int fontHeight, uint8_t flags) {
   std::string h(xbin::kMagic);
-  h += {static_cast<char>(width & 0xFF), static_cast<char>(width >> 8),
+  h += {static_cast<char>(width & 0xFF),  static_cast<char>(width >> 8),
         static_cast<char>(height & 0xFF), static_cast<char>(height >> 8),
-        static_cast<char>(fontHeight), static_cast<char>(flags)};
+        static_cast<char>(fontHeight),    static_cast<char>(flags)};
   return h;
 }
 
@@ -57,7 +57,8 @@ TEST(XBin, APictureWithPaletteAndFontReadsBackEqual) {
   ImageBuffer image = Picture(100, 30, 1);
   ImagePalette palette;
   for (int c = 0; c < 16; ++c)
-    palette.Colours[static_cast<size_t>(c)] = {static_cast<uint8_t>(c * 4), 63, static_cast<uint8_t>(c)};
+    palette.Colours[static_cast<size_t>(c)] = {static_cast<uint8_t>(c * 4), 63,
+                                               static_cast<uint8_t>(c)};
   ImageFont font{8, 512, std::vector<uint8_t>(512 * 8)};
   for (size_t i = 0; i < font.Rows.size(); ++i) font.Rows[i] = static_cast<uint8_t>(i * 7);
   image.SetPalette(palette);
@@ -99,10 +100,23 @@ TEST(XBin, CompressedOnlyWhenSmallerAndBothReadEqual) {
 // Runs written by hand, of each kind, one of them crossing a row's end.
 TEST(XBin, EveryRunKindDecodes) {
   const std::string bytes = Header(3, 3, 16, xbin::kCompressedFlag) +
-                            std::string("\x01" "a\x07" "b\x1e", 5) +  // plain: 2 cells
-                            std::string("\x42" "c\x01\x02\x03", 5) +  // same char: 3 cells
-                            std::string("\x81\x4f" "de", 4) +          // same attribute: 2 cells
-                            std::string("\xc1" "f\x70", 3);            // same cell: 2 cells
+                            std::string(
+                                "\x01"
+                                "a\x07"
+                                "b\x1e",
+                                5) +  // plain: 2 cells
+                            std::string(
+                                "\x42"
+                                "c\x01\x02\x03",
+                                5) +  // same char: 3 cells
+                            std::string(
+                                "\x81\x4f"
+                                "de",
+                                4) +  // same attribute: 2 cells
+                            std::string(
+                                "\xc1"
+                                "f\x70",
+                                3);  // same cell: 2 cells
   const ImageBuffer image = Decoded(bytes);
   const Cell expected[] = {{'a', 7},    {'b', 0x1e}, {'c', 1},    {'c', 2},   {'c', 3},
                            {'d', 0x4f}, {'e', 0x4f}, {'f', 0x70}, {'f', 0x70}};
@@ -122,13 +136,19 @@ TEST(XBin, TheImageTakesTheFilesSizeWithinItsLimitsAndKeepsItsSauce) {
   // Taller than 10,000 rows: one cell a row, the rows beyond cut.
   std::string tall = Header(1, kMaxImageRows + 5, 16, xbin::kCompressedFlag);
   for (int i = 0; i < kMaxImageRows + 5; i += 64)
-    tall += std::string("\xff" "x\x07", 3);
+    tall += std::string(
+        "\xff"
+        "x\x07",
+        3);
   EXPECT_TRUE(DecodeXBinFile(read, tall, 0x0F).cut);
   EXPECT_EQ(read.Height(), kMaxImageRows);
 
   // Through DecodeImage: the record stays, the header's size and iCE flag win.
-  const DecodedImage loaded = DecodeImage(
-      Header(2, 1, 16, xbin::kNonBlinkFlag) + "ab\x9f" "c" + SauceBytes(6, 0), "A.XB", {});
+  const DecodedImage loaded = DecodeImage(Header(2, 1, 16, xbin::kNonBlinkFlag) +
+                                              "ab\x9f"
+                                              "c" +
+                                              SauceBytes(6, 0),
+                                          "A.XB", {});
   ASSERT_TRUE(loaded.loaded);
   EXPECT_EQ(loaded.loaded->image.Width(), 2);
   EXPECT_EQ(loaded.loaded->image.Height(), 1);
@@ -152,10 +172,18 @@ TEST(XBin, HostileHeadersSayWhyAndChangeNothing) {
       {Header(1, 1, 16, xbin::kPaletteFlag) + std::string(47, 'x'), "in its palette"},
       {Header(1, 1, 16, xbin::kFontFlag | xbin::kWideFontFlag) + std::string(512 * 16 - 1, 'x'),
        "in its font"},
-      {Header(4, 1, 16, xbin::kCompressedFlag) + "\x02" "ab", "compressed cells end"},
-      {Header(4, 1, 16, xbin::kCompressedFlag) + "\xc1" "a\x07", "compressed cells end"},
-      {Header(4, 1, 16, xbin::kCompressedFlag) + "\x43" "a", "compressed cells end"},
-      {Header(65535, 65535, 16, xbin::kCompressedFlag) + "\xff" "a\x07", "compressed cells end"},
+      {Header(4, 1, 16, xbin::kCompressedFlag) + "\x02"
+                                                 "ab",
+       "compressed cells end"},
+      {Header(4, 1, 16, xbin::kCompressedFlag) + "\xc1"
+                                                 "a\x07",
+       "compressed cells end"},
+      {Header(4, 1, 16, xbin::kCompressedFlag) + "\x43"
+                                                 "a",
+       "compressed cells end"},
+      {Header(65535, 65535, 16, xbin::kCompressedFlag) + "\xff"
+                                                         "a\x07",
+       "compressed cells end"},
   };
   for (const auto& c : cases) {
     ImageBuffer image(5, 5, Cell{'z', 0x12});

@@ -44,7 +44,8 @@ TEST(TerminalColours, The256ColourChoicesAreTheNearestToTheVgaPalette) {
 TEST(TerminalColours, NearestIndexed256IsTheNearestEntry) {
   for (const uint32_t rgb : {0x000000u, 0x123456u, 0xFF8000u, 0x7F7F7Fu, 0xFFFFFFu, 0x00AA55u})
     for (int index = 16; index < 256; ++index)
-      EXPECT_LE(Distance(PaletteEntry(NearestIndexed256(rgb)), rgb), Distance(PaletteEntry(index), rgb))
+      EXPECT_LE(Distance(PaletteEntry(NearestIndexed256(rgb)), rgb),
+                Distance(PaletteEntry(index), rgb))
           << std::hex << rgb;
   for (int colour = 0; colour < 16; ++colour)
     EXPECT_EQ(NearestIndexed256(kVgaPalette[colour]), kVgaIn256[colour]);

@@ -1,6 +1,6 @@
 // The ANSI decoder on any bytes and rows of 60, 80, 120 or 180 columns (the second byte): no
-// crash, no write outside the image, no blink left unless the SAUCE record sets the iCE flag
-// (bit 7 is then a bright background and stays), nothing below the last row it reports,
+// crash, no write outside the image, the iCE mode of the SAUCE record kept when there is one,
+// nothing below the last row it reports,
 // the same cells whether the bytes come whole or in two pieces, and no input up to 1 MB
 // (the -max_len scripts/fuzz.sh gives this target) taking longer to decode than 100 ms plus
 // five times what as many line feeds take.
@@ -55,14 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool ice = record && SauceIce(*record);
   auto whole = std::make_unique<ImageBuffer>(kNewImageCols, kNewImageRows, blank);
   whole->SetIce(ice);
+  whole->SetSauce(record);
   const auto start = Clock::now();
   const DecodedRows rows = DecodeAnsiFile(*whole, bytes, blank.Attr, columns);
   const Clock::duration took = Clock::now() - start;
   if (size <= kTimedSize && took > TimeAllowed(size))
     fuzz::Check(DecodeTime(bytes, blank, ice, columns) <= TimeAllowed(size),
                 "decoded in time proportional to the input's length");
-  if (!ice)
-    for (const Cell& cell : whole->Cells()) fuzz::Check(!Blink(cell.Attr), "blink cleared");
+  if (record) fuzz::Check(whole->Ice() == ice, "the record's iCE mode kept");
   const auto below = whole->Cells().subspan(static_cast<size_t>(rows.last) * kNewImageCols);
   fuzz::Check(std::all_of(below.begin(), below.end(), [&](Cell c) { return c == blank; }),
               "nothing below the last row");
@@ -70,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t cut = size ? data[0] * size / 256 : 0;
   auto pieces = std::make_unique<ImageBuffer>(kNewImageCols, kNewImageRows, blank);
   pieces->SetIce(ice);
+  pieces->SetSauce(record);
   AnsiDecoder decoder(*pieces, blank.Attr, columns);
   decoder.Feed(bytes.substr(0, cut));
   decoder.Feed(bytes.substr(cut));

@@ -12,6 +12,8 @@ command -v tmux >/dev/null 2>&1 || vantorel_missing+=(tmux)
 [ -f /usr/include/ansilove.h ] || vantorel_missing+=(libansilove-dev)
 # The tests feed the screen writer's output to a terminal emulator library.
 [ -f /usr/include/vterm.h ] || vantorel_missing+=(libvterm-dev)
+# The tests compare the reference renderer's pictures pixel by pixel.
+[ -f /usr/include/png.h ] || vantorel_missing+=(libpng-dev)
 # The tests render ANSI art with ansilove and compare the pictures with ImageMagick.
 command -v ansilove >/dev/null 2>&1 || vantorel_missing+=(ansilove)
 command -v compare >/dev/null 2>&1 || vantorel_missing+=(imagemagick)

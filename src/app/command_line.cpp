@@ -104,10 +104,10 @@ const Option kOptions[] = {
        l.TrueColour = v == "24bit";
        return std::string();
      }},
-    {"width", 0, "N", "row width of a Binary file, 1..160 (default: SAUCE, else 80)",
+    {"width", 0, "N", "row width of a Binary file, 1..9999 (default: SAUCE, else 80)",
      [](CommandLine& l, std::string_view v) {
-       const std::optional<int> n = NumberIn(v, 1, kMaxImageCols);
-       if (!n) return "--width takes 1.." + IntToStr(kMaxImageCols);
+       const std::optional<int> n = NumberIn(v, 1, kMaxFileWidth);
+       if (!n) return "--width takes 1.." + IntToStr(kMaxFileWidth);
        l.Width = *n;
        return std::string();
      }},

@@ -1,12 +1,13 @@
 #include "app/commands.h"
 
 #include <array>
+#include <vector>
 
 #include "app/menu_table.h"
-#include "app/undo_steps.h"
 #include "block/block_mode.h"
 #include "config/config_menu.h"
 #include "config/sauce_page.h"
+#include "editor/changes.h"
 #include "editor/char_sets.h"
 #include "editor/color_picker.h"
 #include "editor/cursor.h"
@@ -49,8 +50,7 @@ void ChangeBackground(Session& s, int) {
 // The cells stay; bit 7 becomes a bright background or blink again.
 void ToggleIce(Session& s, int) {
   s.image.SetIce(!s.image.Ice());
-  s.state.Modified = true;
-  s.state.DrawnTop = 0;
+  ImageChangedOutsideHistory(s);
 }
 
 void TypeMciCode(Session& s, int) {
@@ -58,93 +58,125 @@ void TypeMciCode(Session& s, int) {
   Redraw(s);
 }
 
-void ChooseFromMenus(Session& s, int) {
-  Perform(s, static_cast<CommandId>(PullDownMenus(s, AppMenus())));
+void ChooseFromMenus(Session& s, int) { Perform(s, PullDownMenus(s, AppMenus())); }
+
+constexpr KeyCode Typed(uint8_t ch) { return ch; }
+
+// key(1)..key(count), giving the arguments first, first + 1, ...
+std::vector<BoundKey> Numbered(KeyCode (*key)(int), int count, int first) {
+  std::vector<BoundKey> keys;
+  for (int n = 1; n <= count; ++n) keys.push_back({key(n), first + n - 1});
+  return keys;
 }
 
-// clang-format off
-constexpr std::array<Command, static_cast<size_t>(Id::Count)> kCommands = {{
-    {Id::None, "none", [](Session&, int) {}},
-    {Id::CursorLeft, "cursor-left", Plain<CursorLeft>},
-    {Id::CursorRight, "cursor-right", Plain<CursorRight>},
-    {Id::CursorUp, "cursor-up", Plain<CursorUp>},
-    {Id::CursorDown, "cursor-down", Plain<CursorDown>},
-    {Id::LineStart, "line-start", Plain<CursorHome>},
-    {Id::LineEnd, "line-end", Plain<CursorEnd>},
-    {Id::PageUp, "page-up", Plain<PageUp>},
-    {Id::PageDown, "page-down", Plain<PageDown>},
-    {Id::TextStart, "text-start", [](Session& s, int) { MoveToTextEdge(s, scan::CtrlHome); }},
-    {Id::TextEnd, "text-end", [](Session& s, int) { MoveToTextEdge(s, scan::CtrlEnd); }},
-    {Id::ImageTop, "image-top", Plain<TopOfImage>},
-    {Id::ImageBottom, "image-bottom", Plain<BottomOfImage>},
-    {Id::TypeChar, "type", [](Session& s, int ch) { TypeChar(s, static_cast<uint8_t>(ch)); }, Change::Row, Merge::Typing},
-    {Id::TypeSetChar, "type-set-char", [](Session& s, int key) { TypeChar(s, CurrentSetChar(s, key)); }, Change::Row, Merge::Typing},
-    {Id::ChooseCharSet, "char-set", [](Session& s, int set) { s.state.CharSet = set; }},
-    {Id::PreviousCharSet, "previous-char-set", [](Session& s, int) { s.state.CharSet = SteppedCharSet(s.state.CharSet, -1); }},
-    {Id::NextCharSet, "next-char-set", [](Session& s, int) { s.state.CharSet = SteppedCharSet(s.state.CharSet, 1); }},
-    {Id::AskCharSet, "ask-char-set", Plain<AskCharSet>},
-    {Id::DeleteChar, "delete", Plain<DeleteChar>, Change::Row, Merge::Delete},
-    {Id::Backspace, "backspace", Plain<Backspace>, Change::RowAndAbove, Merge::Backspace},
-    {Id::Tab, "tab", Plain<TabKey>},
-    {Id::Enter, "enter", Plain<EnterKey>},
-    {Id::ToggleInsert, "toggle-insert", [](Session& s, int) { s.state.InsertMode = !s.state.InsertMode; }},
-    {Id::InsertLine, "insert-line", Plain<InsertLine>, Change::InsertRow},
-    {Id::DeleteLine, "delete-line", Plain<DeleteLine>, Change::DeleteRow},
-    {Id::InsertColumn, "insert-column", Plain<InsertColumn>, Change::InsertColumn},
-    {Id::DeleteColumn, "delete-column", Plain<DeleteColumn>, Change::DeleteColumn},
-    {Id::ClearImage, "clear", Plain<ConfirmClearImage>, Change::Whole},
-    {Id::ImageSize, "image-size", Plain<ImageSizeCommand>, Change::Whole},
-    {Id::NextForeground, "next-foreground", ChangeAttr<NextForeground>},
-    {Id::PreviousForeground, "previous-foreground", ChangeAttr<PreviousForeground>},
-    {Id::NextBackground, "next-background", ChangeBackground<NextBackground>},
-    {Id::PreviousBackground, "previous-background", ChangeBackground<PreviousBackground>},
-    {Id::ChooseColour, "colour", [](Session& s, int) { s.state.CurrentAttr = ColorPicker(s, s.state.CurrentAttr, s.image.Ice()); }},
-    {Id::GrabColour, "grab-colour", Plain<GrabColor>},
-    {Id::ToggleLineDraw, "toggle-line-draw", [](Session& s, int) { s.state.LineDrawMode = !s.state.LineDrawMode; }},
-    {Id::ToggleColourDraw, "toggle-colour-draw", [](Session& s, int) { s.state.ColorDrawMode = !s.state.ColorDrawMode; }},
-    {Id::ToggleIce, "toggle-ice", ToggleIce, Change::Whole},
+// Alt-F1..F10 and Alt-1..Alt-0 choose sets 1..10 (the second, keys that desktops and consoles
+// leave to the program), Ctrl-F1..F5 sets 11..15.
+std::vector<BoundKey> CharSetKeys() {
+  std::vector<BoundKey> keys = Numbered(key::AltF, 10, 1);
+  for (const BoundKey& k : Numbered(key::CtrlF, 5, 11)) keys.push_back(k);
+  const auto altDigit = [](int n) { return AltKey(static_cast<char>('0' + n % 10)); };
+  for (const BoundKey& k : Numbered(altDigit, 10, 1)) keys.push_back(k);
+  return keys;
+}
+
+const std::array<Command, static_cast<size_t>(Id::Count)>& Table() {
+  // clang-format off
+  static const std::array<Command, static_cast<size_t>(Id::Count)> table = {{
+    {.Id = Id::None, .Name = "none", .Run = [](Session&, int) {}},
+    {.Id = Id::CursorLeft, .Name = "cursor-left", .Run = Plain<CursorLeft>, .Keys = {{key::Left}}},
+    {.Id = Id::CursorRight, .Name = "cursor-right", .Run = Plain<CursorRight>, .Keys = {{key::Right}}},
+    {.Id = Id::CursorUp, .Name = "cursor-up", .Run = Plain<CursorUp>, .Keys = {{key::Up}}},
+    {.Id = Id::CursorDown, .Name = "cursor-down", .Run = Plain<CursorDown>, .Keys = {{key::Down}}},
+    {.Id = Id::LineStart, .Name = "line-start", .Run = Plain<CursorHome>, .Keys = {{key::Home}}},
+    {.Id = Id::LineEnd, .Name = "line-end", .Run = Plain<CursorEnd>, .Keys = {{key::End}}},
+    {.Id = Id::PageUp, .Name = "page-up", .Run = Plain<PageUp>, .Keys = {{key::PgUp}}},
+    {.Id = Id::PageDown, .Name = "page-down", .Run = Plain<PageDown>, .Keys = {{key::PgDn}}},
+    {.Id = Id::TextStart, .Name = "text-start", .Run = [](Session& s, int) { MoveToTextEdge(s, scan::CtrlHome); }, .Keys = {{key::CtrlHome}}},
+    {.Id = Id::TextEnd, .Name = "text-end", .Run = [](Session& s, int) { MoveToTextEdge(s, scan::CtrlEnd); }, .Keys = {{key::CtrlEnd}}},
+    {.Id = Id::ImageTop, .Name = "image-top", .Run = Plain<TopOfImage>, .Keys = {{key::CtrlPgUp}}, .Menu = {.HotKey = 'T'}},
+    {.Id = Id::ImageBottom, .Name = "image-bottom", .Run = Plain<BottomOfImage>, .Keys = {{key::CtrlPgDn}}, .Menu = {.HotKey = 'O'}},
+    // A typed 0xE0 (Alt and the keypad) reads as scan code 0.
+    {.Id = Id::TypeChar, .Name = "type", .Run = [](Session& s, int ch) { TypeChar(s, static_cast<uint8_t>(ch)); }, .Changes = Change::Row, .Merges = Merge::Typing, .Keys = {{MakeKey(0, 0), 0xE0}}},
+    {.Id = Id::TypeSetChar, .Name = "type-set-char", .Run = [](Session& s, int key) { TypeChar(s, CurrentSetChar(s, key)); }, .Changes = Change::Row, .Merges = Merge::Typing, .Keys = Numbered(key::F, 10, 1)},
+    {.Id = Id::ChooseCharSet, .Name = "char-set", .Run = [](Session& s, int set) { s.state.CharSet = set; }, .Keys = CharSetKeys()},
+    {.Id = Id::PreviousCharSet, .Name = "previous-char-set", .Run = [](Session& s, int) { s.state.CharSet = SteppedCharSet(s.state.CharSet, -1); }, .Keys = {{AltKey(',')}}},
+    {.Id = Id::NextCharSet, .Name = "next-char-set", .Run = [](Session& s, int) { s.state.CharSet = SteppedCharSet(s.state.CharSet, 1); }, .Keys = {{AltKey('.')}}},
+    {.Id = Id::AskCharSet, .Name = "ask-char-set", .Run = Plain<AskCharSet>, .Menu = {.HotKey = 'H'}},
+    {.Id = Id::DeleteChar, .Name = "delete", .Run = Plain<DeleteChar>, .Changes = Change::Row, .Merges = Merge::Delete, .Keys = {{key::Delete}}},
+    {.Id = Id::Backspace, .Name = "backspace", .Run = Plain<Backspace>, .Changes = Change::RowAndAbove, .Merges = Merge::Backspace, .Keys = {{Typed(chr::Backspace)}}},
+    {.Id = Id::Tab, .Name = "tab", .Run = Plain<TabKey>, .Keys = {{Typed(chr::Tab)}}},
+    {.Id = Id::Enter, .Name = "enter", .Run = Plain<EnterKey>, .Keys = {{Typed(chr::Enter)}}},
+    {.Id = Id::ToggleInsert, .Name = "toggle-insert", .Run = [](Session& s, int) { s.state.InsertMode = !s.state.InsertMode; }, .Keys = {{key::Insert}}},
+    {.Id = Id::InsertLine, .Name = "insert-line", .Run = Plain<InsertLine>, .Changes = Change::InsertRow, .Keys = {{key::AltDown}, {AltKey('I')}}, .Menu = {.HotKey = 'I', .Shows = 'I'}},
+    {.Id = Id::DeleteLine, .Name = "delete-line", .Run = Plain<DeleteLine>, .Changes = Change::DeleteRow, .Keys = {{key::AltUp}, {AltKey('Y')}}, .Menu = {.HotKey = 'D', .Shows = 'Y'}},
+    {.Id = Id::InsertColumn, .Name = "insert-column", .Run = Plain<InsertColumn>, .Changes = Change::InsertColumn, .Keys = {{key::AltRight}}, .Menu = {.HotKey = 'N', .Shows = '\x1A'}},  // right arrow
+    {.Id = Id::DeleteColumn, .Name = "delete-column", .Run = Plain<DeleteColumn>, .Changes = Change::DeleteColumn, .Keys = {{key::AltLeft}}, .Menu = {.HotKey = 'E', .Shows = '\x1B'}},  // left arrow
+    {.Id = Id::ClearImage, .Name = "clear", .Run = Plain<ConfirmClearImage>, .Changes = Change::Whole, .Keys = {{AltKey('C')}}, .Menu = {.HotKey = 'C', .Shows = 'C'}},
+    {.Id = Id::ImageSize, .Name = "image-size", .Run = Plain<ImageSizeCommand>, .Changes = Change::Whole, .Keys = {{AltKey('Z')}}, .Menu = {.HotKey = 'S', .Shows = 'Z'}},
+    {.Id = Id::NextForeground, .Name = "next-foreground", .Run = ChangeAttr<NextForeground>, .Keys = {{key::CtrlUp}}},
+    {.Id = Id::PreviousForeground, .Name = "previous-foreground", .Run = ChangeAttr<PreviousForeground>, .Keys = {{key::CtrlDown}}},
+    {.Id = Id::NextBackground, .Name = "next-background", .Run = ChangeBackground<NextBackground>, .Keys = {{key::CtrlRight}}},
+    {.Id = Id::PreviousBackground, .Name = "previous-background", .Run = ChangeBackground<PreviousBackground>, .Keys = {{key::CtrlLeft}}},
+    {.Id = Id::ChooseColour, .Name = "colour", .Run = [](Session& s, int) { s.state.CurrentAttr = ColorPicker(s, s.state.CurrentAttr, s.image.Ice()); }, .Keys = {{AltKey('A')}}, .Menu = {.HotKey = 'F', .Shows = 'A'}},
+    {.Id = Id::GrabColour, .Name = "grab-colour", .Run = Plain<GrabColor>, .Keys = {{AltKey('U')}}, .Menu = {.HotKey = 'U', .Shows = 'U'}},
+    {.Id = Id::ToggleLineDraw, .Name = "toggle-line-draw", .Run = [](Session& s, int) { s.state.LineDrawMode = !s.state.LineDrawMode; }, .Keys = {{AltKey('M')}}, .Menu = {.HotKey = 'L', .Shows = 'M'}},
+    {.Id = Id::ToggleColourDraw, .Name = "toggle-colour-draw", .Run = [](Session& s, int) { s.state.ColorDrawMode = !s.state.ColorDrawMode; }, .Keys = {{AltKey('-')}}, .Menu = {.HotKey = 'C', .Shows = '-'}},
+    {.Id = Id::ToggleIce, .Name = "toggle-ice", .Run = ToggleIce, .Changes = Change::Whole, .Menu = {.HotKey = 'I'}},
     // Argument 1: the mouse marked the block, which is the last block.
-    {Id::Block, "block", [](Session& s, int marked) { BlockCommand(s, marked != 0); }, Change::Whole},
-    {Id::ToggleHalfBlock, "toggle-half-block", Plain<ToggleHalfBlockMode>},
-    {Id::HalfUp, "half-up", Plain<HalfStepUp>},
-    {Id::HalfDown, "half-down", Plain<HalfStepDown>},
-    {Id::PaintHalf, "paint-half", Plain<PaintHalf>, Change::Row},
-    // The pen's first dot and the arrows that follow it are one stroke; lifting ends it.
-    {Id::PenDown, "pen-down", Plain<PutPenDown>, Change::Row, Merge::Draw},
-    {Id::PenUp, "pen-up", [](Session& s, int) { s.state.PenDown = false; }},
-    {Id::GrabHalfColour, "grab-half-colour", Plain<GrabHalfColour>},
-    {Id::Load, "load", Plain<LoadImage>, Change::Load},
-    {Id::View, "view", Plain<ViewFile>},
-    {Id::Save, "save", Plain<SaveWholeImage>},
-    {Id::ExportPng, "export-png", Plain<ExportPng>},
-    {Id::SaucePage, "sauce", Plain<SaucePage>, Change::Whole},
-    {Id::Quit, "quit", [](Session& s, int) { s.state.QuitRequested = true; }},
-    {Id::Menus, "menus", ChooseFromMenus},
-    {Id::Configure, "configure", Plain<ConfigMenu>},
-    {Id::McIListing, "mci-listing", TypeMciCode, Change::Row},
-    {Id::Shell, "shell", Plain<ShellToDos>},
-    {Id::Help, "help", Plain<HelpPages>},
-    {Id::Undo, "undo", Plain<UndoStep>},
-    {Id::Redo, "redo", Plain<RedoStep>},
-}};
-// clang-format on
-
-constexpr bool InIdOrder() {
-  for (size_t i = 0; i < kCommands.size(); ++i) {
-    if (static_cast<size_t>(kCommands[i].Id) != i) return false;
-  }
-  return true;
+    {.Id = Id::Block, .Name = "block", .Run = [](Session& s, int marked) { BlockCommand(s, marked != 0); }, .Changes = Change::Whole, .Keys = {{AltKey('B')}}, .Menu = {.HotKey = 'B', .Shows = 'B'}},
+    {.Id = Id::ToggleHalfBlock, .Name = "toggle-half-block", .Run = Plain<ToggleHalfBlockMode>, .Keys = {{AltKey('K')}}, .Menu = {.HotKey = 'H', .Shows = 'K'}},
+    {.Id = Id::HalfUp, .Name = "half-up", .Run = Plain<HalfStepUp>, .HalfBlockKeys = {{key::Up}}},
+    {.Id = Id::HalfDown, .Name = "half-down", .Run = Plain<HalfStepDown>, .HalfBlockKeys = {{key::Down}}},
+    {.Id = Id::PaintHalf, .Name = "paint-half", .Run = Plain<PaintHalf>, .Changes = Change::Row, .HalfBlockKeys = {{Typed(' ')}}},
+    // The pen's first dot and the arrows that follow it are one stroke; lifting ends it. Its
+    // key lifts the pen while it is down (key_bindings.h).
+    {.Id = Id::PenDown, .Name = "pen-down", .Run = Plain<PutPenDown>, .Changes = Change::Row, .Merges = Merge::Draw, .HalfBlockKeys = {{Typed(chr::Tab)}}},
+    {.Id = Id::PenUp, .Name = "pen-up", .Run = [](Session& s, int) { s.state.PenDown = false; }},
+    {.Id = Id::GrabHalfColour, .Name = "grab-half-colour", .Run = Plain<GrabHalfColour>, .HalfBlockKeys = {{AltKey('U')}}},
+    {.Id = Id::Load, .Name = "load", .Run = Plain<LoadImage>, .Changes = Change::Load, .Keys = {{AltKey('L')}}, .Menu = {.HotKey = 'L', .Shows = 'L'}},
+    {.Id = Id::View, .Name = "view", .Run = Plain<ViewFile>, .Keys = {{AltKey('V')}}, .Menu = {.HotKey = 'V', .Shows = 'V'}},
+    {.Id = Id::Save, .Name = "save", .Run = Plain<SaveWholeImage>, .Keys = {{AltKey('S')}}, .Menu = {.HotKey = 'S', .Shows = 'S'}},
+    {.Id = Id::ExportPng, .Name = "export-png", .Run = Plain<ExportPng>, .Menu = {.HotKey = 'E'}},
+    {.Id = Id::SaucePage, .Name = "sauce", .Run = Plain<SaucePage>, .Changes = Change::Whole, .Keys = {{AltKey('T')}}, .Menu = {.HotKey = 'T', .Shows = 'T'}},
+    {.Id = Id::Quit, .Name = "quit", .Run = [](Session& s, int) { s.state.QuitRequested = true; }, .Keys = {{AltKey('X')}}, .Menu = {.HotKey = 'Q', .Shows = 'X'}},
+    {.Id = Id::Menus, .Name = "menus", .Run = ChooseFromMenus, .Keys = {{Typed(chr::Esc)}}},
+    {.Id = Id::Configure, .Name = "configure", .Run = Plain<ConfigMenu>, .Keys = {{AltKey('F')}}, .Menu = {.HotKey = 'F', .Shows = 'F'}},
+    {.Id = Id::McIListing, .Name = "mci-listing", .Run = TypeMciCode, .Changes = Change::Row, .Keys = {{AltKey('Q')}}, .Menu = {.HotKey = 'M', .Shows = 'Q'}},
+    {.Id = Id::Shell, .Name = "shell", .Run = Plain<ShellToDos>, .Keys = {{AltKey('J')}}, .Menu = {.HotKey = 'J', .Shows = 'J'}},
+    {.Id = Id::Help, .Name = "help", .Run = Plain<HelpPages>, .Keys = {{AltKey('H')}}},
+    {.Id = Id::Undo, .Name = "undo", .Run = Plain<UndoStep>, .Keys = {{Typed(chr::CtrlZ)}}, .Menu = {.HotKey = 'U', .Shows = 'Z'}},
+    {.Id = Id::Redo, .Name = "redo", .Run = Plain<RedoStep>, .Keys = {{Typed(chr::CtrlY)}}, .Menu = {.HotKey = 'R', .Shows = 'Y'}},
+  }};
+  // clang-format on
+  return table;
 }
-static_assert(InIdOrder(), "the registry lists every command once, in id order");
 
 }  // namespace
 
-std::span<const Command> Commands() { return kCommands; }
+std::span<const Command> Commands() { return Table(); }
 
-const Command& CommandFor(CommandId id) { return kCommands[static_cast<size_t>(id)]; }
+const Command& CommandFor(CommandId id) { return Table()[static_cast<size_t>(id)]; }
 
 void Perform(Session& s, CommandId id, int argument) {
   PerformRecorded(s, CommandFor(id), argument);
+}
+
+void PerformRecorded(Session& s, const Command& command, int argument) {
+  RunRecorded(s, command.Changes, command.Merges, [&] { command.Run(s, argument); });
+}
+
+std::span<const Menu> AppMenus() {
+  static const std::vector<Menu> menus = [] {
+    std::vector<Menu> shown(MenuLayout().begin(), MenuLayout().end());
+    for (Menu& menu : shown) {
+      for (MenuEntry& entry : menu.Entries) {
+        entry.HotKey = CommandFor(entry.Command).Menu.HotKey;
+        entry.Shortcut = CommandFor(entry.Command).Menu.Shows;
+      }
+    }
+    return shown;
+  }();
+  return menus;
 }
 
 }  // namespace vantorel

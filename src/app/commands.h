@@ -1,67 +1,53 @@
 #pragma once
 #include <span>
+#include <vector>
 
+#include "app/undo_steps.h"
 #include "editor/session.h"
+#include "menus/command_id.h"
+#include "menus/menu.h"
+#include "platform/key_source.h"
 
 namespace vantorel {
 
-// Every command of the editor, named once. The key table (key_bindings.h) and the menu
-// table (menu_table.h) refer to commands by these ids.
-// clang-format off
-enum class CommandId {
-  None,
-  // cursor
-  CursorLeft, CursorRight, CursorUp, CursorDown, LineStart, LineEnd, PageUp, PageDown,
-  TextStart, TextEnd, ImageTop, ImageBottom,
-  // typing and editing
-  TypeChar, TypeSetChar, ChooseCharSet, PreviousCharSet, NextCharSet, AskCharSet, DeleteChar, Backspace, Tab, Enter, ToggleInsert,
-  InsertLine, DeleteLine, InsertColumn, DeleteColumn, ClearImage, ImageSize,
-  // colour
-  NextForeground, PreviousForeground, NextBackground, PreviousBackground, ChooseColour,
-  GrabColour,
-  // modes
-  ToggleLineDraw, ToggleColourDraw, ToggleIce, Block,
-  // the half-block brush
-  ToggleHalfBlock, HalfUp, HalfDown, PaintHalf, PenDown, PenUp, GrabHalfColour,
-  // files
-  Load, View, Save, ExportPng, SaucePage, Quit,
-  // the rest
-  Menus, Configure, McIListing, Shell, Help, Undo, Redo,
-  Count
-};
-// clang-format on
-
-// What a command may change of the image, recorded for undo before it runs.
-enum class Change {
-  None,
-  Row,          // the cursor's row
-  RowAndAbove,  // the cursor's row and the one above it (Backspace wraps)
-  InsertRow,
-  DeleteRow,
-  InsertColumn,
-  DeleteColumn,
-  Whole,  // anything, the size included
-  Load,   // the image is replaced: a new history
+// A key of a command and the argument it gives it (the number of a set; 0 where none is
+// needed). An extended key (character byte 0 or 0xE0) is matched by its scan code alone, so a
+// grey key and its keypad twin do the same; any other key by its character alone, so Ctrl-H
+// is Backspace as on the PC.
+struct BoundKey {
+  KeyCode Key;
+  int Argument = 0;
 };
 
-// Keys whose changes merge into one undo step while they follow each other (typing also
-// only on one row).
-enum class Merge { None, Typing, Backspace, Delete, Draw };
+// How a command's menu entry names it: the letter that chooses it in its open menu and the
+// character its entry shows after the separator (' ': no key to show).
+struct MenuKeys {
+  char HotKey = 0;
+  char Shows = ' ';
+};
 
 // A command: its id, a short name, what it does with the argument its key or menu entry
-// gives (the character to type, the number of a set; 0 where none is needed), and what it
-// may change for undo.
+// gives (the character to type, the number of a set; 0 where none is needed), what it may
+// change for undo, its keys in the editor and in half-block mode, and its menu letters.
 struct Command {
   CommandId Id;
   const char* Name;
   void (*Run)(Session& s, int argument);
   Change Changes = Change::None;
   Merge Merges = Merge::None;
+  std::vector<BoundKey> Keys = {};
+  std::vector<BoundKey> HalfBlockKeys = {};
+  MenuKeys Menu = {};
 };
 
 // The registry in id order.
 std::span<const Command> Commands();
 const Command& CommandFor(CommandId id);
+// Runs the command as one undo step (or part of its run's).
 void Perform(Session& s, CommandId id, int argument = 0);
+void PerformRecorded(Session& s, const Command& command, int argument);
+
+// The five menus of menu_table.h, each entry with the hot key and shown key of its command.
+std::span<const Menu> AppMenus();
 
 }  // namespace vantorel

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/arrow_step.h"
 #include "app/commands.h"
-#include "app/main_loop.h"
 #include "block/block_view.h"
+#include "editor/changes.h"
 #include "editor/view_position.h"
-#include "pc/key_codes.h"
 
 namespace vantorel {
 
@@ -20,7 +20,7 @@ bool Draws(const EditorState& e) { return e.LineDrawMode || e.ColorDrawMode || e
 // The cursor's place in half rows: row y's upper half is 2y - 2, its lower half 2y - 1.
 int HalfRow(const EditorState& e) { return 2 * e.CursorY - (e.CursorHalf == Half::Upper ? 2 : 1); }
 
-// Arrow steps, as the drawing modes take them, from the cursor to `to`: the longer way
+// Cursor steps, as the drawing modes take them, from the cursor to `to`: the longer way
 // first, so that the path runs near the straight line. Half-block mode counts rows in halves
 // and arrives on the half nearer the way it came.
 void StepTo(Session& s, ImagePlace to) {
@@ -33,13 +33,13 @@ void StepTo(Session& s, ImagePlace to) {
     const int dx = to.X - e.CursorX;
     const int dy = targetRow - (half ? HalfRow(e) : e.CursorY);
     if (dx == 0 && dy == 0) return;
-    KeyCode arrow;
+    Direction d;
     if (std::abs(dx) >= std::abs(dy))
-      arrow = dx > 0 ? key::Right : key::Left;
+      d = dx > 0 ? Direction::Right : Direction::Left;
     else
-      arrow = dy > 0 ? key::Down : key::Up;
+      d = dy > 0 ? Direction::Down : Direction::Up;
     const int x = e.CursorX, row = half ? HalfRow(e) : e.CursorY;
-    DispatchKey(s, arrow);
+    ArrowStep(s, d);
     if (e.CursorX == x && (half ? HalfRow(e) : e.CursorY) == row) return;  // at an edge
   }
 }
@@ -111,7 +111,7 @@ void EndMouseDrag(Session& s) {
   MouseDrag& drag = s.state.Drag;
   if (!drag.Held) return;
   if (drag.LiftPen) Perform(s, CommandId::PenUp);
-  if (drag.Moved) s.state.DrawnTop = 0;  // the highlight goes
+  if (drag.Moved) ViewPaintedOver(s);  // the highlight goes
   drag = MouseDrag{};
 }
 

@@ -6,9 +6,8 @@
 
 namespace vantorel {
 
-// One row of the main loop's key table. An extended key (character byte 0 or 0xE0) is
-// matched by its scan code alone, so a grey key and its keypad twin do the same; any
-// other key by its character alone, so Ctrl-H is Backspace as on the PC.
+// One row of the main loop's key table, gathered from the registry's rows (commands.h), which
+// also say how a key is matched.
 struct KeyBinding {
   KeyCode Key;
   CommandId Command;
@@ -18,10 +17,8 @@ struct KeyBinding {
 std::span<const KeyBinding> KeyBindings();
 // The binding of a key; a typed character without one types itself.
 KeyBinding BindingFor(KeyCode key);
-// The keys that the half-block brush gives another meaning while it is on; the pen key puts
-// the pen down, or lifts it when it is down.
-std::span<const KeyBinding> HalfBlockBindings();
-// The binding of a key in the half-block mode.
+// The binding of a key in the half-block mode: the brush's keys first, the pen key putting the
+// pen down or lifting it when it is down, then the other keys.
 KeyBinding HalfBlockBindingFor(KeyCode key, bool penDown);
 
 }  // namespace vantorel

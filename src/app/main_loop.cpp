@@ -2,16 +2,14 @@
 
 #include <array>
 
+#include "app/arrow_step.h"
 #include "app/commands.h"
 #include "app/editor_mouse.h"
 #include "app/key_bindings.h"
 #include "app/start_up.h"
-#include "app/undo_steps.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "editor/direction.h"
-#include "editor/half_block_brush.h"
-#include "editor/line_draw.h"
 #include "editor/status_line.h"
 #include "editor/view.h"
 #include "editor/window_layout.h"
@@ -69,30 +67,15 @@ void ShowImagePalette(Session& s) {
 
 }  // namespace
 
-// A mouse event goes to the editor's mouse handling. The line-draw step comes before the arrow's
-// cursor step, the colour-draw paint and the pen's paint after it. The half-block brush takes the
-// place of the other two modes.
+// A mouse event goes to the editor's mouse handling, an arrow to its cursor step, which draws
+// in the drawing modes.
 void DispatchKey(Session& s, KeyCode key) {
-  EditorState& e = s.state;
+  const EditorState& e = s.state;
   if (key == key::Mouse) return EditorMouse(s, s.console.Mouse());
-  const bool half = e.HalfBlockMode;
-  const KeyBinding binding = half ? HalfBlockBindingFor(key, e.PenDown) : BindingFor(key);
-  const bool draws = half ? e.PenDown : e.LineDrawMode || e.ColorDrawMode;
-  if (!IsArrow(key) || !draws) {
-    Perform(s, binding.Command, binding.Argument);
-    return;
-  }
-  PerformDrawStep(s, [&] {
-    if (!half && e.LineDrawMode) LineDrawStep(s, ScanOf(key));
-    Perform(s, binding.Command, binding.Argument);
-    if (half) {
-      PaintHalf(s);
-    } else if (e.ColorDrawMode) {
-      s.image.At(e.CursorX, e.CursorY).Attr = e.CurrentAttr;
-      e.Modified = true;
-      e.DrawnTop = 0;
-    }
-  });
+  if (IsArrow(key)) return ArrowStep(s, DirectionOfArrow(ScanOf(key)));
+  const KeyBinding binding =
+      e.HalfBlockMode ? HalfBlockBindingFor(key, e.PenDown) : BindingFor(key);
+  Perform(s, binding.Command, binding.Argument);
 }
 
 void ExitDialogue(Session& s) {

@@ -6,7 +6,7 @@
 namespace vantorel {
 
 // The five menus in bar order: Files, Options, Screen, Color, Help; each entry names its
-// command of the registry (commands.h).
-std::span<const Menu> AppMenus();
+// command. Its hot key and shown key come from the command's row (commands.h: AppMenus).
+std::span<const Menu> MenuLayout();
 
 }  // namespace vantorel

@@ -4,6 +4,7 @@
 
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/changes.h"
 #include "editor/view_position.h"
 
 namespace vantorel {
@@ -25,8 +26,14 @@ void Restore(Session& s, const std::optional<UndoPlace>& place, const char* noth
   e.LeftColumn = place->LeftColumn;
   MoveCursorAndView(s, place->X, place->Y, place->TopLine);
   e.CurrentFileName = place->FileName;
-  e.Modified = !s.undo.IsSaved(s.image);
-  e.DrawnTop = 0;
+  ImageBackInHistory(s, s.undo.IsSaved(s.image));
+}
+
+// The end of a step: the main loop hears what changed.
+void Report(Session& s, const std::optional<ImageChange>& change) {
+  if (!change) return;
+  if (change->Whole) return WholeImageChanged(s);
+  if (change->First <= change->Last) ImageRowsChanged(s, change->First, change->Last);
 }
 
 // What the command is about to change, recorded before it runs.
@@ -62,52 +69,60 @@ bool IsShift(Change change) {
 // again here, which leaves the image as the command left it.
 void EndWithoutMemory(Session& s, Change changes, bool recorded, bool continueRun) {
   try {
-    const bool kept =
-        changes != Change::None && !IsShift(changes) && s.undo.End(s.image, PlaceOf(s));
-    if (kept && recorded && !continueRun) {
+    std::optional<ImageChange> change;
+    if (changes != Change::None && !IsShift(changes)) change = s.undo.End(s.image, PlaceOf(s));
+    if (change && recorded && !continueRun) {
       Restore(s, s.undo.Undo(s.image), "");
       s.undo.DropRedo();  // the half-done change is no step to redo
+    } else {
+      Report(s, change);  // the run's step keeps what the command did
     }
   } catch (const std::bad_alloc&) {
   }
   s.undoRun = {};
-  s.state.DrawnTop = 0;
+  ViewPaintedOver(s);
   ClearPromptLine(s.console);
   WritePipe(s.console, "|12Not Enough Memory");
 }
 
 }  // namespace
 
-void PerformRecorded(Session& s, const Command& command, int argument) {
+void RunRecorded(Session& s, Change changes, Merge merges, const std::function<void()>& command) {
   EditorState& e = s.state;
   UndoHistory& history = s.undo;
   const int y = e.CursorY;
-  const UndoRun run{static_cast<int>(command.Merges), command.Merges == Merge::Typing ? y : 0};
-  const bool continueRun = run.Kind != 0 && run == s.undoRun;
+  const UndoRun run{merges, merges == Merge::Typing ? y : 0};
+  const bool continueRun = run.Kind != Merge::None && run == s.undoRun;
   const UndoPlace before = PlaceOf(s);
+  const unsigned cleanMarks = e.CleanMarks;
   bool recorded = false;
   try {
-    Record(s, command.Changes, before, continueRun);
+    Record(s, changes, before, continueRun);
     recorded = true;
-    command.Run(s, argument);
+    command();
   } catch (const std::bad_alloc&) {
-    return EndWithoutMemory(s, command.Changes, recorded, continueRun);
+    return EndWithoutMemory(s, changes, recorded, continueRun);
   }
-  if (command.Changes != Change::None) {
-    const bool kept = history.End(s.image, PlaceOf(s));
-    if (command.Changes == Change::Load && (kept || e.CurrentFileName != before.FileName))
-      history.Reset(s.image);
+  if (changes != Change::None) {
+    const std::optional<ImageChange> change = history.End(s.image, PlaceOf(s));
+    if (changes == Change::Load) {
+      if (change || e.CurrentFileName != before.FileName) history.Reset(s.image);
+    } else if (e.CleanMarks == cleanMarks) {
+      Report(s, change);
+    } else if (change) {
+      ViewPaintedOver(s);  // a new image (Clear): its changes are no unsaved ones
+    }
   }
   if (!e.Modified) history.MarkSaved(s.image);
   s.undoRun = run;
 }
 
 void PerformDrawStep(Session& s, const std::function<void()>& draw) {
-  const UndoRun run{static_cast<int>(Merge::Draw), 0};
+  const UndoRun run{Merge::Draw, 0};
   const int y = s.state.CursorY;
   s.undo.BeginRows(s.image, PlaceOf(s), y - 1, y + 1, run == s.undoRun);
   draw();
-  s.undo.End(s.image, PlaceOf(s));
+  Report(s, s.undo.End(s.image, PlaceOf(s)));
   s.undoRun = run;
 }
 

@@ -1,13 +1,26 @@
 #pragma once
 #include <functional>
 
-#include "app/commands.h"
+#include "editor/session.h"
 
 namespace vantorel {
 
-// Runs a command, recording what it changes of the image as an undo step (or as part of
-// the step of its run); afterwards the history's saved mark follows Modified.
-void PerformRecorded(Session& s, const Command& command, int argument);
+// What a command may change of the image, recorded for undo before it runs.
+enum class Change {
+  None,
+  Row,          // the cursor's row
+  RowAndAbove,  // the cursor's row and the one above it (Backspace wraps)
+  InsertRow,
+  DeleteRow,
+  InsertColumn,
+  DeleteColumn,
+  Whole,  // anything, the size included
+  Load,   // the image is replaced: a new history
+};
+
+// Runs `command`, recording what it changes of the image (`changes`) as an undo step, or as part
+// of the step of its run (`merges`); afterwards the history's saved mark follows Modified.
+void RunRecorded(Session& s, Change changes, Merge merges, const std::function<void()>& command);
 // An arrow key in line-drawing or colour-draw mode: `draw` changes cells around the cursor
 // and moves it; a run of them is one step.
 void PerformDrawStep(Session& s, const std::function<void()>& draw);

@@ -5,6 +5,7 @@
 #include "block/block_keys.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/changes.h"
 
 namespace vantorel {
 
@@ -82,7 +83,7 @@ PromptAfter FillBlock(Session& s, const BlockRect& block) {
       cell = fill->Apply(cell, s.state.CurrentAttr, fillChar);
     }
   }
-  s.state.Modified = true;
+  ImageRowsChanged(s, block.Y1, block.Y2);
   return PromptAfter::Clear;
 }
 

@@ -10,6 +10,7 @@
 #include "block/block_view.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/changes.h"
 #include "editor/view_position.h"
 #include "editor/view_size.h"
 #include "editor/window_layout.h"
@@ -49,7 +50,7 @@ PromptAfter BlockLoad(Session& s, const BlockRect& block, ImageBuffer& snapshot)
     WritePipeLn(con, "|14Not Enough Memory to Use 'Block-Load' Feature, Aborting.");
     return PromptAfter::Keep;
   }
-  std::optional<ChosenImage> chosen = AskAndReadImage(s, LoadMode::Load);
+  std::optional<ChosenImage> chosen = AskAndReadImage(s, LoadMode::BlockLoad);
   ClearPromptLine(con);
   if (!chosen) return PromptAfter::Keep;
 
@@ -74,7 +75,7 @@ PromptAfter BlockLoad(Session& s, const BlockRect& block, ImageBuffer& snapshot)
       const Cell* from = &snapshot.At(fromX, fromY + r);
       std::copy(from, from + width, &s.image.At(block.X1, block.Y1 + r));
     }
-    e.Modified = true;
+    ImageRowsChanged(s, block.Y1, block.Y1 + selected - 1);
   }
   e.LeftColumn = leftColumn;
   MoveCursorAndView(s, block.X1, block.Y1, topLine);

@@ -11,6 +11,7 @@
 #include "block/block_place.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/changes.h"
 #include "editor/cursor.h"
 #include "editor/view_position.h"
 #include "editor/window_layout.h"
@@ -147,7 +148,7 @@ std::optional<BlockRect> MarkBlock(Session& s, const ImageBuffer& snapshot) {
 
     if (key.Char == chr::Esc) {
       ClearPromptLine(con);
-      e.DrawnTop = 0;
+      ViewPaintedOver(s);
       return std::nullopt;
     }
     if (key.Char == 'L' && IsUsable(s.lastBlock, s.image)) {
@@ -210,7 +211,7 @@ void BlockCommand(Session& s, bool marked) {
   auto snapshot = std::make_unique<ImageBuffer>();
   BlockMode(s, *snapshot, marked);
   HideCursor(s.console);
-  s.state.DrawnTop = 0;
+  ViewPaintedOver(s);
 }
 
 }  // namespace vantorel

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "editor/changes.h"
+
 namespace vantorel {
 
 void BlankColumns(Session& s, int row, int from, int to) {
@@ -21,7 +23,7 @@ void ShiftCells(Session& s, int row, int from, int to, int count) {
 }
 
 void DeleteBlock(Session& s, const BlockRect& block) {
-  s.state.Modified = true;
+  ImageRowsChanged(s, block.Y1, block.Y2);
   const int width = block.X2 - block.X1 + 1;
   for (int y = block.Y1; y <= block.Y2; ++y) {
     if (block.X2 < s.image.Width())
@@ -31,7 +33,7 @@ void DeleteBlock(Session& s, const BlockRect& block) {
 }
 
 void EraseBlock(Session& s, const BlockRect& block) {
-  s.state.Modified = true;
+  ImageRowsChanged(s, block.Y1, block.Y2);
   BlankBlock(s, block);
 }
 

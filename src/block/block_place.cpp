@@ -8,6 +8,7 @@
 #include "block/block_view.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/changes.h"
 #include "editor/view_position.h"
 #include "editor/window_layout.h"
 
@@ -57,7 +58,7 @@ void PlaceBlock(Session& s, PlaceMode mode, const BlockRect& block, const ImageB
     } else {
       Stamp(s, block, snapshot);
       if (key.Char == chr::Enter) {
-        e.Modified = true;
+        WholeImageChanged(s);
         return;
       }
     }

@@ -26,8 +26,7 @@ constexpr std::array<bool, 256> kPlainText = [] {
 bool PlacedAsText(uint8_t byte) { return kPlainText[byte]; }
 
 void AnsiParameters::Close() {
-  if (digits_) values_[count_++] = current_;
-  digits_ = false;
+  if (digits_) Push();
 }
 
 uint8_t ApplyAnsiAttribute(uint8_t attr, int parameter) {
@@ -35,12 +34,17 @@ uint8_t ApplyAnsiAttribute(uint8_t attr, int parameter) {
   if (parameter == 0) return MakeAttr(7, 0);
   if (parameter == 1) return WithForeground(attr, fg | kBright);
   if (parameter == 5) return WithBlink(attr, true);
+  if (parameter == 25) return WithBlink(attr, false);
   // Reverse video: the bright bit is lost.
   if (parameter == 7) return MakeAttr(Background(attr), BaseColour(fg), Blink(attr));
   if (parameter >= 30 && parameter <= 37)
     return WithForeground(attr, (fg & kBright) | PcColourOfAnsi(parameter - 30));
   if (parameter >= 40 && parameter <= 47)
     return WithBackground(attr, PcColourOfAnsi(parameter - 40));
+  if (parameter >= 90 && parameter <= 97)
+    return WithForeground(attr, kBright | PcColourOfAnsi(parameter - 90));
+  if (parameter >= 100 && parameter <= 107)
+    return WithBlink(WithBackground(attr, PcColourOfAnsi(parameter - 100)), true);
   return attr;
 }
 
@@ -84,8 +88,12 @@ void AnsiDecoder::Feed(std::string_view bytes) {
 void AnsiDecoder::Finish() {
   state_ = State::Done;
   PutRowsInOrder();
-  if (image_.Ice()) return;  // bit 7 is a bright background
-  for (Cell& cell : image_.Cells()) cell.Attr = WithBlink(cell.Attr, false);
+  if (!image_.Sauce()) image_.SetIce(IceNow());
+}
+
+bool AnsiDecoder::IceNow() const {
+  if (image_.Sauce()) return image_.Ice();
+  return iceSwitch_.value_or(brightBackground_ || image_.Ice());
 }
 
 void AnsiDecoder::FeedGlyph(uint8_t ch) {
@@ -132,6 +140,7 @@ void AnsiDecoder::EndSequence(uint8_t final) {
   params_.Close();
   const bool colours = final == 'm' && !params_.Private();
   if (!colours) wrapped_ = false;
+  if (params_.Private() && (final == 'h' || final == 'l')) SwitchIce(final);
   if (!params_.Private())
     for (const Command& command : kCommands)
       if (command.final == final) (this->*command.run)();
@@ -171,6 +180,7 @@ size_t AnsiDecoder::PlaceRun(std::string_view bytes) {
   Cell* cells = RowToWrite(row_, col_ + static_cast<int>(n) - 1) + (col_ - 1);
   const uint8_t attr = attr_;  // a local: the cell stores may alias the members
   for (size_t i = 0; i < n; ++i) cells[i] = Cell{static_cast<uint8_t>(bytes[i]), attr};
+  if (AttrRounded()) rounded_ += static_cast<int>(n);
   ends_.TookChars();
   NoteRowEndSpace(n == 1 && bytes[0] == ' ', under);
   Placed();
@@ -207,6 +217,7 @@ void AnsiDecoder::Place(uint8_t ch) {
   } else if (col_ <= image_.Width()) {
     NoteRowEndSpace(ch == ' ', CellAt(col_, row_));
     RowToWrite(row_, col_)[col_ - 1] = Cell{ch, attr_};
+    if (AttrRounded()) ++rounded_;
     Placed();
   }
   wrapped_ = ++col_ > columns_;
@@ -311,10 +322,15 @@ void AnsiDecoder::CursorRight() { col_ = std::min(columns_, col_ + Count(0)); }
 
 void AnsiDecoder::CursorLeft() {
   const std::optional<RowEndSpace>& space = rowEndSpace_;
-  if (space && col_ == 2 && row_ == space->row && Count(0) == 1) {
+  // Right after the space; in rows 1 column wide the space wrapped too, and the step back
+  // ends where a terminal waiting in its last column would be: on the space.
+  const bool afterSpace = space && col_ == 2 && row_ == space->row;
+  const bool pastSpace = space && columns_ == 1 && col_ == 1 && row_ == space->row + 1;
+  if ((afterSpace || pastSpace) && Count(0) == 1) {
     if (space->row <= image_.Height()) RowToWrite(space->row, 1)[0] = space->under;
     used_ = space->used;
     lastPlaced_ = space->lastPlaced;
+    row_ = space->row;
   }
   col_ = std::max(1, col_ - Count(0));
 }
@@ -352,8 +368,70 @@ void AnsiDecoder::DeleteLines() {
 }
 
 void AnsiDecoder::SetAttributes() {
-  if (params_.Count() == 0) attr_ = ApplyAnsiAttribute(attr_, 0);
-  for (int i = 0; i < params_.Count(); ++i) attr_ = ApplyAnsiAttribute(attr_, params_[i]);
+  if (params_.Count() == 0) {
+    attr_ = ApplyAnsiAttribute(attr_, 0);
+    foregroundRounded_ = backgroundRounded_ = false;
+  }
+  for (int i = 0; i < params_.Count(); ++i) {
+    const int p = params_[i];
+    if (p == 38 || p == 48) {
+      i = SetExtendedColour(i);
+      continue;
+    }
+    attr_ = ApplyAnsiAttribute(attr_, p);
+    if (p == 0 || (p >= 30 && p <= 37) || (p >= 90 && p <= 97)) foregroundRounded_ = false;
+    if (p == 0 || (p >= 40 && p <= 47) || (p >= 100 && p <= 107)) backgroundRounded_ = false;
+    if (p >= 100 && p <= 107) brightBackground_ = true;
+  }
+}
+
+int AnsiDecoder::SetExtendedColour(int from) {
+  const bool background = params_[from] == 48;
+  // The numbers that belong to the code: those joined by ":" to it, else the ones the kind
+  // (5 or 2) asks for.
+  int last = from + 1;
+  if (params_.Joined(from + 1)) {
+    while (params_.Joined(last + 1)) ++last;
+  } else if (from + 1 < params_.Count()) {
+    last = from + 1 + (params_[from + 1] == 5 ? 1 : params_[from + 1] == 2 ? 3 : 0);
+  }
+  const int count = last - from;                            // the kind and its numbers
+  if (last >= params_.Count()) return params_.Count() - 1;  // a number is missing: ignored
+  const int kind = params_[from + 1];
+  if (kind == 5 && count == 2) {
+    const int n = params_[last];
+    if (n > 255) return last;
+    if (n < 16) {
+      SetColour(background, PcColourOfAnsi(n & 7) | (n & kBright), false);
+    } else {
+      const int pc = NearestPcColour(Xterm256Rgb(n), background && !IceNow() ? 8 : 16);
+      SetColour(background, pc, kVgaPalette[static_cast<size_t>(pc)] != Xterm256Rgb(n));
+    }
+  } else if (kind == 2 && (count == 4 || count == 5)) {
+    // 38:2:R:G:B, or 38:2:space:R:G:B with the colour space's number before them.
+    const auto level = [&](int i) { return static_cast<uint32_t>(std::min(params_[i], 255)); };
+    const uint32_t rgb = level(last - 2) << 16 | level(last - 1) << 8 | level(last);
+    const int pc = NearestPcColour(rgb, background && !IceNow() ? 8 : 16);
+    SetColour(background, pc, kVgaPalette[static_cast<size_t>(pc)] != rgb);
+  }
+  return last;
+}
+
+void AnsiDecoder::SetColour(bool background, int pcColour, bool rounded) {
+  if (!background) {
+    attr_ = WithForeground(attr_, pcColour);
+    foregroundRounded_ = rounded;
+    return;
+  }
+  const bool bright = IsBright(pcColour);
+  attr_ = WithBlink(WithBackground(attr_, BaseColour(pcColour)), bright);
+  brightBackground_ = brightBackground_ || bright;
+  backgroundRounded_ = rounded;
+}
+
+void AnsiDecoder::SwitchIce(uint8_t final) {
+  for (int i = 0; i < params_.Count(); ++i)
+    if (params_[i] == 33) iceSwitch_ = final == 'h';
 }
 
 void AnsiDecoder::SaveCursor() {

@@ -17,23 +17,26 @@ namespace vantorel {
 // line ends.
 bool PlacedAsText(uint8_t byte);
 
-// The attribute after one parameter of a set-attributes sequence (ESC [ ... m).
+// The attribute after one parameter of a set-attributes sequence (ESC [ ... m). SGR 5 and
+// the bright backgrounds 100..107 set bit 7 (blink, or a bright background in iCE mode),
+// SGR 25 clears it; 90..97 are the bright foregrounds.
 uint8_t ApplyAnsiAttribute(uint8_t attr, int parameter);
 
-// The parameters of a control sequence: numbers separated by ";" (an empty one is 0, a
-// trailing ";" adds none), at most 255 characters of them (further ones are dropped), each
-// clamped to 32767. A private marker ("?", "<", "=", ">") makes the whole sequence one to
-// ignore, as terminals do with private modes.
+// The parameters of a control sequence: numbers separated by ";" or ":" (an empty one is 0,
+// a trailing separator adds none), at most 255 characters of them (further ones are
+// dropped), each clamped to 32767. A ":" joins a number to the one before it, as in the
+// colour codes 38:2:R:G:B. A private marker ("?", "<", "=", ">") makes the sequence a
+// private one, which the decoder reads only for the iCE switch (ESC[?33h and ESC[?33l).
 class AnsiParameters {
  public:
   static constexpr int kMaxChars = 255;
   static constexpr int kMaxValue = 32767;
 
-  // Digits, ";" and the private markers: the bytes 0x30..0x3F but ":".
-  static bool IsParameterByte(uint8_t byte) { return (byte & 0xF0) == 0x30 && byte != ':'; }
+  // Digits, ";", ":" and the private markers: the bytes 0x30..0x3F.
+  static bool IsParameterByte(uint8_t byte) { return (byte & 0xF0) == 0x30; }
   void Clear() {
     count_ = chars_ = current_ = 0;
-    digits_ = private_ = false;
+    digits_ = private_ = joined_ = false;
   }
   // Takes a byte for which IsParameterByte holds.
   void Take(uint8_t byte) {
@@ -41,10 +44,9 @@ class AnsiParameters {
       private_ = true;
     } else if (chars_ < kMaxChars) {
       ++chars_;
-      if (byte == ';') {
-        values_[count_++] = current_;
-        current_ = 0;
-        digits_ = false;
+      if (byte == ';' || byte == ':') {
+        Push();
+        joined_ = byte == ':';
       } else {
         current_ = std::min(current_ * 10 + (byte - '0'), kMaxValue);
         digits_ = true;
@@ -55,23 +57,37 @@ class AnsiParameters {
   void Close();
   int Count() const { return count_; }
   int operator[](int i) const { return i < count_ ? values_[i] : 0; }
+  // Whether parameter i came after a ":".
+  bool Joined(int i) const { return i < count_ && joinedToPrevious_[i]; }
   bool Private() const { return private_; }
 
  private:
+  void Push() {
+    joinedToPrevious_[count_] = joined_;
+    values_[count_++] = current_;
+    current_ = 0;
+    digits_ = false;
+  }
+
   std::array<int, kMaxChars> values_{};
+  std::array<bool, kMaxChars> joinedToPrevious_{};
   int count_ = 0;
   int current_ = 0;  // the number being read
   int chars_ = 0;
   bool digits_ = false;
   bool private_ = false;
+  bool joined_ = false;  // the number being read follows a ":"
 };
 
 // ANSI text, shown as a terminal would show it. The cursor commands refer to a 25-row window
 // that ends at `Bottom`, the highest row reached so far. Rows are `columns` wide (the image's
 // width when 0; characters beyond the image's width are dropped). Reading stops only when a
 // character is to be placed below the image's last row. A push parser: Feed the bytes in any
-// pieces, then Finish, which clears the blink bit of every cell unless the image is in iCE
-// mode. The image must hold blank cells of defaultAttr when decoding begins. Clears and line
+// pieces, then Finish. Colours of the 256-colour and 24-bit codes are rounded to the nearest
+// of the 16 (backgrounds of 8, or of 16 in iCE mode). An image without a SAUCE record takes
+// its iCE mode from the file's last ESC[?33h or ESC[?33l, else turns it on when the file asks
+// for a bright background, else keeps the mode it had. The image must hold blank cells of
+// defaultAttr when decoding begins. Clears and line
 // moves only reorder rows, and Finish puts them in order: any input decodes in time
 // proportional to its length.
 class AnsiDecoder {
@@ -87,7 +103,7 @@ class AnsiDecoder {
   bool Done() const { return state_ == State::Done; }
   // The last row a character was placed in or inserted lines pushed content to, and whether
   // a character fell below the image.
-  DecodedRows Rows() const { return {std::max(lastPlaced_, used_), cut_}; }
+  DecodedRows Rows() const { return {std::max(lastPlaced_, used_), cut_, rounded_}; }
 
  private:
   enum class State { Text, Escape, Sequence, Done };
@@ -128,6 +144,13 @@ class AnsiDecoder {
   void InsertLines();
   void DeleteLines();
   void SetAttributes();
+  // The colour code of parameters from..: 38 or 48 followed by 5;N or 2;R;G;B (or their
+  // ":" forms); returns the index of its last parameter.
+  int SetExtendedColour(int from);
+  void SetColour(bool background, int pcColour, bool rounded);
+  void SwitchIce(uint8_t final);
+  bool AttrRounded() const { return foregroundRounded_ || backgroundRounded_; }
+  bool IceNow() const;
   void SaveCursor();
   void RestoreCursor();
 
@@ -154,6 +177,11 @@ class AnsiDecoder {
   std::optional<RowEndSpace> rowEndSpace_;
   bool wrapped_ = false;  // the last character placed wrapped; colour changes since
   uint8_t attr_;
+  // attr_'s colours were rounded from a 256-colour or 24-bit code.
+  bool foregroundRounded_ = false, backgroundRounded_ = false;
+  int rounded_ = 0;                // characters placed in such a colour
+  std::optional<bool> iceSwitch_;  // the last ESC[?33h (on) or ESC[?33l (off)
+  bool brightBackground_ = false;  // a bright background was asked for
   AnsiParameters params_;
   RowOrder order_;
   std::vector<int> written_;  // for each stored row, the last column that may not be blank

@@ -25,21 +25,36 @@ int DefaultRowWidth(std::string_view bytes) {
 DecodedImage DecodeImage(std::string_view bytes, std::string_view name,
                          const DecodeOptions& options) {
   const FormatInfo& info = InfoOf(FormatToRead(name, bytes));
-  std::optional<SauceRecord> record = ReadSauce(bytes);
-  int columns = std::max(DeclaredWidth(record), kNewImageCols);
+  const std::optional<SauceRecord> record = ReadSauce(bytes);
+  int columns = DeclaredWidth(record) > 0 ? DeclaredWidth(record) : kNewImageCols;
   if (info.AsksRowWidth)
     columns = options.BinaryWidth > 0 ? options.BinaryWidth : DefaultRowWidth(bytes);
-  const int width = std::clamp(columns, kNewImageCols, kMaxImageCols);
+  if (info.WidthFromLines) columns = std::max(columns, kNewImageCols);
   const Cell blank{' ', options.BlankAttr};
-  ImageBuffer image(width, kMaxImageRows, blank);
-  image.SetIce((record && SauceIce(*record)) || options.Ice);
-  image.SetSauce(std::move(record));
-  const DecodedRows rows = info.Decode(image, bytes, options.BlankAttr, columns);
-  if (!rows.failure.empty()) return {std::nullopt, rows.failure};
-  if (rows.sized)
-    return {LoadedImage{std::move(image), rows.cut, rows.columnsCut, rows.unknownGlyphs}, {}};
-  image.Resize(width, std::max(rows.last, kNewImageRows), blank);
-  return {LoadedImage{std::move(image), rows.cut, columns > kMaxImageCols, rows.unknownGlyphs}, {}};
+  const auto decode = [&](int width) {
+    LoadedImage loaded{ImageBuffer(width, kMaxImageRows, blank)};
+    loaded.image.SetIce((record && SauceIce(*record)) || options.Ice);
+    loaded.image.SetSauce(record);
+    loaded.rows = info.Decode(loaded.image, bytes, options.BlankAttr, columns);
+    return loaded;
+  };
+  LoadedImage loaded = decode(std::min(columns, kMaxImageCols));
+  if (!loaded.rows.failure.empty()) return {std::nullopt, loaded.rows.failure};
+  if (loaded.rows.sized) {
+    loaded.rowsCut = loaded.rows.cut;
+    loaded.columnsCut = loaded.rows.columnsCut;
+    return {std::move(loaded), {}};
+  }
+  // A text file is as wide as its longest line: decoded again when a line was longer.
+  if (info.WidthFromLines && loaded.rows.widest > columns) {
+    columns = loaded.rows.widest;
+    loaded = decode(std::min(columns, kMaxImageCols));
+  }
+  const int width = loaded.image.Width();
+  loaded.image.Resize(width, std::max(loaded.rows.last, kNewImageRows), blank);
+  loaded.rowsCut = loaded.rows.cut;
+  loaded.columnsCut = std::max(columns, loaded.rows.widest) > kMaxImageCols;
+  return {std::move(loaded), {}};
 }
 
 }  // namespace vantorel

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "codecs/decoded_rows.h"
 #include "image/image_buffer.h"
 
 namespace vantorel {
@@ -10,9 +11,9 @@ namespace vantorel {
 // What a file holds, and what of it an image could not.
 struct LoadedImage {
   ImageBuffer image;
+  DecodedRows rows = {};    // what the decoder found
   bool rowsCut = false;     // the file went on below row 10,000
-  bool columnsCut = false;  // its rows are wider than 160 columns
-  int unknownGlyphs = 0;    // characters outside code page 437, read as "?"
+  bool columnsCut = false;  // its rows are wider than 1,000 columns
 };
 
 // A file's image, or why the file could not be read.
@@ -34,12 +35,13 @@ int DefaultRowWidth(std::string_view bytes);
 
 // The image in the file `name` holding `bytes`, decoded by the decoder of the format it is
 // read as (codecs/formats.h) over blank cells of the options' attribute. It is as wide as the
-// file's rows, 80 unless the file's SAUCE record declares more, at most 160 (a Binary file's
-// rows are the options' BinaryWidth wide, else DefaultRowWidth), and as tall as the last row
-// that received content, at least 200 and at most 10,000. It keeps the file's SAUCE record,
-// and is in iCE mode when the record's flag or the options say so (an ANSI file's blink is
-// then kept as bright backgrounds). An XBin file gives the image its own width, height, iCE
-// mode, palette and font, and fails when its header does not fit its data.
+// file's rows, at most 1,000 columns: the width its SAUCE record declares, else 80 (a Binary
+// file's rows are the options' BinaryWidth wide, else DefaultRowWidth; a text file is as wide
+// as its longest line when that is longer), and as tall as the last row that received
+// content, at least 200 and at most 10,000. It keeps the file's SAUCE record, and is in iCE
+// mode when the record's flag or the options say so (an ANSI file without a record may also
+// say so itself). An XBin file gives the image its own width, height, iCE mode, palette and
+// font, and fails when its header does not fit its data.
 DecodedImage DecodeImage(std::string_view bytes, std::string_view name,
                          const DecodeOptions& options);
 

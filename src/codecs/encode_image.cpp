@@ -1,7 +1,9 @@
 #include "codecs/encode_image.h"
 
 #include "codecs/formats.h"
+#include "codecs/sauce.h"
 #include "codecs/saved_sauce.h"
+#include "text/strings.h"
 
 namespace vantorel {
 
@@ -12,14 +14,37 @@ int LastFilledRow(const ImageBuffer& image, int x1, int y1, int x2, int y2) {
   return 0;
 }
 
+int FileWidth(const EncodeRequest& r) {
+  const int width = r.X2 - r.X1 + 1;
+  const bool halved = InfoOf(r.Format).SauceDataType == kSauceBinaryText;
+  return halved && r.WidthDeclared && width % 2 != 0 ? width + 1 : width;
+}
+
+std::string WidthRefusal(const EncodeRequest& r) {
+  const FormatInfo& info = InfoOf(r.Format);
+  if (info.MaxWidth == 0 || FileWidth(r) <= info.MaxWidth) return "";
+  return std::string(info.Name) + " holds widths up to " + IntToStr(info.MaxWidth) +
+         ": save as ANSI.";
+}
+
+bool WritesSauce(const ImageBuffer& image, FileFormat format) {
+  return image.Sauce() || (image.Ice() && !InfoOf(format).HeaderHoldsSize) ||
+         (InfoOf(format).DeclaresWidth && image.Width() != kNewImageCols);
+}
+
 EncodedFile EncodeImage(const ImageBuffer& image, const EncodeRequest& request) {
   return InfoOf(request.Format).Encode(image, request);
 }
 
 std::string SauceForSave(const ImageBuffer& image, const EncodeRequest& r, size_t dataSize) {
-  if (!image.Sauce() && !image.Ice()) return "";
-  const SavedFile file{r.Format, dataSize, r.X2 - r.X1 + 1, r.LastRow - r.Y1 + 1, image.Ice()};
+  if (!WritesSauce(image, r.Format)) return "";
+  const SavedFile file{r.Format, dataSize, FileWidth(r), r.LastRow - r.Y1 + 1, image.Ice()};
   return SauceBytes(SavedSauce(image.Sauce().value_or(SauceRecord{}), file, TodaysSauceDate()));
+}
+
+int CountUnsaveableCells(const ImageBuffer& image, const EncodeRequest& request) {
+  const auto count = InfoOf(request.Format).CountUnsaveable;
+  return count ? count(image, request) : 0;
 }
 
 int LostBrightBackgrounds(const ImageBuffer& image, const EncodeRequest& r) {
@@ -38,7 +63,8 @@ bool LosesPaletteOrFont(const ImageBuffer& image, FileFormat format) {
 EncodeRequest WholeImageRequest(const ImageBuffer& image, FileFormat format) {
   return {.Format = format,
           .X2 = image.Width(),
-          .LastRow = LastFilledRow(image, 1, 1, image.Width(), image.Height())};
+          .LastRow = LastFilledRow(image, 1, 1, image.Width(), image.Height()),
+          .WidthDeclared = WritesSauce(image, format)};
 }
 
 std::string WholeImageBytes(const ImageBuffer& image, const EncodeRequest& request) {

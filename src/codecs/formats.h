@@ -50,8 +50,12 @@ struct FormatInfo {
   bool KeepsColour;
   bool KeepsBrightBackgrounds;  // in an iCE image
   bool KeepsBlink;
-  bool KeepsPaletteAndFont;           // an image's own palette and font (XBin)
-  bool AsksColourDepth;               // saving asks for 16 colours or 24-bit ones
+  bool DeclaresWidth;        // a width other than 80 is saved with a SAUCE record that says it
+  bool WidthFromLines;       // loaded as wide as its longest line when that is over 80
+  int MaxWidth;              // the widest rows it holds; 0: any
+  bool KeepsPaletteAndFont;  // an image's own palette and font (XBin)
+  bool AsksColourDepth;      // saving asks for 16 colours or 24-bit ones
+  bool HeaderHoldsSize;      // its header says the width, height and iCE mode: no record for them
   UnsaveableCounter CountUnsaveable;  // the cells it cannot hold; nullptr: it holds every cell
 };
 
@@ -77,8 +81,12 @@ inline constexpr std::array<FormatInfo, 6> kFormats = {{
      .KeepsColour = true,
      .KeepsBrightBackgrounds = false,
      .KeepsBlink = false,
+     .DeclaresWidth = false,
+     .WidthFromLines = true,
+     .MaxWidth = 0,
      .KeepsPaletteAndFont = false,
      .AsksColourDepth = false,
+     .HeaderHoldsSize = false,
      .CountUnsaveable = UnsaveableInPipeText},
     {.Format = FileFormat::Ansi,
      .Letter = 'A',
@@ -99,8 +107,12 @@ inline constexpr std::array<FormatInfo, 6> kFormats = {{
      .KeepsColour = true,
      .KeepsBrightBackgrounds = true,
      .KeepsBlink = true,
+     .DeclaresWidth = true,
+     .WidthFromLines = false,
+     .MaxWidth = 0,
      .KeepsPaletteAndFont = false,
      .AsksColourDepth = false,
+     .HeaderHoldsSize = false,
      .CountUnsaveable = UnsaveableInAnsi},
     {.Format = FileFormat::Binary,
      .Letter = 'B',
@@ -122,8 +134,12 @@ inline constexpr std::array<FormatInfo, 6> kFormats = {{
      .KeepsColour = true,
      .KeepsBrightBackgrounds = true,
      .KeepsBlink = true,
+     .DeclaresWidth = true,
+     .WidthFromLines = false,
+     .MaxWidth = 510,
      .KeepsPaletteAndFont = false,
      .AsksColourDepth = false,
+     .HeaderHoldsSize = false,
      .CountUnsaveable = nullptr},
     {.Format = FileFormat::Ascii,
      .Letter = 'C',
@@ -145,8 +161,12 @@ inline constexpr std::array<FormatInfo, 6> kFormats = {{
      .KeepsColour = false,
      .KeepsBrightBackgrounds = false,
      .KeepsBlink = false,
+     .DeclaresWidth = false,
+     .WidthFromLines = true,
+     .MaxWidth = 0,
      .KeepsPaletteAndFont = false,
      .AsksColourDepth = false,
+     .HeaderHoldsSize = false,
      .CountUnsaveable = UnsaveableInPipeText},
     {.Format = FileFormat::XBin,
      .Letter = 'X',
@@ -168,8 +188,12 @@ inline constexpr std::array<FormatInfo, 6> kFormats = {{
      .KeepsColour = true,
      .KeepsBrightBackgrounds = true,
      .KeepsBlink = true,
+     .DeclaresWidth = false,  // the header holds it
+     .WidthFromLines = false,
+     .MaxWidth = 65535,
      .KeepsPaletteAndFont = true,
      .AsksColourDepth = false,
+     .HeaderHoldsSize = true,
      .CountUnsaveable = nullptr},
     {.Format = FileFormat::Utf8Ansi,
      .Letter = 'U',
@@ -191,8 +215,12 @@ inline constexpr std::array<FormatInfo, 6> kFormats = {{
      .KeepsColour = true,
      .KeepsBrightBackgrounds = true,
      .KeepsBlink = true,
+     .DeclaresWidth = true,
+     .WidthFromLines = false,
+     .MaxWidth = 0,
      .KeepsPaletteAndFont = false,
      .AsksColourDepth = true,
+     .HeaderHoldsSize = false,
      .CountUnsaveable = nullptr},
 }};
 static_assert([] {

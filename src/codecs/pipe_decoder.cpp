@@ -94,8 +94,8 @@ void PipeDecoder::DecodeLine() {
 }
 
 void PipeDecoder::Put(uint8_t ch) {
-  if (col_ > image_.Width()) return;
-  image_.At(col_, row_) = Cell{ch, attr_};
+  if (col_ <= image_.Width()) image_.At(col_, row_) = Cell{ch, attr_};
+  widest_ = std::max(widest_, col_);
   ++col_;
 }
 

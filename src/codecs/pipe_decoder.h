@@ -19,7 +19,8 @@ inline constexpr uint8_t kCaretColors[10] = {0x0F, 0x07, 0x0D, 0x0B, 0x09,
 size_t PipeCodeLength(std::string_view line, size_t i, bool screenStart);
 
 // Pipe text (|NN and ^N colour codes, a leading %CL) and plain ASCII text, line k of the
-// file into image row k; characters beyond the image's width are dropped. A push parser:
+// file into image row k; characters beyond the image's width are dropped, and counted in
+// the widest row. A push parser:
 // Feed the bytes in any pieces, then Finish.
 class PipeDecoder {
  public:
@@ -28,7 +29,7 @@ class PipeDecoder {
   void Finish();
   bool Done() const { return row_ > image_.Height() || ends_.Ended(); }
   // The last line read, and whether the text went on below the image's last row.
-  DecodedRows Rows() const { return {row_ - 1, cut_}; }
+  DecodedRows Rows() const { return {row_ - 1, cut_, 0, widest_}; }
 
  private:
   void DecodeLine();
@@ -43,6 +44,7 @@ class PipeDecoder {
   size_t maxLine_;
   int row_ = 1;
   int col_ = 1;
+  int widest_ = 0;
   uint8_t attr_;
   bool cut_ = false;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "codecs/codec.h"
+
 namespace vantorel {
 
 namespace {
@@ -13,7 +15,7 @@ constexpr std::string_view kCommentMark = "COMNT";
 constexpr size_t kCommentLineSize = 64;
 constexpr size_t kCommentCountOffset = 104;
 constexpr uint8_t kRipScript = 3;
-constexpr int kMaxDeclaredWidth = 2 * 255;
+constexpr int kMaxDeclaredWidth = kMaxFileWidth;
 
 // Where the text fields lie in the record.
 struct TextField {
@@ -63,8 +65,11 @@ uint8_t Byte(std::string_view record, size_t offset) {
   return static_cast<uint8_t>(record[offset]);
 }
 
-// `text` cut or padded with `pad` to `size` bytes.
-std::string Padded(std::string_view text, size_t size, char pad = ' ') {
+// `text` cut or padded with `pad` to `size` bytes; the bytes the field was read as
+// (`read`, of i in `asRead`) when they say the same.
+std::string Padded(std::string_view text, size_t size, char pad,
+                   const std::vector<std::string>& asRead, size_t i) {
+  if (i < asRead.size() && asRead[i].size() == size && Trimmed(asRead[i]) == text) return asRead[i];
   std::string field(text.substr(0, size));
   field.resize(size, pad);
   return field;
@@ -86,8 +91,10 @@ std::optional<SauceRecord> ReadSauce(std::string_view fileBytes) {
   const size_t at = fileBytes.size() - kRecordSize;
   const std::string_view r = fileBytes.substr(at);
   SauceRecord record;
-  for (const TextField& text : kTextFields)
-    record.*text.field = Trimmed(r.substr(text.offset, text.size));
+  for (const TextField& text : kTextFields) {
+    record.AsRead.Fields.emplace_back(r.substr(text.offset, text.size));
+    record.*text.field = Trimmed(record.AsRead.Fields.back());
+  }
   record.FileSize = LittleEndian(r, 90, 4);
   record.DataType = Byte(r, 94);
   record.FileType = Byte(r, 95);
@@ -98,8 +105,10 @@ std::optional<SauceRecord> ReadSauce(std::string_view fileBytes) {
   record.Comments = Byte(r, kCommentCountOffset);
   record.TFlags = Byte(r, 105);
   const size_t block = CommentBlockStart(fileBytes, at);
-  for (size_t line = block + kCommentMark.size(); line < at; line += kCommentLineSize)
-    record.CommentLines.push_back(Trimmed(fileBytes.substr(line, kCommentLineSize)));
+  for (size_t line = block + kCommentMark.size(); line < at; line += kCommentLineSize) {
+    record.AsRead.Comments.emplace_back(fileBytes.substr(line, kCommentLineSize));
+    record.CommentLines.push_back(Trimmed(record.AsRead.Comments.back()));
+  }
   return record;
 }
 
@@ -118,12 +127,16 @@ std::string SauceBytes(const SauceRecord& record) {
   std::string out = "\x1a";
   if (comments > 0) {
     out += kCommentMark;
-    for (size_t i = 0; i < comments; ++i) out += Padded(record.CommentLines[i], kCommentLineSize);
+    for (size_t i = 0; i < comments; ++i)
+      out += Padded(record.CommentLines[i], kCommentLineSize, ' ', record.AsRead.Comments, i);
   }
   std::string r(kRecordSize, '\0');
   r.replace(0, kRecordMark.size(), kRecordMark);
-  for (const TextField& text : kTextFields)
-    r.replace(text.offset, text.size, Padded(record.*text.field, text.size, text.pad));
+  for (size_t i = 0; i < kTextFields.size(); ++i) {
+    const TextField& text = kTextFields[i];
+    r.replace(text.offset, text.size,
+              Padded(record.*text.field, text.size, text.pad, record.AsRead.Fields, i));
+  }
   PutLittleEndian(r, 90, record.FileSize, 4);
   PutLittleEndian(r, 94, record.DataType, 1);
   PutLittleEndian(r, 95, record.FileType, 1);

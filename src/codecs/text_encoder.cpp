@@ -29,6 +29,12 @@ void AppendPipeForeground(std::string& out, int fg) {
 // The digit of a PC colour in an ANSI colour code, its bright bit left out.
 char AnsiDigit(int pcColour) { return static_cast<char>('0' + AnsiColourOf(BaseColour(pcColour))); }
 
+// The cell as a text file holds it: character 0, which terminals drop, is the space it shows.
+Cell AsText(Cell cell) {
+  if (cell.Char == 0) cell.Char = ' ';
+  return cell;
+}
+
 // ESC "[", the number and the command letter: a cursor movement.
 void AppendCursorMove(std::string& out, int count, char command) {
   out += kCsi;
@@ -68,7 +74,7 @@ std::string TextEncoder::Start(const ImageBuffer& image, const EncodeRequest& re
   request_ = request;
   cursorPlaced_ = false;
   trackedBlink_ = false;
-  const Cell first = image.At(request.X1, request.Y1);
+  const Cell first = AsText(image.At(request.X1, request.Y1));
   trackedBg_ = Background(first.Attr);
   trackedFg_ = first.Char == ' ' ? 7 : Foreground(first.Attr);
 
@@ -90,13 +96,13 @@ std::string TextEncoder::EncodeRow(int y) {
   const Cell* row = image_->Row(y);
   int lastCol = 0;
   for (int x = request_.X2; x >= request_.X1 && lastCol == 0; --x)
-    if (!IsBlankCell(row[x - 1])) lastCol = x;
+    if (!IsBlankCell(AsText(row[x - 1]))) lastCol = x;
 
   std::string out;
   out.reserve(1024);
   cellOffsets_.clear();
   for (int x = request_.X1; x <= lastCol; ++x) {
-    const Cell& cell = row[x - 1];
+    const Cell cell = AsText(row[x - 1]);
     if (request_.Format != kAscii) {
       if (x == request_.X1 && y != request_.Y1 && trackedBg_ != 0) RowStartStep(out, cell);
       ColorStep(out, x, cell);
@@ -172,7 +178,8 @@ void TextEncoder::ColorStep(std::string& out, int x, const Cell& cell) {
 
 bool TextEncoder::ReachesReadersEdge(int lastCol) const {
   const int fileWidth = request_.X2 - request_.X1 + 1;
-  return lastCol - request_.X1 + 1 == std::max(kReaderCols, fileWidth);
+  const int readerWidth = request_.WidthDeclared ? fileWidth : std::max(kReaderCols, fileWidth);
+  return lastCol - request_.X1 + 1 == readerWidth;
 }
 
 void TextEncoder::AnsiLineBreak(std::string& out, int y, int lastCol, bool wrapped) {

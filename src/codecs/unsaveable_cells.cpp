@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "codecs/ansi_decoder.h"
-#include "codecs/formats.h"
 #include "codecs/pipe_decoder.h"
 #include "codecs/text_encoder.h"
 #include "codecs/text_lines.h"
@@ -45,11 +44,6 @@ int CodeStarts(std::string_view line, const std::vector<size_t>& cells, size_t s
 }
 
 }  // namespace
-
-int CountUnsaveableCells(const ImageBuffer& image, const EncodeRequest& request) {
-  const auto count = InfoOf(request.Format).CountUnsaveable;
-  return count ? count(image, request) : 0;
-}
 
 int UnsaveableInAnsi(const ImageBuffer& image, const EncodeRequest& request) {
   return NotReadAsCharacters(image, request, PlacedAsText);

@@ -11,6 +11,7 @@
 #include "console/prompts.h"
 #include "console/read_choice.h"
 #include "console/version.h"
+#include "editor/changes.h"
 #include "editor/color_picker.h"
 #include "editor/window_layout.h"
 #include "pc/key_codes.h"
@@ -115,7 +116,7 @@ void ConfigMenu(Session& s) {
   }
   SaveConfig(s);
   con.ClrScr();
-  s.state.DrawnTop = 0;
+  ViewPaintedOver(s);
 }
 
 }  // namespace vantorel

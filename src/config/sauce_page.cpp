@@ -9,6 +9,7 @@
 #include "console/prompts.h"
 #include "console/read_choice.h"
 #include "console/version.h"
+#include "editor/changes.h"
 #include "editor/window_layout.h"
 #include "image/sauce_record.h"
 #include "pc/key_codes.h"
@@ -87,7 +88,7 @@ void Apply(Session& s, const Credits& before, const Credits& after) {
   const bool iceChanged = after.Ice != before.Ice, textChanged = !after.SameText(before);
   if (iceChanged) s.image.SetIce(after.Ice);
   if (textChanged) s.image.SetSauce(WithCredits(s.image.Sauce().value_or(SauceRecord{}), after));
-  if (iceChanged || textChanged) s.state.Modified = true;
+  if (iceChanged || textChanged) ImageChangedOutsideHistory(s);
 }
 
 void DrawPage(Console& con, const Credits& c) {
@@ -154,7 +155,7 @@ void SaucePage(Session& s) {
   }
   if (key == 'Q') Apply(s, before, c);
   con.ClrScr();
-  s.state.DrawnTop = 0;
+  ViewPaintedOver(s);
 }
 
 }  // namespace vantorel

@@ -83,7 +83,7 @@ std::string InputMask(Console& console, std::string_view mask, std::string_view 
       } else if (key == chr::Esc) {
         if (opt.escape) {
           finished = true;
-          answer = "\x1b";
+          answer = kEscAnswer;
         }
       } else if (key >= 32 && pos <= len && Fits(at(pos), key)) {
         answer += static_cast<char>(key);

@@ -20,4 +20,14 @@ void ImageChangedOutsideHistory(Session& s) {
   s.state.DrawnTop = 0;
 }
 
+void ImageIsClean(Session& s) {
+  s.state.Modified = false;
+  ++s.state.CleanMarks;
+}
+
+void ImageBackInHistory(Session& s, bool saved) {
+  s.state.Modified = !saved;
+  s.state.DrawnTop = 0;
+}
+
 }  // namespace vantorel

@@ -3,10 +3,9 @@
 
 namespace vantorel {
 
-// The few places that say the screen or the image changed. The undo history's end of a step
-// reports the rows a command changed (and sets Modified) through ImageRowsChanged /
-// WholeImageChanged; nothing else writes DrawnTop or Modified except saves and loads, which
-// clear Modified.
+// The few places that say the screen or the image changed. The end of an undo step reports
+// the rows a command changed (and sets Modified) through ImageRowsChanged / WholeImageChanged;
+// nothing else writes DrawnTop or Modified.
 
 // A page or dialogue painted over the view: it is drawn again whole on the next pass.
 void ViewPaintedOver(Session& s);
@@ -18,5 +17,11 @@ void WholeImageChanged(Session& s);
 // A change that is no undo step (a SAUCE field, the iCE switch): the image has unsaved
 // changes and the view is drawn again.
 void ImageChangedOutsideHistory(Session& s);
+// The image is saved, loaded or new: it has no unsaved changes. A change its command made
+// before does not count.
+void ImageIsClean(Session& s);
+// Undo or redo took the image to another state of its history: the view is drawn again, and
+// the image has unsaved changes unless it is the one last saved or loaded (`saved`).
+void ImageBackInHistory(Session& s, bool saved);
 
 }  // namespace vantorel

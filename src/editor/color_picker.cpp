@@ -6,6 +6,7 @@
 #include "console/input_mask.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/changes.h"
 #include "editor/window_layout.h"
 #include "text/strings.h"
 
@@ -143,7 +144,7 @@ uint8_t ColorPicker(Session& s, uint8_t attr, bool ice) {
   if (!closed && background < Backgrounds(ice)) attr = OnBackground(attr, background, ice);
 
   con.ClrScr();
-  s.state.DrawnTop = 0;
+  ViewPaintedOver(s);
   return attr;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/prompts.h"
+#include "editor/changes.h"
 #include "editor/cursor.h"
 #include "editor/view.h"
 #include "editor/view_position.h"
@@ -12,11 +13,6 @@
 namespace vantorel {
 
 namespace {
-
-void MarkChanged(Session& s) {
-  s.state.Modified = true;
-  s.state.DrawnTop = 0;
-}
 
 uint8_t StepBackground(uint8_t attr, int step, bool ice) {
   return OnBackground(attr, Background(attr, ice) + step, ice);
@@ -28,7 +24,6 @@ void TypeChar(Session& s, uint8_t ch) {
   EditorState& e = s.state;
   if (e.InsertMode) ShiftCellsRight(s.image, e.CursorX, e.CursorY);
   s.image.At(e.CursorX, e.CursorY) = Cell{ch, e.CurrentAttr};
-  MarkChanged(s);
   CursorRight(s);
 }
 
@@ -36,7 +31,6 @@ void DeleteChar(Session& s) {
   EditorState& e = s.state;
   ShiftCellsLeft(s.image, e.CursorX, e.CursorY);
   s.image.At(s.image.Width(), e.CursorY) = s.BlankCell();
-  MarkChanged(s);
 }
 
 void Backspace(Session& s) {
@@ -48,7 +42,6 @@ void Backspace(Session& s) {
     } else {
       // A space in the current colour, not the blank cell.
       s.image.At(e.CursorX, e.CursorY) = Cell{' ', e.CurrentAttr};
-      MarkChanged(s);
     }
   } else if (e.CursorY > 1 && s.config.BackSpaceWrap) {
     CursorUp(s);
@@ -71,14 +64,12 @@ void InsertLine(Session& s) {
   ShiftRowsDown(s.image, s.state.CursorY);
   Cell* row = s.image.Row(s.state.CursorY);
   std::fill(row, row + s.image.Width(), s.BlankCell());
-  MarkChanged(s);
 }
 
 void DeleteLine(Session& s) {
   ShiftRowsUp(s.image, s.state.CursorY);
   Cell* row = s.image.Row(s.image.Height());
   std::fill(row, row + s.image.Width(), s.BlankCell());
-  MarkChanged(s);
 }
 
 void InsertColumn(Session& s) {
@@ -87,7 +78,6 @@ void InsertColumn(Session& s) {
     ShiftCellsRight(s.image, x, y);
     s.image.At(x, y) = s.BlankCell();
   }
-  MarkChanged(s);
 }
 
 void DeleteColumn(Session& s) {
@@ -96,7 +86,6 @@ void DeleteColumn(Session& s) {
     ShiftCellsLeft(s.image, x, y);
     s.image.At(s.image.Width(), y) = s.BlankCell();
   }
-  MarkChanged(s);
 }
 
 void ConfirmClearImage(Session& s) {
@@ -108,7 +97,7 @@ void ConfirmClearImage(Session& s) {
   }
   HideCursor(con);
   ClearPromptLine(con);
-  s.state.DrawnTop = 0;
+  ViewPaintedOver(s);
 }
 
 uint8_t NextForeground(uint8_t attr) { return WithForeground(attr, Foreground(attr) + 1); }

@@ -5,8 +5,8 @@
 
 namespace vantorel {
 
-// Typing and the edits of the image from the keyboard. Each sets Modified and DrawnTop := 0
-// when it changes the image.
+// Typing and the edits of the image from the keyboard. The end of the command's undo step
+// says what they changed (app/undo_steps.h).
 void TypeChar(Session& s, uint8_t ch);
 void DeleteChar(Session& s);
 void Backspace(Session& s);

@@ -30,6 +30,7 @@ struct EditorState {
   bool LineDrawMode = false;
   bool InsertMode = false;
   bool Modified = false;
+  unsigned CleanMarks = 0;  // how often the image became saved, loaded or new (changes.h)
   bool QuitRequested = false;
   int CharSet = 1;
   uint8_t CurrentAttr = 0x0F;

@@ -48,8 +48,6 @@ void PaintHalf(Session& s) {
   Halves halves = ReadHalves(cell, ice);
   ColourOf(halves, e.CursorHalf) = Foreground(e.CurrentAttr);
   cell = ComposeHalves(halves, ice, e.CursorHalf);
-  e.Modified = true;
-  e.DrawnTop = 0;
 }
 
 void PutPenDown(Session& s) {

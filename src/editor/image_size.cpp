@@ -6,6 +6,7 @@
 #include "console/input_mask.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/changes.h"
 #include "editor/view_position.h"
 #include "text/strings.h"
 
@@ -21,7 +22,7 @@ std::optional<int> AskSide(Console& con, const char* side, int most, int current
   WritePipe(con, std::string("|14Image ") + side + " (1-" + digits + ", Default is " +
                      IntToStr(current) + ") : ");
   const std::string answer = InputMask(con, std::string(digits.size(), '0'), "S");
-  if (answer == "\x1b") return std::nullopt;
+  if (answer == kEscAnswer) return std::nullopt;
   const int value = StrToInt(answer);
   return value >= 1 && value <= most ? value : current;
 }
@@ -51,7 +52,7 @@ void AskAndResize(Session& s) {
     }
   }
   image.Resize(*width, *height, s.BlankCell());
-  s.state.Modified = true;
+  WholeImageChanged(s);
   MoveCursorTo(s, s.state.CursorX, s.state.CursorY);
 }
 
@@ -63,7 +64,7 @@ void ImageSizeCommand(Session& s) {
   AskAndResize(s);
   HideCursor(con);
   ClearPromptLine(con);
-  s.state.DrawnTop = 0;
+  ViewPaintedOver(s);
 }
 
 }  // namespace vantorel

@@ -145,7 +145,7 @@ int LineStyle(const Session& s) {
   return s.state.CharSet >= 1 && s.state.CharSet <= 4 ? s.state.CharSet : 1;
 }
 
-void LineDrawStep(Session& s, uint8_t scanCode) {
+void LineDrawStep(Session& s, Direction direction) {
   const int x = s.state.CursorX, y = s.state.CursorY;
 
   std::array<BoxClass, 5> around;  // the neighbours, by Direction
@@ -162,7 +162,6 @@ void LineDrawStep(Session& s, uint8_t scanCode) {
     conn[Index(d)] = (centre.Shape & bit) && (around[Index(d)].Shape & Opposite(bit));
   }
 
-  const Direction direction = DirectionOfArrow(scanCode);
   if (direction == Direction::None) return;
   const int tx = x + DeltaX(direction), ty = y + DeltaY(direction);
   if (!s.image.Contains(tx, ty)) return;
@@ -176,9 +175,6 @@ void LineDrawStep(Session& s, uint8_t scanCode) {
   if (centre.Shape != 0) centreCell.Char = BoxCharFor(ExtendShape(move, centre.Shape, style));
   const uint8_t target = ExtendShape(Opposite(move), around[Index(direction)].Shape, style);
   s.image.At(tx, ty) = Cell{BoxCharFor(target), s.state.CurrentAttr};
-
-  s.state.Modified = true;
-  s.state.DrawnTop = 0;
 }
 
 }  // namespace vantorel

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "editor/direction.h"
 #include "editor/session.h"
 
 namespace vantorel {
@@ -16,8 +17,7 @@ BoxClass ClassifyBoxChar(uint8_t ch);
 uint8_t ExtendShape(uint8_t directionBit, uint8_t shape, int style);
 uint8_t BoxCharFor(uint8_t shape);
 int LineStyle(const Session& s);
-// One drawing step for the arrow with this scan code (0x48, 0x4B, 0x4D, 0x50), run before
-// the cursor step of the same key.
-void LineDrawStep(Session& s, uint8_t scanCode);
+// One drawing step toward `direction`, run before the cursor step of the same arrow.
+void LineDrawStep(Session& s, Direction direction);
 
 }  // namespace vantorel

@@ -10,9 +10,11 @@ namespace vantorel {
 
 namespace {
 
-// The column takes three digits once the image is wider than 99 columns, the row as many as
-// the image's height needs (at least three).
-int ColumnDigits(const ImageBuffer& image) { return image.Width() > 99 ? 3 : 2; }
+// The column takes as many digits as the image's width needs (at least two), the row as many
+// as its height needs (at least three).
+int ColumnDigits(const ImageBuffer& image) {
+  return std::max(2, static_cast<int>(IntToStr(image.Width()).size()));
+}
 int RowDigits(const ImageBuffer& image) {
   return std::max(3, static_cast<int>(IntToStr(image.Height()).size()));
 }

@@ -137,11 +137,19 @@ void UndoHistory::BeginWhole(const ImageBuffer& image, const UndoPlace& place) {
   open_->WholeBefore = std::make_unique<ImageBuffer>(image);
 }
 
-bool UndoHistory::End(const ImageBuffer& image, const UndoPlace& place) {
-  if (!open_) return false;
+std::optional<ImageChange> UndoHistory::End(const ImageBuffer& image, const UndoPlace& place) {
+  if (!open_) return std::nullopt;
   std::unique_ptr<Step> step = std::move(open_);
   step->After = place;
+  ImageChange change{false, image.Height() + 1, 0};
+  const auto include = [&change](int y) {
+    change.First = std::min(change.First, y);
+    change.Last = std::max(change.Last, y);
+  };
   if (step->Shift) {
+    const bool rows =
+        *step->Shift == ImageShift::InsertRow || *step->Shift == ImageShift::DeleteRow;
+    change = {false, rows ? step->At : 1, image.Height()};
     switch (*step->Shift) {
       case ImageShift::InsertRow: step->Gained = RowOf(image, step->At); break;
       case ImageShift::DeleteRow: step->Gained = RowOf(image, image.Height()); break;
@@ -154,23 +162,28 @@ bool UndoHistory::End(const ImageBuffer& image, const UndoPlace& place) {
         before.SameFacts(image)) {
       // The same size: only the rows that differ are kept.
       for (int y = 1; y <= image.Height(); ++y) {
-        if (!std::equal(image.Row(y), image.Row(y) + image.Width(), before.Row(y)))
-          step->Rows.push_back({y, RowOf(before, y), RowOf(image, y)});
+        if (std::equal(image.Row(y), image.Row(y) + image.Width(), before.Row(y))) continue;
+        step->Rows.push_back({y, RowOf(before, y), RowOf(image, y)});
+        include(y);
       }
       step->WholeBefore.reset();
-      if (step->Rows.empty()) return false;
+      if (step->Rows.empty()) return std::nullopt;
     } else {
       step->WholeAfter = std::make_unique<ImageBuffer>(image);
+      change = {true, 1, image.Height()};
     }
   } else {
-    for (size_t i : step->Touched) step->Rows[i].After = RowOf(image, step->Rows[i].Y);
+    for (size_t i : step->Touched) {
+      step->Rows[i].After = RowOf(image, step->Rows[i].Y);
+      include(step->Rows[i].Y);
+    }
     step->Touched.clear();
     const bool changed = std::any_of(step->Rows.begin(), step->Rows.end(),
                                      [](const Step::Row& row) { return row.Before != row.After; });
-    if (!changed && !merging_) return false;
+    if (!changed && !merging_) return std::nullopt;
   }
   Push(std::move(step));
-  return true;
+  return change;
 }
 
 void UndoHistory::DropRedo() {

@@ -16,12 +16,24 @@ struct UndoPlace {
   bool operator==(const UndoPlace&) const = default;
 };
 
-// The run of keys whose changes merge into one step: the kind of key (0: none) and, for
-// typing, the row it types on. The caller keeps it between keys.
+// Keys whose changes merge into one undo step while they follow each other (typing also
+// only on one row).
+enum class Merge { None, Typing, Backspace, Delete, Draw };
+
+// The run of keys whose changes merge into one step: the kind of key and, for typing, the
+// row it types on. The caller keeps it between keys.
 struct UndoRun {
-  int Kind = 0;
+  Merge Kind = Merge::None;
   int Row = 0;
   bool operator==(const UndoRun&) const = default;
+};
+
+// What a step changed of the image: rows First..Last, or (Whole) anything, its size included
+// (First..Last then the image's rows).
+struct ImageChange {
+  bool Whole = false;
+  int First = 0, Last = 0;
+  bool operator==(const ImageChange&) const = default;
 };
 
 // A row or a column that a command moves the image's cells by.
@@ -49,8 +61,9 @@ class UndoHistory {
   void BeginShift(const ImageBuffer& image, const UndoPlace& place, ImageShift shift, int at);
   // Anything in the image may change, its size included.
   void BeginWhole(const ImageBuffer& image, const UndoPlace& place);
-  // The change is done; a step that changed nothing is dropped. True when a step was kept.
-  bool End(const ImageBuffer& image, const UndoPlace& place);
+  // The change is done; a step that changed nothing is dropped. What the kept step changed
+  // (of a run, the rows of its last command); nothing when no step was kept.
+  std::optional<ImageChange> End(const ImageBuffer& image, const UndoPlace& place);
 
   // The image as it was before the last step (after the next one), and where to put the
   // editor; nothing when there is no step to undo (redo).
@@ -68,7 +81,6 @@ class UndoHistory {
   bool IsSaved(const ImageBuffer& image) const { return savedImage_ && image == *savedImage_; }
 
   bool CanUndo() const { return position_ > 0; }
-  bool CanRedo() const { return position_ < steps_.size(); }
   size_t Steps() const { return steps_.size(); }
   size_t Bytes() const { return bytes_; }
 

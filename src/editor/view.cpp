@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/changes.h"
 #include "editor/view_position.h"
 #include "editor/view_size.h"
 
@@ -47,7 +48,7 @@ void Redraw(Session& s) {
 
 void ClearImage(Session& s) {
   s.state.CurrentFileName.clear();
-  s.state.Modified = false;
+  ImageIsClean(s);
   s.image = ImageBuffer(kNewImageCols, kNewImageRows, s.BlankCell());
   MoveCursorTo(s, s.state.CursorX, s.state.CursorY);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/changes.h"
 #include "editor/view_position.h"
 #include "editor/view_size.h"
 
@@ -20,7 +21,7 @@ bool Relaid(Session& s) {
   const ScreenSize size = EditorScreenSize(s);
   if (s.console.Size() == size) return false;
   s.console.Resize(size);
-  s.state.DrawnTop = 0;
+  ViewPaintedOver(s);
   return true;
 }
 

@@ -4,7 +4,6 @@
 
 #include "codecs/encode_image.h"
 #include "codecs/file_names.h"
-#include "codecs/unsaveable_cells.h"
 #include "files/save_image.h"
 #include "platform/files.h"
 #include "text/pipe_codes.h"
@@ -28,7 +27,7 @@ ReadOutcomeText ReadForConversion(Session& s, const std::string& path, int binar
     warnings.push_back("only the first " + IntToStr(kMaxImageCols) + " columns were read");
   if (result.loaded->rowsCut)
     warnings.push_back("only the first " + IntToStr(kMaxImageRows) + " rows were read");
-  if (const int unknown = result.loaded->unknownGlyphs)
+  if (const int unknown = result.loaded->rows.unknownGlyphs)
     warnings.push_back(IntToStr(unknown) + " characters outside code page 437 were read as ?");
   return {std::move(result.loaded), "", std::move(warnings)};
 }
@@ -41,6 +40,8 @@ ConvertOutcome ConvertFile(Session& s, const std::string& in, const std::string&
   const ImageBuffer& image = read.loaded->image;
   EncodeRequest request = WholeImageRequest(image, format);
   if (request.LastRow == 0) return {in + ": the image is blank, nothing to save", {}};
+  if (const std::string refusal = WidthRefusal(request); !refusal.empty())
+    return {in + ": " + refusal, {}};
   request.ClearScreen = InfoOf(format).AsksClearScreen && s.config.ClrscrOption;
   request.TrueColour = trueColour;
 
@@ -51,6 +52,8 @@ ConvertOutcome ConvertFile(Session& s, const std::string& in, const std::string&
     outcome.warnings.push_back("the picture's palette and font are not kept in this format");
   if (const int altered = CountUnsaveableCells(image, request))
     outcome.warnings.push_back(Counted(altered, "cannot be stored and read back differently"));
+  if (FileWidth(request) > image.Width())
+    outcome.warnings.push_back("a blank column was added to make the width even");
   if (!ReplaceFile(out, WholeImageBytes(image, request))) outcome.error = "cannot write " + out;
   return outcome;
 }

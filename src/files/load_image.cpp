@@ -7,6 +7,7 @@
 #include "codecs/formats.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/changes.h"
 #include "editor/view_position.h"
 #include "editor/view_size.h"
 #include "files/file_picker.h"
@@ -35,7 +36,7 @@ std::optional<std::string> FindFile(Session& s, const std::string& name) {
   if (FileExists(full)) return full;
   ClearPromptLine(s.console);
   WritePipe(s.console, "|14File Not Found.");
-  s.state.DrawnTop = 0;
+  ViewPaintedOver(s);
   return std::nullopt;
 }
 
@@ -44,13 +45,16 @@ std::string CutReport(const LoadedImage& loaded) {
   std::string cut;
   if (loaded.columnsCut) cut = IntToStr(kMaxImageCols) + " columns";
   if (loaded.rowsCut) cut += (cut.empty() ? "" : " and ") + IntToStr(kMaxImageRows) + " rows";
-  return cut.empty() ? "" : "; only the first " + cut + " were loaded";
+  std::string report = cut.empty() ? "" : "; only the first " + cut + " were loaded";
+  if (loaded.rows.rounded > 0)
+    report += "; " + GroupedInt(loaded.rows.rounded) + " cells rounded to the 16 colours";
+  return report;
 }
 
 // What the report adds when characters of a UTF-8 file are not in the code page.
 std::string GlyphReport(const LoadedImage& loaded) {
-  if (loaded.unknownGlyphs == 0) return "";
-  return "; " + IntToStr(loaded.unknownGlyphs) + " glyphs not in CP437 read as ?";
+  if (loaded.rows.unknownGlyphs == 0) return "";
+  return "; " + IntToStr(loaded.rows.unknownGlyphs) + " glyphs not in CP437 read as ?";
 }
 
 // The piece's credits as the report names them, "TITLE" or "TITLE by AUTHOR", in at most
@@ -79,11 +83,12 @@ void WriteCredits(Console& con, const Credits& credits) {
 }
 
 // Reads the file `name`, when there is one, and reports on row 24.
-std::optional<ChosenImage> ReadReported(Session& s, const std::optional<std::string>& name) {
+std::optional<ChosenImage> ReadReported(Session& s, const std::optional<std::string>& name,
+                                        LoadMode mode) {
   if (!name) return std::nullopt;
   Console& con = s.console;
-  ReadImageResult result = ReadImageFile(s, *name);
-  s.state.DrawnTop = 0;
+  ReadImageResult result = ReadImageFile(s, *name, std::nullopt, mode == LoadMode::BlockLoad);
+  ViewPaintedOver(s);
   ClearPromptLine(con);
   if (!result.loaded) {
     WritePipe(con, result.failure);
@@ -110,7 +115,7 @@ void TakeImage(Session& s, std::optional<ChosenImage> chosen) {
   if (!chosen) return;
   s.image = std::move(chosen->loaded.image);
   s.state.CurrentFileName = chosen->name;
-  s.state.Modified = false;
+  ImageIsClean(s);
   s.state.WideFontUnnoted = s.image.WideFont();
   // The cursor and the view stay where they are unless the new image does not hold them.
   const EditorState& e = s.state;
@@ -126,18 +131,18 @@ std::optional<std::string> AskLoadName(Session& s, LoadMode mode) {
   Console& con = s.console;
   ClearPromptLine(con);
   WritePipe(con, "|14Enter Filename <path optional> to ");
-  con.Write(mode == LoadMode::Load ? "load" : "view");
+  con.Write(mode == LoadMode::View ? "view" : "load");
   con.Write(", or Select from List Above");
   const std::string name = PickFile(s);
   HideCursor(con);
   if (name.empty()) {
     ClearPromptLine(con);
-    if (mode == LoadMode::Load)
+    if (mode != LoadMode::View)
       WritePipe(con, "|14Loading");
     else
       WritePipe(con, "Viewing");
     con.Write(" Process Aborted.");
-    s.state.DrawnTop = 0;
+    ViewPaintedOver(s);
     return std::nullopt;
   }
   return FindFile(s, name);
@@ -145,20 +150,20 @@ std::optional<std::string> AskLoadName(Session& s, LoadMode mode) {
 
 std::optional<ChosenImage> AskAndReadImage(Session& s, LoadMode mode) {
   StartLoad(s.console);
-  return ReadReported(s, AskLoadName(s, mode));
+  return ReadReported(s, AskLoadName(s, mode), mode);
 }
 
 void LoadImage(Session& s) {
   StartLoad(s.console);
   OfferToSaveChanges(s);
-  TakeImage(s, ReadReported(s, AskLoadName(s, LoadMode::Load)));
+  TakeImage(s, ReadReported(s, AskLoadName(s, LoadMode::Load), LoadMode::Load));
 }
 
 void LoadImageFile(Session& s, const std::string& name) {
   StartLoad(s.console);
   OfferToSaveChanges(s);
   const std::string named = WithDefaultExtension(name, InfoOf(kPresumedFormat).Extension);
-  TakeImage(s, ReadReported(s, FindFile(s, named)));
+  TakeImage(s, ReadReported(s, FindFile(s, named), LoadMode::Load));
 }
 
 }  // namespace vantorel

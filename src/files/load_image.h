@@ -7,8 +7,9 @@
 
 namespace vantorel {
 
-// Which command asks for the name: the prompt says "load" or "view".
-enum class LoadMode { Load, View };
+// Which command asks for the name: the prompt says "load" or "view"; a block load reads the
+// file into the edited image.
+enum class LoadMode { Load, View, BlockLoad };
 
 // A file the user chose, and its image.
 struct ChosenImage {

@@ -13,29 +13,30 @@ namespace vantorel {
 
 namespace {
 
-// The row width of a Binary file, 1..160; anything else, an empty answer included, is the
+// The row width of a Binary file, 1..9999; anything else, an empty answer included, is the
 // default.
 int AskBlockWidth(Console& con, int defaultWidth) {
   ClearPromptLine(con);
   ShowCursor(con);
   WritePipe(con, "|14Enter Block Size (Default is " + IntToStr(defaultWidth) + ") : ");
-  const int width = StrToInt(InputMask(con, "000", ""));
+  const int width = StrToInt(InputMask(con, "0000", ""));
   HideCursor(con);
-  return width >= 1 && width <= kMaxImageCols ? width : defaultWidth;
+  return width >= 1 && width <= kMaxFileWidth ? width : defaultWidth;
 }
 
 }  // namespace
 
-ReadImageResult ReadImageFile(Session& s, const std::string& path, std::optional<int> binaryWidth) {
+ReadImageResult ReadImageFile(Session& s, const std::string& path, std::optional<int> binaryWidth,
+                              bool intoEdited) {
   const FileContent file = ReadRegularFile(path);
   if (file.outcome == ReadOutcome::TooLarge) return {std::nullopt, "|14File Too Large to Load."};
   if (file.outcome != ReadOutcome::Read)
     return {std::nullopt, "|14Unable to Read from File.  It May Be Damaged or Being Used."};
   if (!binaryWidth && InfoOf(FormatToRead(path, file.bytes)).AsksRowWidth)
     binaryWidth = AskBlockWidth(s.console, DefaultRowWidth(file.bytes));
-  // A file read while the edited image shows iCE colours is read as iCE too.
+  const bool ice = intoEdited && s.image.Ice();
   DecodedImage decoded =
-      DecodeImage(file.bytes, path, {binaryWidth.value_or(0), s.image.Ice(), s.BlankAttr()});
+      DecodeImage(file.bytes, path, {binaryWidth.value_or(0), ice, s.BlankAttr()});
   if (!decoded.loaded) return {std::nullopt, "|14" + std::string(decoded.failure)};
   return {std::move(decoded.loaded), {}};
 }

@@ -14,11 +14,13 @@ struct ReadImageResult {
 };
 
 // The image in the file `path`, decoded by DecodeImage (codecs/decode_image.h) into an image
-// of the session's blank attribute, in iCE mode when the edited image is. A Binary file's rows
+// of the session's blank attribute; read into the edited image (`intoEdited`, a block load),
+// a file that does not say its iCE mode takes the edited image's. A Binary file's rows
 // are `binaryWidth` wide when it is given, 0 standing for the declared width; without it as
 // wide as the user says, the declared width by default. Asks nothing but that width, and
 // changes nothing in the session.
 ReadImageResult ReadImageFile(Session& s, const std::string& path,
-                              std::optional<int> binaryWidth = std::nullopt);
+                              std::optional<int> binaryWidth = std::nullopt,
+                              bool intoEdited = false);
 
 }  // namespace vantorel

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "codecs/encode_image.h"
-#include "codecs/unsaveable_cells.h"
 #include "console/input_mask.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "console/read_choice.h"
+#include "editor/changes.h"
 #include "pc/key_codes.h"
 #include "platform/files.h"
 #include "text/strings.h"
@@ -164,7 +164,13 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   if (LosesPaletteOrFont(s.image, format) &&
       !MayGo(s, "|14This format keeps neither the picture's palette nor its font."))
     return;
-  const EncodeRequest rectangle{format, x1, y1, x2, lastRow};
+  EncodeRequest rectangle{format, x1, y1, x2, lastRow};
+  rectangle.WidthDeclared = whole && WritesSauce(s.image, format);
+  if (const std::string refusal = WidthRefusal(rectangle); !refusal.empty()) {
+    ClearPromptLine(con);
+    WritePipe(con, "|14" + refusal);
+    return;
+  }
   if (!AlteringMayGo(s, LostBrightBackgrounds(s.image, rectangle),
                      "cells lose their bright background in this format."))
     return;
@@ -199,8 +205,12 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   HideCursor(con);
   ClearPromptLine(con);
 
-  const EncodeRequest request{format,      x1,         y1,        x2,        lastRow,
-                              clearScreen, moveCursor, e.CursorX, e.CursorY, trueColour};
+  EncodeRequest request = rectangle;
+  request.ClearScreen = clearScreen;
+  request.MoveCursor = moveCursor;
+  request.CursorX = e.CursorX;
+  request.CursorY = e.CursorY;
+  request.TrueColour = trueColour;
   const EncodedFile file = EncodeImage(s.image, request);
   const std::string sauce = whole ? SauceForSave(s.image, request, file.Bytes.size()) : "";
   if (!ReplaceFile(name, file.Bytes + sauce)) {
@@ -211,7 +221,8 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
 
   std::string report = " |14saved using " + IntToStr(lastRow - y1 + 1) + " line<s>";
   if (moveCursor && !file.CursorPlaced) report += "|07 -- |15Unable to Save Cursor Position";
-  if (info.AsksRowWidth) report += " and a Block Size of " + IntToStr(x2 - x1 + 1);
+  if (info.AsksRowWidth) report += " and a Block Size of " + IntToStr(FileWidth(request));
+  if (FileWidth(request) > x2 - x1 + 1) report += ", a blank column added";
   if (unsaveable > 0) report += AlteredNote(unsaveable, ShownLength(report));
   ClearPromptLine(con);
   WritePipe(con, "|15");
@@ -219,7 +230,7 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   con.Write(
       ShownName(BaseName(name), std::min(kShownNameWidth, kScreenCols - ShownLength(report))));
   WritePipe(con, report);
-  e.Modified = false;
+  ImageIsClean(s);
   e.CurrentFileName = name;
 }
 

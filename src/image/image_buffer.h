@@ -13,10 +13,10 @@
 namespace vantorel {
 
 // A new image (start-up, Alt-C) is 80 x 200; loading and Image Size change the size up to
-// 160 x 10,000. The view (editor/view_size.h) shows a window's worth of it at a time.
+// 1,000 x 10,000. The view (editor/view_size.h) shows a window's worth of it at a time.
 inline constexpr int kNewImageCols = 80;
 inline constexpr int kNewImageRows = 200;
-inline constexpr int kMaxImageCols = 160;
+inline constexpr int kMaxImageCols = 1000;
 inline constexpr int kMaxImageRows = 10000;
 
 // One image cell, laid out like a cell of the PC text screen: character, then attribute.
@@ -42,10 +42,6 @@ class ImageBuffer {
   int Width() const { return width_; }
   int Height() const { return height_; }
   size_t Bytes() const { return cells_.size() * sizeof(Cell); }
-  // The memory an image of that size takes.
-  static size_t BytesFor(int width, int height) {
-    return static_cast<size_t>(width) * height * sizeof(Cell);
-  }
 
   Cell& At(int x, int y) { return cells_[Index(x, y)]; }
   const Cell& At(int x, int y) const { return cells_[Index(x, y)]; }

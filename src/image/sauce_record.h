@@ -29,6 +29,13 @@ struct SauceRecord {
   // The comment block's lines, or none when the count does not lead to a "COMNT" block
   // that fits in the file: such a count is not trusted, and SauceStart agrees.
   std::vector<std::string> CommentLines;
+  // The text fields (in the order above) and comment lines as the file held them, padding
+  // included, so that a field written back unchanged keeps its bytes. Not part of what the
+  // record says: records compare equal whatever it holds.
+  struct Bytes {
+    std::vector<std::string> Fields, Comments;
+    bool operator==(const Bytes&) const { return true; }
+  } AsRead;
 
   bool operator==(const SauceRecord&) const = default;
 };

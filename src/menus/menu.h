@@ -3,20 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "menus/command_id.h"
+
 namespace vantorel {
 
-// What a menu entry chooses: a command id of the program's command registry, which gives
-// it its meaning. 0 is no command (the menus were left with Esc).
-using MenuCommand = int;
-
-// One entry of a pull-down menu: its text with colour codes, the shortcut character shown
-// after the separator in the last column (display only), its hot key, the upper-case
-// letter drawn in light cyan, and the command it chooses.
+// One entry of a pull-down menu: its text with colour codes, the command it chooses, the
+// shortcut character shown after the separator in the last column (display only) and its
+// hot key, the upper-case letter drawn in light cyan. The program's menus take the last two
+// from the command's row of the registry.
 struct MenuEntry {
   std::string Text;
-  char Shortcut;
-  char HotKey;
-  MenuCommand Command;
+  CommandId Command;
+  char Shortcut = ' ';
+  char HotKey = 0;
 };
 
 // A pull-down menu: the title in the bar, the box's left column (one left of the title)
@@ -29,7 +28,7 @@ struct Menu {
   int InnerWidth;
   char AltLetter;
   std::vector<MenuEntry> Entries;
-  MenuCommand Command = 0;
+  CommandId Command = CommandId::None;
 };
 
 // The entry as drawn: its text, the separator and the shortcut.

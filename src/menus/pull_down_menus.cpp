@@ -20,7 +20,7 @@ constexpr const char* kBar =
 
 struct MenuState {
   int open = 1;
-  MenuCommand command = 0;
+  CommandId command = CommandId::None;
   bool done = false;
 };
 
@@ -146,7 +146,7 @@ void OpenMenu(Session& s, std::span<const Menu> menus, MenuState& state) {
 
 std::string MenuEntryText(const MenuEntry& entry) { return entry.Text + '\xFA' + entry.Shortcut; }
 
-MenuCommand ChooseMenuCommand(Session& s, std::span<const Menu> menus) {
+CommandId ChooseMenuCommand(Session& s, std::span<const Menu> menus) {
   MenuState state;
   while (!state.done) {
     s.console.GotoXY(1, 1);
@@ -156,8 +156,8 @@ MenuCommand ChooseMenuCommand(Session& s, std::span<const Menu> menus) {
   return state.command;
 }
 
-MenuCommand PullDownMenus(Session& s, std::span<const Menu> menus) {
-  const MenuCommand command = ChooseMenuCommand(s, menus);
+CommandId PullDownMenus(Session& s, std::span<const Menu> menus) {
+  const CommandId command = ChooseMenuCommand(s, menus);
   Redraw(s);
   WritePipe(s.console, "|14|16");
   return command;

@@ -6,10 +6,10 @@
 
 namespace vantorel {
 
-// Esc in the editor: the menu bar and its menus; returns the chosen command (0 after Esc)
+// Esc in the editor: the menu bar and its menus; returns the chosen command (None after Esc)
 // once the editor screen is repainted.
-MenuCommand PullDownMenus(Session& s, std::span<const Menu> menus);
+CommandId PullDownMenus(Session& s, std::span<const Menu> menus);
 // The bar and the menus, from opening on the first until a command is chosen or Esc pressed.
-MenuCommand ChooseMenuCommand(Session& s, std::span<const Menu> menus);
+CommandId ChooseMenuCommand(Session& s, std::span<const Menu> menus);
 
 }  // namespace vantorel

@@ -5,6 +5,7 @@
 
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/changes.h"
 #include "platform/process.h"
 
 namespace vantorel {
@@ -83,7 +84,7 @@ void ShellToDos(Session& s) {
 
   const uint16_t error = ExecShell(s, ShellCommandTail(EnvironmentValue("PROMPT").value_or("")));
 
-  s.state.DrawnTop = 0;
+  ViewPaintedOver(s);
   con.SetTextMode();
   con.ClrScr();
   if (error != 0) {

@@ -11,7 +11,6 @@ class Memory {
   bool CanAllocate(std::size_t bytes) const { return !limit_ || bytes <= *limit_; }
   std::size_t TotalFree() const { return limit_ ? *limit_ : static_cast<std::size_t>(1) << 30; }
   void SetTestLimit(std::size_t bytes) { limit_ = bytes; }
-  void ClearTestLimit() { limit_.reset(); }
 
  private:
   std::optional<std::size_t> limit_;

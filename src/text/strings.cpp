@@ -53,6 +53,12 @@ int32_t StrToInt(std::string_view s) {
   return static_cast<int32_t>(negative ? -result : result);
 }
 
+std::string GroupedInt(int64_t n) {
+  std::string digits = IntToStr(n < 0 ? -n : n);
+  for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return (n < 0 ? "-" : "") + digits;
+}
+
 std::string PadRight(std::string_view s, size_t width) {
   std::string out(s.substr(0, width));
   out.resize(width, ' ');

@@ -103,6 +103,12 @@ TEST(KeyBindings, NoKeyIsBoundTwiceAndEveryCommandHasItsOwnName) {
   }
 }
 
+TEST(Commands, TheRegistryListsEveryCommandOnceInIdOrder) {
+  ASSERT_EQ(Commands().size(), static_cast<size_t>(CommandId::Count));
+  for (size_t i = 0; i < Commands().size(); ++i)
+    EXPECT_EQ(static_cast<size_t>(Commands()[i].Id), i) << Commands()[i].Name;
+}
+
 TEST(KeyBindings, KeysFindTheirCommands) {
   struct Case {
     KeyCode key;

@@ -1,7 +1,11 @@
-#include "app/menu_table.h"
-
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
+#include <string>
+
+#include "app/commands.h"
+#include "app/key_bindings.h"
 #include "app/main_loop.h"
 #include "menus/pull_down_menus.h"
 #include "support/script.h"
@@ -23,6 +27,34 @@ TEST(MenuTable, EntriesFitTheirBoxesAndHotKeysAreTheCyanLetters) {
       const size_t cyan = text.find("|11");
       ASSERT_NE(cyan, std::string::npos) << text;
       EXPECT_EQ(text[cyan + 3] & ~0x20, entry.HotKey) << text;
+    }
+  }
+}
+
+// The key an entry shows, "Alt" or "Ctrl" at the end of its text with the character after
+// the separator, is a key of the entry's command; an entry without one shows a blank. No
+// command is in two entries and no two entries of a menu share a hot key.
+TEST(MenuTable, ShownKeysAreTheKeysOfTheEntriesCommands) {
+  std::set<CommandId> commands;
+  for (const Menu& menu : AppMenus()) {
+    std::set<char> hotKeys;
+    for (const MenuEntry& entry : menu.Entries) {
+      const std::string text = StripColorCodes(entry.Text);
+      EXPECT_TRUE(commands.insert(entry.Command).second) << text;
+      EXPECT_TRUE(hotKeys.insert(entry.HotKey).second) << text;
+      std::optional<KeyCode> shown;
+      if (text.ends_with("Alt")) {
+        shown = entry.Shortcut == '\x1A'   ? key::AltRight
+                : entry.Shortcut == '\x1B' ? key::AltLeft
+                                           : AltKey(entry.Shortcut);
+      } else if (text.ends_with("Ctrl")) {
+        shown = static_cast<KeyCode>(entry.Shortcut - 'A' + 1);
+      }
+      if (!shown) {
+        EXPECT_EQ(entry.Shortcut, ' ') << text;
+        continue;
+      }
+      EXPECT_EQ(BindingFor(*shown).Command, entry.Command) << text;
     }
   }
 }
@@ -83,7 +115,7 @@ TEST(MenuCommands, ScreenImageSizeAsksForTheWidth) {
   ScriptedSession t;
   t.keys.Type({Right, Right, Char('s')});
   EXPECT_THROW(DispatchKey(t.s, Esc), ScriptExhausted);
-  EXPECT_EQ(t.RowTrimmed(24), "Image Width (1-160, Default is 80) :");
+  EXPECT_EQ(t.RowTrimmed(24), "Image Width (1-1000, Default is 80) :");
 }
 
 TEST(MenuCommands, HelpEntryOpensTheHelpPages) {

@@ -85,25 +85,26 @@ TEST_F(BlockOps, EscAtTheFillMenuChangesNothing) {
 
 struct AlignCase {
   const char* name;
-  int mode, x1, x2;
+  Align align;
+  int x1, x2;
   const char* before;  // columns 1..10
   const char* after;
 };
 
 const AlignCase kAlignCases[] = {
-    {"center two in ten", kAlignCenter, 1, 10, "AB        ", "    AB    "},
-    {"center three in ten", kAlignCenter, 1, 10, "ABC       ", "   ABC    "},
-    {"center two in nine", kAlignCenter, 1, 9, "AB        ", "    AB    "},
-    {"center moving left", kAlignCenter, 1, 10, "       A B", "   A B    "},
-    {"center already centred", kAlignCenter, 1, 10, "    AB    ", "    AB    "},
-    {"left", kAlignLeft, 2, 9, "x   A B   ", "xA B      "},
-    {"right", kAlignRight, 1, 6, "AB C  ", "  AB C"},
-    {"right inside", kAlignRight, 2, 6, "xA B  ", "x  A B"},
-    {"right already at the edge", kAlignRight, 1, 6, " AB  C", " AB  C"},
-    {"left already at the edge", kAlignLeft, 1, 6, "A  B  ", "A  B  "},
-    {"only spaces", kAlignCenter, 1, 10, "          ", "          "},
-    {"full with inner spaces", kAlignLeft, 1, 5, "A B C", "A B C"},
-    {"full with inner spaces", kAlignCenter, 1, 5, "A B C", "A B C"},
+    {"center two in ten", Align::Center, 1, 10, "AB        ", "    AB    "},
+    {"center three in ten", Align::Center, 1, 10, "ABC       ", "   ABC    "},
+    {"center two in nine", Align::Center, 1, 9, "AB        ", "    AB    "},
+    {"center moving left", Align::Center, 1, 10, "       A B", "   A B    "},
+    {"center already centred", Align::Center, 1, 10, "    AB    ", "    AB    "},
+    {"left", Align::Left, 2, 9, "x   A B   ", "xA B      "},
+    {"right", Align::Right, 1, 6, "AB C  ", "  AB C"},
+    {"right inside", Align::Right, 2, 6, "xA B  ", "x  A B"},
+    {"right already at the edge", Align::Right, 1, 6, " AB  C", " AB  C"},
+    {"left already at the edge", Align::Left, 1, 6, "A  B  ", "A  B  "},
+    {"only spaces", Align::Center, 1, 10, "          ", "          "},
+    {"full with inner spaces", Align::Left, 1, 5, "A B C", "A B C"},
+    {"full with inner spaces", Align::Center, 1, 5, "A B C", "A B C"},
 };
 
 TEST_F(BlockOps, AlignBlockRowTable) {
@@ -111,7 +112,7 @@ TEST_F(BlockOps, AlignBlockRowTable) {
     SCOPED_TRACE(c.name);
     ClearImage(t.s);
     Put(1, 7, c.before);
-    AlignBlockRow(t.s, 7, c.mode, c.x1, c.x2);
+    AlignBlockRow(t.s, 7, c.align, c.x1, c.x2);
     EXPECT_EQ(Text(7, 1, 10), std::string(c.after) + std::string(10 - strlen(c.after), ' '));
   }
 }
@@ -120,7 +121,7 @@ TEST_F(BlockOps, AlignMovesAttributesWithTheTextAndBlanksWithTheDefault) {
   t.s.config.DefaultAttr = 0x02;
   Put(1, 1, "  AB  ", 0x17);
   t.s.image.At(4, 1).Attr = 0x4E;
-  AlignBlockRow(t.s, 1, kAlignLeft, 1, 6);
+  AlignBlockRow(t.s, 1, Align::Left, 1, 6);
   EXPECT_EQ(Text(1, 1, 6), "AB    ");
   EXPECT_EQ(t.s.image.At(1, 1).Attr, 0x17);
   EXPECT_EQ(t.s.image.At(2, 1).Attr, 0x4E);
@@ -128,7 +129,7 @@ TEST_F(BlockOps, AlignMovesAttributesWithTheTextAndBlanksWithTheDefault) {
 
   // Centring blanks only the vacated cells; the spaces it does not cross keep their look.
   Put(1, 2, "AB        ", 0x17);
-  AlignBlockRow(t.s, 2, kAlignCenter, 1, 10);
+  AlignBlockRow(t.s, 2, Align::Center, 1, 10);
   EXPECT_EQ(t.s.image.At(1, 2), (Cell{' ', 0x02}));
   EXPECT_EQ(t.s.image.At(5, 2), (Cell{'A', 0x17}));
   EXPECT_EQ(t.s.image.At(8, 2), (Cell{' ', 0x17}));

@@ -51,12 +51,81 @@ TEST(AnsiDecoder, SetAttributes) {
       {"reverse loses bright", "^[[0;1;34;42m^[[7mA", {{1, 1, "A", 0x12}}},
       {"trailing ; adds no reset", "^[[0;31m^[[1;mA", {{1, 1, "A", 0x0C}}},
       {"empty parameter is a reset", "^[[1;31m^[[;32mA", {{1, 1, "A", 0x02}}},
-      {"other values change nothing", "^[[0;31m^[[2;38;90;100mA", {{1, 1, "A", 0x04}}},
-      // Blink is set while reading and cleared after loading.
-      {"blink cleared", "^[[5;31mA", {{1, 1, "A", 0x1C}}},
+      {"other values change nothing", "^[[0;31m^[[2;3;4;99mA", {{1, 1, "A", 0x04}}},
+      {"blink is bit 7 and stays", "^[[5;31mA", {{1, 1, "A", 0x9C}}},
+      {"25 ends blink", "^[[5;31m^[[25mA", {{1, 1, "A", 0x1C}}},
   });
   EXPECT_EQ(ApplyAnsiAttribute(0x04, 5), 0x84);
+  EXPECT_EQ(ApplyAnsiAttribute(0x84, 25), 0x04);
   EXPECT_EQ(ApplyAnsiAttribute(0x9C, 7), 0xC1);
+}
+
+// The newer colour codes, rounded to the PC's 16 where they name other colours.
+TEST(AnsiDecoder, BrightAnd256ColourAndTrueColourCodes) {
+  struct ColourCase {
+    const char* name;
+    const char* bytes;
+    uint8_t attr;
+    int rounded;  // characters placed in a rounded colour
+  };
+  const ColourCase cases[] = {
+      {"90-97 bright foregrounds", "^[[0;91mA", 0x0C, 0},
+      {"100-107 bright backgrounds are bit 7", "^[[0;104mA", 0x97, 0},
+      {"38;5 0-7 in ANSI order", "^[[0;38;5;4mA", 0x01, 0},
+      {"38;5 8-15 bright", "^[[0;38;5;9mA", 0x0C, 0},
+      {"48;5 8-15 bright backgrounds", "^[[0;48;5;12mA", 0x97, 0},
+      {"38;5 cube entry rounded", "^[[0;38;5;196mA", 0x04, 1},  // FF0000 nearest AA0000
+      {"38;5 grey ramp rounded", "^[[0;38;5;238mA", 0x08, 1},
+      {"38;2 exact VGA colour", "^[[0;38;2;170;85;0mA", 0x06, 0},
+      {"38;2 rounded", "^[[0;38;2;250;250;240mA", 0x0F, 1},
+      {"48;2 rounded to one of 8 outside iCE", "^[[0;48;2;200;20;20mA", 0x47, 1},
+      {"colon form", "^[[0;38:2:255:255:85mA", 0x0E, 0},
+      {"colon form with a colour space", "^[[0;38:2::0:0:170mA", 0x01, 0},
+      {"colon form 256", "^[[0;38:5:2mA", 0x02, 0},
+      {"codes after the colour still apply", "^[[0;38;5;1;44mA", 0x14, 0},
+      {"a missing number is ignored", "^[[0;31m^[[38;5mA", 0x04, 0},
+      {"a missing RGB number is ignored", "^[[0;31m^[[38;2;1;2mA", 0x04, 0},
+      {"a number over 255 is ignored", "^[[0;31m^[[38;5;300mA", 0x04, 0},
+      {"an exact code ends the rounding", "^[[0;38;5;196mA^[[31mB", 0x04, 1},
+  };
+  for (const ColourCase& c : cases) {
+    ImageBuffer image = BlankImage(kBlank);
+    const DecodedRows rows = DecodeAnsiFile(image, Bytes(c.bytes), kBlank);
+    const int x = std::string_view(c.bytes).find('B') != std::string_view::npos ? 2 : 1;
+    EXPECT_EQ(image.At(x, 1).Attr, c.attr) << c.name;
+    EXPECT_EQ(rows.rounded, c.rounded) << c.name;
+  }
+}
+
+// Without a SAUCE record, ESC[?33h / ESC[?33l and the bright backgrounds set the iCE mode;
+// a record's flag always wins.
+TEST(AnsiDecoder, TheIceModeOfAFileWithoutARecord) {
+  struct IceCase {
+    const char* name;
+    const char* bytes;
+    bool before;
+    bool after;
+  };
+  const IceCase cases[] = {
+      {"?33h turns it on", "^[[?33hA", false, true},
+      {"?33l turns it off", "^[[?33lA", true, false},
+      {"the last switch wins", "^[[?33h^[[?33lA", false, false},
+      {"a bright background turns it on", "^[[104mA", false, true},
+      {"?33l over a bright background", "^[[104mA^[[?33l", false, false},
+      {"blink alone keeps the mode", "^[[5mA", false, false},
+      {"nothing keeps it", "A", true, true},
+      {"other private modes change nothing", "^[[?7hA", false, false},
+  };
+  for (const IceCase& c : cases) {
+    ImageBuffer image = BlankImage(kBlank);
+    image.SetIce(c.before);
+    DecodeAnsiFile(image, Bytes(c.bytes), kBlank);
+    EXPECT_EQ(image.Ice(), c.after) << c.name;
+  }
+  ImageBuffer recorded = BlankImage(kBlank);
+  recorded.SetSauce(SauceRecord{});
+  DecodeAnsiFile(recorded, Bytes("^[[?33h^[[104mA"), kBlank);
+  EXPECT_FALSE(recorded.Ice());
 }
 
 // In iCE mode SGR 5 is a bright background and stays; reverse video keeps it.

@@ -19,11 +19,11 @@ TEST(DecodeImage, TheOptionsSayWhatTheBytesDoNot) {
   EXPECT_EQ(pipe.image.Height(), 200);
   EXPECT_FALSE(pipe.image.Ice());
 
-  // SGR 5 is a bright background in an image loaded into iCE colours; blink, cleared, otherwise.
+  // SGR 5 is bit 7: a bright background in an image loaded into iCE colours, blink otherwise.
   for (const bool ice : {false, true}) {
     const LoadedImage ansi = *DecodeImage("\x1b[5;44mB", "BRIGHT.ANS", {.Ice = ice}).loaded;
     EXPECT_EQ(ansi.image.Ice(), ice);
-    EXPECT_EQ(ansi.image.At(1, 1).Attr, ice ? 0x9F : 0x1F) << ice;
+    EXPECT_EQ(ansi.image.At(1, 1).Attr, 0x9F) << ice;
   }
 
   std::string cells;
@@ -35,7 +35,7 @@ TEST(DecodeImage, TheOptionsSayWhatTheBytesDoNot) {
   const Case cases[] = {
       {"", 0, 80, 80},                   // no width given or declared: 80
       {SauceBytes(5, 60), 0, 120, 120},  // the declared width
-      {SauceBytes(5, 60), 40, 40, 80},   // the given one before it
+      {SauceBytes(5, 60), 40, 40, 40},   // the given one before it
   };
   for (const Case& c : cases) {
     const LoadedImage binary =

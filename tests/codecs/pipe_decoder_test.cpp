@@ -123,12 +123,15 @@ TEST(PipeDecoder, TheRowsRead) {
   };
   const RowsCase cases[] = {
       {"nothing", "", {0, false}},
-      {"a last line without its end", "A\r\nB", {2, false}},
+      {"a last line without its end", "A\r\nB", {2, false, 0, 1}},
       {"empty lines count", "\r\n\r\n", {2, false}},
-      {"every row", Lines(5, "L"), {5, false}},
-      {"a sixth line", Lines(6, "L"), {5, true}},
-      {"an empty sixth line", Lines(5, "L") + "\n", {5, true}},
-      {"the byte 26 after the last row", Lines(5, "L") + "\x1a" + "more", {5, false}},
+      {"every row", Lines(5, "L"), {5, false, 0, 2}},
+      {"a sixth line", Lines(6, "L"), {5, true, 0, 2}},
+      {"an empty sixth line", Lines(5, "L") + "\n", {5, true, 0, 2}},
+      {"the byte 26 after the last row", Lines(5, "L") + "\x1a" + "more", {5, false, 0, 2}},
+      {"the widest row counts what the image cannot hold",
+       "|12" + std::string(90, 'w'),
+       {1, false, 0, 90}},
   };
   for (const RowsCase& c : cases) {
     ImageBuffer image = BlankImage(kBlank, 80, 5);
@@ -142,7 +145,7 @@ TEST(PipeDecoder, TheRowsRead) {
   decoder.Feed(text.substr(0, text.size() - 1));
   decoder.Feed("\n");
   decoder.Finish();
-  EXPECT_EQ(decoder.Rows(), (DecodedRows{5, false}));
+  EXPECT_EQ(decoder.Rows(), (DecodedRows{5, false, 0, 2}));
 }
 
 TEST(PipeDecoder, AWiderImageTakesLongerLines) {

@@ -110,20 +110,20 @@ TEST(Sauce, TheDeclaredWidth) {
     int width;
   };
   const Case cases[] = {
-      {1, 1, 80, 80},     // ANSI
-      {1, 1, 44, 44},     // narrower
-      {1, 0, 103, 103},   // ASCII
-      {1, 1, 202, 202},   // wider than an image holds: given, for the reader to cut
-      {1, 1, 510, 510},   // the widest believed
-      {1, 1, 0, 0},       // none
-      {1, 1, 511, 0},     // nonsense
-      {1, 1, 65535, 0},   // an unset field
-      {1, 3, 640, 0},     // RIPscrip counts pixels
-      {5, 80, 0, 160},    // BinaryText: twice FileType
-      {5, 101, 80, 202},  // ... whatever TInfo1 says
-      {5, 0, 80, 0},      // BinaryText without a width
-      {0, 0, 80, 0},      // no type
-      {6, 0, 80, 0},      // XBin
+      {1, 1, 80, 80},      // ANSI
+      {1, 1, 44, 44},      // narrower
+      {1, 0, 103, 103},    // ASCII
+      {1, 1, 202, 202},    // wider
+      {1, 1, 9999, 9999},  // the widest believed: wider than an image holds, for the reader to cut
+      {1, 1, 0, 0},        // none
+      {1, 1, 10000, 0},    // nonsense
+      {1, 1, 65535, 0},    // an unset field
+      {1, 3, 640, 0},      // RIPscrip counts pixels
+      {5, 80, 0, 160},     // BinaryText: twice FileType
+      {5, 101, 80, 202},   // ... whatever TInfo1 says
+      {5, 0, 80, 0},       // BinaryText without a width
+      {0, 0, 80, 0},       // no type
+      {6, 0, 80, 0},       // XBin
   };
   for (const Case& c : cases) {
     SauceRecord record;
@@ -177,6 +177,22 @@ TEST(Sauce, WriterRoundTrips) {
     EXPECT_EQ(ReadSauce(bytes), record) << record.Title;
     EXPECT_EQ(SauceStart("data" + bytes), 5u) << record.Title;
   }
+}
+
+// A field written back unchanged keeps its padding byte for byte (NULs, or spaces and NULs
+// mixed); an edited one is padded as the format says.
+TEST(Sauce, UnchangedFieldsKeepTheirPadding) {
+  const std::string comment = "COMNT" + Field("first line", 64, '\0') + Field("", 64);
+  const std::string file = "\x1a" + comment + HandMadeRecord('\x02');
+  SauceRecord record = *ReadSauce(file);
+  EXPECT_EQ(SauceBytes(record), file);
+
+  record.Author = "bea";
+  record.CommentLines[0] = "first";
+  const std::string edited = SauceBytes(record);
+  EXPECT_EQ(edited.substr(1 + 5, 64), Field("first", 64));
+  EXPECT_EQ(edited.substr(1 + 5 + 128 + 42, 20), Field("bea", 20));
+  EXPECT_EQ(edited.substr(1 + 5 + 128 + 62, 20), Field(std::string("g r\0 \0", 6), 20));
 }
 
 TEST(Sauce, WriterCutsWhatDoesNotFit) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "codecs/formats.h"
+
 namespace vantorel {
 namespace {
 
@@ -371,6 +373,34 @@ TEST(TextEncoder, LeavingBlinkWritesTheReset) {
   };
   for (const FileCase& c : cases)
     EXPECT_EQ(Encode(ImageWith(c.cells), c.request), Bytes(c.expected)) << c.name;
+}
+
+}  // namespace
+}  // namespace vantorel
+
+namespace vantorel {
+namespace {
+
+// Terminals drop a NUL byte: a cell holding character 0 is written as the space it shows,
+// with its background, and trailing ones end the row like spaces.
+TEST(TextEncoder, CharacterZeroIsWrittenAsASpace) {
+  struct Case {
+    FileFormat format;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {kPipe, "|16|07A|17 |16B\r\n"},
+      {kAnsi, "^[[0mA^[[44m ^[[40mB^[[0m\r\n"},
+      {kAscii, "A B\r\n"},
+  };
+  const ImageBuffer image =
+      ImageWith({{1, 1, 'A', 0x07}, {2, 1, '\0', 0x1F}, {3, 1, 'B', 0x07}, {4, 1, '\0', 0x07}});
+  for (const Case& c : cases) {
+    const EncodeRequest request{c.format, 1, 1, 80, 1};
+    const std::string file = Encode(image, request);
+    EXPECT_EQ(file, Bytes(c.expected)) << InfoOf(c.format).Name;
+    EXPECT_EQ(file.find('\0'), std::string::npos);
+  }
 }
 
 }  // namespace

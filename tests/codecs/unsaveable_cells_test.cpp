@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "codecs/codec_cells.h"
+#include "codecs/encode_image.h"
 #include "codecs/formats.h"
 #include "codecs/text_encoder.h"
 

@@ -126,7 +126,7 @@ TEST(XBin, EveryRunKindDecodes) {
 }
 
 TEST(XBin, TheImageTakesTheFilesSizeWithinItsLimitsAndKeepsItsSauce) {
-  const ImageBuffer wide = Picture(200, 3, 4);
+  const ImageBuffer wide = Picture(kMaxImageCols + 40, 3, 4);
   ImageBuffer read(kNewImageCols, kNewImageRows);
   const DecodedRows rows = DecodeXBinFile(read, Encoded(wide), 0x0F);
   EXPECT_TRUE(rows.sized && rows.columnsCut && !rows.cut);

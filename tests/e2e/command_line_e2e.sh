@@ -54,7 +54,8 @@ sauce() {
 
 run --png tiny.bin tiny.png
 expect_rc 0 "--png"
-[ "$(identify -format '%w x %h' tiny.png)" = "640 x 32" ] || fail "tiny.png is $(identify -format '%w x %h' tiny.png)"
+# The picture keeps its 4 columns.
+[ "$(identify -format '%w x %h' tiny.png)" = "32 x 32" ] || fail "tiny.png is $(identify -format '%w x %h' tiny.png)"
 # The colour in the middle of a cell, column x and row y counted from 1.
 colour() {
   convert tiny.png -crop "1x1+$((($1 - 1) * 8 + 4))+$((($2 - 1) * 16 + 8))" -depth 8 txt:- |
@@ -68,10 +69,9 @@ check 4 1 "#55FF55" "a light green block"
 check 1 2 "#000000" "a blank cell"
 check 3 2 "#FFFFFF" "a white block"
 check 4 2 "#00AA00" "a green background"
-check 9 1 "#000000" "beyond the Binary rows, the blank image"
 run --png --bits 9 tiny.bin wide.png
 expect_rc 0 "--png --bits 9"
-[ "$(identify -format '%w' wide.png)" = 720 ] || fail "nine pixels a column"
+[ "$(identify -format '%w' wide.png)" = 36 ] || fail "nine pixels a column"
 
 run --png missing.bin x.png
 expect_rc 1 "--png of a missing file"

@@ -6,13 +6,11 @@
 
 #include "app/main_loop.h"
 #include "editor/char_sets.h"
+#include "support/pattern_image.h"
 #include "support/script.h"
 
 namespace vantorel::testing {
 namespace {
-
-// Every cell different: the column in the character, the row in the attribute.
-Cell Pattern(int x, int y) { return Cell{static_cast<uint8_t>(x), static_cast<uint8_t>(y)}; }
 
 struct EditingSession : ScriptedSession {
   EditingSession() {

@@ -38,10 +38,10 @@ struct ImageSize : ::testing::Test {
 };
 
 TEST_F(ImageSize, AsksForWidthThenHeightWithTheCurrentSizeAsDefault) {
-  EXPECT_EQ(PromptAfter(""), "Image Width (1-160, Default is 80) :");
+  EXPECT_EQ(PromptAfter(""), "Image Width (1-1000, Default is 80) :");
   EXPECT_EQ(t.console.At(1, 24).Attr & 0x0F, 14);
   t.s.image = ImageBuffer(123, 4567, t.s.BlankCell());
-  EXPECT_EQ(PromptAfter(""), "Image Width (1-160, Default is 123) :");
+  EXPECT_EQ(PromptAfter(""), "Image Width (1-1000, Default is 123) :");
   EXPECT_EQ(PromptAfter("99\r"), "Image Height (1-10000, Default is 4567) :");
   Run("\r\r");
   ExpectSize(123, 4567);
@@ -53,10 +53,14 @@ TEST_F(ImageSize, AnswersOutOfRangeOrEmptyTakeTheDefault) {
     int width, height;
   };
   const Case cases[] = {
-      {"\r\r", 80, 200},      {"0\r0\r", 80, 200},          {"161\r10001\r", 80, 200},
-      {"\r99999\r", 80, 200}, {"160\r10000\r", 160, 10000}, {"1\r1\r", 1, 1},
-      {"1600\r\r", 160, 200},  // the width takes three digits
-      {"12x\r3a4\r", 12, 34},  // only digits
+      {"\r\r", 80, 200},
+      {"0\r0\r", 80, 200},
+      {"1001\r10001\r", 80, 200},
+      {"\r99999\r", 80, 200},
+      {"1000\r10000\r", 1000, 10000},
+      {"1\r1\r", 1, 1},
+      {"10000\r\r", 1000, 200},  // the width takes four digits
+      {"12x\r3a4\r", 12, 34},    // only digits
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answers);

@@ -48,6 +48,18 @@ TEST(StatusLine, ShowsPositionModesAndSet) {
   }
 }
 
+// The widest and tallest image's position takes its digits from the gap before the set: the
+// line keeps its 79 characters.
+TEST(StatusLine, FourDigitColumnsAndFiveDigitRows) {
+  ScriptedSession t;
+  t.s.image = ImageBuffer(kMaxImageCols, kMaxImageRows);
+  t.s.state.CursorX = 1000;
+  t.s.state.CursorY = 10000;
+  WriteStatusLine(t.s);
+  EXPECT_EQ(t.Row(25).substr(0, 21), "(1000,10000)  Color  ");
+  EXPECT_EQ(t.Row(25), "(1000,10000)  Color" + kInitialStatus.substr(15 + 4) + " ");
+}
+
 TEST(StatusLine, BlinkingColourKeepsBlinkAfterTheWordColor) {
   ScriptedSession t;
   t.s.state.CurrentAttr = 0x8E;

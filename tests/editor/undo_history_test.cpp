@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "image/image_shift.h"
 
 namespace vantorel::testing {
@@ -15,6 +17,57 @@ ImageBuffer Numbered(int width, int height) {
 }
 
 UndoPlace At(int x, int y) { return UndoPlace{x, y, 1, 1, ""}; }
+
+// The end of a step says what changed: the rows a rows step touched, the rows from a row
+// shift's place down, every row for a column shift, the rows that differ after a whole step
+// of the same size, the whole image after a resize; nothing when nothing changed.
+TEST(UndoHistory, EndSaysWhatTheStepChanged) {
+  struct Case {
+    const char* what;
+    void (*begin)(UndoHistory&, const ImageBuffer&);
+    void (*change)(ImageBuffer&);
+    std::optional<ImageChange> expected;
+  };
+  const Case cases[] = {
+      {"rows", [](UndoHistory& h, const ImageBuffer& i) { h.BeginRows(i, At(1, 1), 2, 4, false); },
+       [](ImageBuffer& i) {
+         i.At(1, 3) = Cell{'x', 0x0F};
+       },
+       ImageChange{false, 2, 4}},
+      {"rows unchanged",
+       [](UndoHistory& h, const ImageBuffer& i) { h.BeginRows(i, At(1, 1), 2, 4, false); },
+       [](ImageBuffer&) {}, std::nullopt},
+      {"row shift",
+       [](UndoHistory& h, const ImageBuffer& i) {
+         h.BeginShift(i, At(1, 1), ImageShift::InsertRow, 3);
+       },
+       [](ImageBuffer& i) { ShiftRowsDown(i, 3); }, ImageChange{false, 3, 6}},
+      {"column shift",
+       [](UndoHistory& h, const ImageBuffer& i) {
+         h.BeginShift(i, At(1, 1), ImageShift::DeleteColumn, 2);
+       },
+       [](ImageBuffer& i) {
+         for (int y = 1; y <= 6; ++y) ShiftCellsLeft(i, 2, y);
+       },
+       ImageChange{false, 1, 6}},
+      {"whole, same size", [](UndoHistory& h, const ImageBuffer& i) { h.BeginWhole(i, At(1, 1)); },
+       [](ImageBuffer& i) {
+         i.At(2, 2) = i.At(5, 5) = Cell{'x', 0x0F};
+       },
+       ImageChange{false, 2, 5}},
+      {"whole, resized", [](UndoHistory& h, const ImageBuffer& i) { h.BeginWhole(i, At(1, 1)); },
+       [](ImageBuffer& i) { i.Resize(7, 6, Cell{}); }, ImageChange{true, 1, 6}},
+      {"whole unchanged", [](UndoHistory& h, const ImageBuffer& i) { h.BeginWhole(i, At(1, 1)); },
+       [](ImageBuffer&) {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    ImageBuffer image = Numbered(5, 6);
+    UndoHistory history;
+    c.begin(history, image);
+    c.change(image);
+    EXPECT_EQ(history.End(image, At(1, 1)), c.expected) << c.what;
+  }
+}
 
 // Each shift, undone and redone, at a middle place and at the last row or column.
 TEST(UndoHistory, ShiftsComeBackBothWays) {

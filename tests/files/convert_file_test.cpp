@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "codecs/encode_image.h"
-#include "codecs/unsaveable_cells.h"
 #include "files/load_image.h"
 #include "files/save_image.h"
 #include "platform/files.h"
@@ -30,6 +29,11 @@ std::string LoadedAndSaved(const std::string& path, FileFormat format) {
   const EncodeRequest request = WholeImageRequest(t.s.image, format);
   if (request.LastRow == 0) return "";
   t.keys.Type(Char(InfoOf(format).Letter));
+  if (!WidthRefusal(request).empty()) {
+    SaveWholeImage(t.s);
+    EXPECT_EQ(t.RowTrimmed(24), WidthRefusal(request));
+    return "";  // refused: the converter says why
+  }
   if (LostBrightBackgrounds(t.s.image, request) > 0) t.keys.Type(Char('y'));
   if (CountUnsaveableCells(t.s.image, request) > 0) t.keys.Type(Char('y'));
   if (InfoOf(format).AsksColourDepth) t.keys.Type(Enter);
@@ -122,6 +126,69 @@ TEST(ConvertedName, ReplacesTheFormatsExtensionOrAddsOne) {
   EXPECT_EQ(ConvertedName("art/logo.bin", FileFormat::Ansi), "art/logo.ans");
   EXPECT_EQ(ConvertedName("art/MEMB.CIA", FileFormat::Ansi), "art/MEMB.CIA.ANS");
   EXPECT_EQ(ConvertedName("x.ans/menu", FileFormat::Pipe), "x.ans/menu.asc");
+}
+
+}  // namespace
+}  // namespace vantorel::testing
+
+namespace vantorel::testing {
+namespace {
+
+// A Binary picture `width` wide and 3 rows tall, read with that width, converted to every
+// format and read back: each keeps the width as far as it can say it. ANSI and Binary carry
+// it in a SAUCE record when it is not 80; Binary says only even widths up to 510, adding a
+// blank column to an odd one; pipe and ASCII files are as wide as their longest line.
+TEST(ConvertFile, EveryWidthThroughEveryFormat) {
+  for (const int width : {1, 10, 28, 79, 80, 81, 160, 202, 510, 511, 1000, 1001}) {
+    SCOPED_TRACE(width);
+    std::string cells;
+    for (int y = 1; y <= 3; ++y)
+      for (int x = 1; x <= width; ++x) {
+        const char ch = x == width ? 'Z' : x == 1 ? static_cast<char>('A' + y) : ' ';
+        cells += std::string{ch, 0x07};
+      }
+    ScriptedSession t;
+    t.dir.Write("IN.BIN", cells);
+    const int kept = std::min(width, kMaxImageCols);
+    for (const FormatInfo& info : kFormats) {
+      SCOPED_TRACE(info.Name);
+      const std::string out = t.dir.File(std::string("OUT") + info.Extension);
+      const ConvertOutcome outcome =
+          ConvertFile(t.s, t.dir.File("IN.BIN"), out, info.Format, width);
+      const bool cut = width > kMaxImageCols;
+      if (info.MaxWidth > 0 && kept + kept % 2 > info.MaxWidth) {
+        EXPECT_EQ(outcome.error,
+                  t.dir.File("IN.BIN") + ": Binary holds widths up to 510: save as ANSI.");
+        continue;
+      }
+      EXPECT_EQ(std::count(outcome.warnings.begin(), outcome.warnings.end(),
+                           "only the first 1000 columns were read"),
+                cut ? 1 : 0);
+      ASSERT_EQ(outcome.error, "");
+      const std::string bytes = t.dir.Read(std::string("OUT") + info.Extension);
+      const bool record = ReadSauce(bytes).has_value();
+      EXPECT_EQ(record, info.DeclaresWidth && kept != 80);
+      const int padded = info.Format == FileFormat::Binary ? kept + kept % 2 : kept;
+      EXPECT_EQ(outcome.warnings.size(), (cut ? 1u : 0u) + (padded > kept ? 1u : 0u));
+      if (record) {
+        EXPECT_EQ(SauceWidth(*ReadSauce(bytes)), padded);
+      }
+
+      const ReadImageResult back = ReadImageFile(t.s, out, 0);
+      ASSERT_TRUE(back.loaded);
+      const ImageBuffer& image = back.loaded->image;
+      const int lastFilled = cut ? 1 : kept;  // the Z past column 1,000 is gone
+      EXPECT_EQ(image.Width(), info.WidthFromLines ? std::max(lastFilled, 80) : padded);
+      for (int y = 1; y <= 3; ++y) {
+        EXPECT_EQ(image.At(1, y).Char, kept == 1 ? 'Z' : 'A' + y) << y;
+        EXPECT_EQ(image.At(kept, y).Char, cut ? ' ' : 'Z') << y;
+      }
+      if (info.HeaderHoldsSize)
+        EXPECT_EQ(image.Height(), 3);
+      else
+        EXPECT_EQ(image.At(1, 4), t.s.BlankCell());
+    }
+  }
 }
 
 }  // namespace

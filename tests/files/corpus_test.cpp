@@ -68,8 +68,6 @@ TEST_F(Corpus, EveryFileDecodesSafely) {
     auto ansi = std::make_unique<GuardedImage>();
     DecodeAnsiFile(ansi->image, *bytes, kBlank);
     EXPECT_TRUE(ansi->Intact());
-    EXPECT_TRUE(std::none_of(ansi->image.Cells().begin(), ansi->image.Cells().end(),
-                             [](const Cell& c) { return c.Attr & 0x80; }));
 
     auto pipe = std::make_unique<GuardedImage>();
     DecodePipeFile(pipe->image, *bytes, kBlank);

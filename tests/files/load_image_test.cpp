@@ -263,7 +263,7 @@ TEST(LoadImage, BinaryFilesAskForTheBlockSize) {
     const char* typed;
     int width;
   };
-  const Case cases[] = {{"", 80}, {"00", 80}, {"40", 40}, {"161", 80}, {"1", 1}};
+  const Case cases[] = {{"", 80}, {"00", 80}, {"40", 40}, {"20", 20}, {"1", 1}};
   for (const Case& c : cases) {
     LoadSession t;
     t.dir.Write("LOGO.BIN", bytes);
@@ -290,7 +290,7 @@ TEST(LoadImage, TheBlockSizeQuestion) {
 TEST(LoadImage, TheReportSaysWhatWasCut) {
   std::string lines;
   for (int i = 1; i <= 10050; ++i) lines += "L" + std::to_string(i) + "\r\n";
-  const std::string wide = std::string(200, 'w') + SauceBytes(1, 0, 202);
+  const std::string wide = std::string(1200, 'w');
   struct Case {
     const char* file;
     std::string bytes;
@@ -299,9 +299,9 @@ TEST(LoadImage, TheReportSaysWhatWasCut) {
   };
   const Case cases[] = {
       {"TALL.ASC", lines, "TALL.ASC loaded; only the first 10000 rows were loaded.", 80, 10000},
-      {"WIDE.ASC", wide, "WIDE.ASC loaded; only the first 160 columns were loaded.", 160, 200},
-      {"A-RATHER-LONG-NAME.ASC", lines + wide,
-       "A-RATHER-LONG-NA\xAF loaded; only the first 160 columns and 10000 rows were loaded.", 160,
+      {"WIDE.ASC", wide, "WIDE.ASC loaded; only the first 1000 columns were loaded.", 1000, 200},
+      {"A-RATHER-LONG-NAME.ASC", wide + lines,
+       "A-RATHER-LONG-N\xAF loaded; only the first 1000 columns and 10000 rows were loaded.", 1000,
        10000},
   };
   for (const Case& c : cases) {

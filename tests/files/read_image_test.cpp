@@ -35,17 +35,21 @@ TEST(ReadImageFile, YieldsTheImageAndLeavesTheSessionAsItWas) {
   EXPECT_EQ(t.RowTrimmed(24), "");
 }
 
-// SGR 5 is a bright background when the file's record says iCE or the edited image shows
-// iCE colours, and blink (cleared after loading) otherwise.
+// SGR 5 is bit 7: a bright background when the file's record says iCE or, for a file that
+// says nothing, a block load into an image in iCE colours; blink otherwise. A load of its own
+// does not take the edited image's mode.
 TEST(ReadImageFile, AnAnsiFileReadInIceModeKeepsBit7) {
   for (bool ice : {false, true}) {
     ScriptedSession t;
     t.s.image.SetIce(ice);
     t.dir.Write("BRIGHT.ANS", "\x1b[5;44mX");
-    const ReadImageResult result = ReadImageFile(t.s, t.dir.File("BRIGHT.ANS"));
-    ASSERT_TRUE(result.loaded);
-    EXPECT_EQ(result.loaded->image.Ice(), ice);
-    EXPECT_EQ(result.loaded->image.At(1, 1).Attr, ice ? 0x9F : 0x1F) << ice;
+    const ReadImageResult into = ReadImageFile(t.s, t.dir.File("BRIGHT.ANS"), std::nullopt, true);
+    ASSERT_TRUE(into.loaded);
+    EXPECT_EQ(into.loaded->image.Ice(), ice);
+    EXPECT_EQ(into.loaded->image.At(1, 1).Attr, 0x9F) << ice;  // blink, or bright blue
+    const ReadImageResult alone = ReadImageFile(t.s, t.dir.File("BRIGHT.ANS"));
+    EXPECT_FALSE(alone.loaded->image.Ice());
+    EXPECT_EQ(alone.loaded->image.At(1, 1).Attr, 0x9F) << ice;
   }
 }
 
@@ -142,18 +146,23 @@ TEST(ReadImageFile, TheImageIsAsTallAsTheFile) {
   }
 }
 
-// 80 columns unless the SAUCE record declares more, at most 160: ANSI rows wrap there, pipe
-// lines are cut there.
+// An ANSI file is as wide as its SAUCE record declares, else 80, at most 1,000, its rows
+// wrapping there; a pipe file at least 80 and as wide as its longest line. A declared width
+// of 0 or past 9,999 is none.
 TEST(ReadImageFile, TheWidthIsTheDeclaredOne) {
   struct Case {
     uint16_t declared;
     int rowWidth;  // where ANSI rows wrap
     int width;
     bool cut;
+    int pipeWidth;  // the line is rowWidth characters and an "A"
+    bool pipeCut;
   };
   const Case cases[] = {
-      {0, 80, 80, false},     {44, 80, 80, false},   {103, 103, 103, false},
-      {160, 160, 160, false}, {202, 202, 160, true}, {65535, 80, 80, false},
+      {0, 80, 80, false, 81, false},         {44, 44, 44, false, 80, false},
+      {103, 103, 103, false, 104, false},    {160, 160, 160, false, 161, false},
+      {1000, 1000, 1000, false, 1000, true}, {1202, 1202, 1000, true, 1000, true},
+      {65535, 80, 80, false, 81, false},
   };
   for (const Case& c : cases) {
     ScriptedSession t;
@@ -165,9 +174,12 @@ TEST(ReadImageFile, TheWidthIsTheDeclaredOne) {
     EXPECT_EQ(ansi.image.At(1, 2).Char, 'A') << c.declared;
 
     const LoadedImage pipe = Read(t, "WIDE.ASC", text);
-    EXPECT_EQ(pipe.image.Width(), c.width) << c.declared;
-    EXPECT_EQ(pipe.columnsCut, c.cut) << c.declared;
-    EXPECT_EQ(pipe.image.At(c.width, 1).Char, 'x') << c.declared;
+    EXPECT_EQ(pipe.image.Width(), c.pipeWidth) << c.declared;
+    EXPECT_EQ(pipe.columnsCut, c.pipeCut) << c.declared;
+    EXPECT_EQ(pipe.image.At(std::min(c.rowWidth, c.pipeWidth), 1).Char, 'x') << c.declared;
+    if (!c.pipeCut && c.pipeWidth > c.rowWidth) {
+      EXPECT_EQ(pipe.image.At(c.rowWidth + 1, 1).Char, 'A') << c.declared;
+    }
     EXPECT_EQ(pipe.image.At(1, 2).Char, ' ') << c.declared;
   }
 }
@@ -188,10 +200,10 @@ TEST(ReadImageFile, BinaryRowsAsWideAsTheAnswer) {
   const Case cases[] = {
       {"", "\r", "Enter Block Size (Default is 80) :", 80, 80},
       {SauceBytes(5, 80), "\r", "Enter Block Size (Default is 160) :", 160, 160},
-      {SauceBytes(5, 80), "40\r", "Enter Block Size (Default is 160) :", 40, 80},
+      {SauceBytes(5, 80), "40\r", "Enter Block Size (Default is 160) :", 40, 40},
       {SauceBytes(5, 80), "120\r", "Enter Block Size (Default is 160) :", 120, 120},
-      {SauceBytes(5, 80), "161\r", "Enter Block Size (Default is 160) :", 160, 160},
-      {SauceBytes(5, 5), "\r", "Enter Block Size (Default is 10) :", 10, 80},
+      {SauceBytes(5, 80), "161\r", "Enter Block Size (Default is 160) :", 161, 161},
+      {SauceBytes(5, 5), "\r", "Enter Block Size (Default is 10) :", 10, 10},
       {SauceBytes(5, 0), "\r", "Enter Block Size (Default is 80) :", 80, 80},
       {SauceBytes(1, 1, 100), "\r", "Enter Block Size (Default is 100) :", 100, 100},
   };
@@ -207,15 +219,13 @@ TEST(ReadImageFile, BinaryRowsAsWideAsTheAnswer) {
     EXPECT_EQ(loaded.image.At(1, rows + 1), t.s.BlankCell());  // the partial row is dropped
     EXPECT_FALSE(loaded.columnsCut);
   }
-  // Rows wider than 160 keep their first 160 cells, and the cut is known.
+  // Rows wider than 1,000 keep their first 1,000 cells, and the cut is known.
   ScriptedSession t;
-  const LoadedImage wide = Read(t, "WIDE.BIN", cells + SauceBytes(5, 101), "\r");
-  EXPECT_EQ(t.RowTrimmed(24), "Enter Block Size (Default is 202) :");
-  EXPECT_EQ(wide.image.Width(), 160);
+  const LoadedImage wide = Read(t, "WIDE.BIN", cells + cells + cells, "1440\r");
+  EXPECT_EQ(wide.image.Width(), 1000);
+  EXPECT_EQ(wide.image.At(1000, 1).Char, 999 % 480);
   EXPECT_TRUE(wide.columnsCut);
-  EXPECT_EQ(wide.image.At(160, 1).Char, 159);
-  EXPECT_EQ(wide.image.At(1, 2).Char, 202 % 200);
-  EXPECT_EQ(wide.image.At(1, 3), t.s.BlankCell());
+  EXPECT_EQ(wide.image.At(1, 2), t.s.BlankCell());
 }
 
 // The image keeps the record, and is in iCE mode when its flag says so: an ANSI file's
@@ -233,7 +243,7 @@ TEST(ReadImageFile, TheImageKeepsItsSauceRecord) {
   const LoadedImage blink = Read(t, "BLINK.ANS", "\x1b[5;44mA" + SauceBytes(1, 1, 80));
   ASSERT_TRUE(blink.image.Sauce());
   EXPECT_FALSE(blink.image.Ice());
-  EXPECT_EQ(blink.image.At(1, 1).Attr, 0x1F);
+  EXPECT_EQ(blink.image.At(1, 1).Attr, 0x9F);  // blinking
 
   const LoadedImage none = Read(t, "NONE.ANS", "\x1b[5;44mA");
   EXPECT_FALSE(none.image.Sauce());
@@ -307,6 +317,7 @@ TEST_F(Corpus, EveryTallAnsiFileLoadsToItsLastRow) {
   struct Case {
     const char* file;
     int height;
+    int width = 80;
   };
   const Case cases[] = {
       {"ans/ungenannt_cowboy.ans", 974},
@@ -316,7 +327,7 @@ TEST_F(Corpus, EveryTallAnsiFileLoadsToItsLastRow) {
       {"ans/fil-ping.ans", 336},
       {"ans/zO-eyeTutorial.ans", 270},
       {"ans/mt-block1.ans", 256},
-      {"ans/changelog.ans", 252},
+      {"ans/changelog.ans", 252, 44},  // its record says 44 columns
       {"ans/MISC-005.ANS", 243},
       {"ans/avg-alove.ans", 200},
   };
@@ -324,7 +335,7 @@ TEST_F(Corpus, EveryTallAnsiFileLoadsToItsLastRow) {
     ScriptedSession t;
     const ReadImageResult result = ReadImageFile(t.s, Path(c.file));
     ASSERT_TRUE(result.loaded) << c.file;
-    EXPECT_EQ(result.loaded->image.Width(), 80) << c.file;
+    EXPECT_EQ(result.loaded->image.Width(), c.width) << c.file;
     EXPECT_EQ(result.loaded->image.Height(), c.height) << c.file;
     EXPECT_FALSE(result.loaded->rowsCut || result.loaded->columnsCut) << c.file;
   }

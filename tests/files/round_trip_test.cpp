@@ -136,14 +136,20 @@ ImageBuffer Expected(const ImageBuffer& image, FileFormat format, uint8_t blank,
   ImageBuffer expected = ReaderImage(r, blank);
   const int lastRow = LastRow(image, r);
   for (int y = r.y1; y <= lastRow; ++y) {
+    // Text files write character 0 as the space it shows.
+    const auto kept = [&](int x) {
+      Cell cell = image.At(x, y);
+      if (format != kBinary && cell.Char == 0) cell.Char = ' ';
+      return cell;
+    };
     int lastCol = r.x2;
     if (format != kBinary)
-      while (lastCol >= r.x1 && IsBlankCell(image.At(lastCol, y))) --lastCol;
+      while (lastCol >= r.x1 && IsBlankCell(kept(lastCol))) --lastCol;
     for (int x = r.x1; x <= lastCol; ++x) {
-      Cell cell = image.At(x, y);
+      Cell cell = kept(x);
       if (format == kAscii)
         cell.Attr = blank;
-      else if (format != kBinary)
+      else if (format == kPipe)  // pipe codes hold no blink; ANSI and Binary keep bit 7
         cell.Attr &= 0x7F;
       expected.At(x - r.x1 + 1, y - r.y1 + 1) = cell;
     }

@@ -72,13 +72,15 @@ TEST_F(Corpus, EveryFileWithSauceKeepsItsRecordAndDataWhenSaved) {
 
     const FileFormat format = FormatToRead(path, bytes);
     const std::string saved = t.Save(format, "SAUCED");
-    // The same cells without a record (an iCE image would get one).
+    // The same cells without a record (an iCE image would get one, and so would one that is
+    // not 80 wide in a format that says its width).
     ImageBuffer plain = t.s.image;
     plain.SetSauce(std::nullopt);
     plain.SetIce(false);
     std::swap(t.s.image, plain);
-    const std::string data = t.Save(format, "PLAIN");
+    std::string data = t.Save(format, "PLAIN");
     std::swap(t.s.image, plain);
+    if (ReadSauce(data)) data.resize(SauceStart(data) - 1);
     EXPECT_EQ(saved.substr(0, SauceStart(saved)), data + "\x1a") << path;
 
     SauceRecord expected = *original;

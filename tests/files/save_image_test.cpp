@@ -136,6 +136,35 @@ TEST(SaveImage, ABlockAnywhereInALargeImageSavesItsCells) {
 }
 
 // Alt-S, the menus and the exit dialogue save every column and row of the image.
+// A Binary record says only even widths up to 510: an odd width gets a blank column, and the
+// report says so; a wider image is refused before any question.
+TEST(SaveImage, BinaryWidthsTheRecordCanSay) {
+  {
+    SaveSession t;
+    t.s.image = ImageBuffer(79, 200);
+    t.Put(79, 1, 'Z', 0x07);
+    t.keys.Type(Char('B'));
+    t.keys.Type(Text("ODD\r"));
+    SaveWholeImage(t.s);
+    const std::string saved = t.dir.Read("ODD.BIN");
+    EXPECT_EQ(SauceStart(saved) - 1, 80u * 2);
+    EXPECT_EQ(saved.substr(78 * 2, 4), std::string("Z\x07 \x0F", 4));
+    EXPECT_EQ(SauceWidth(ReadSauce(saved).value()), 80);
+    EXPECT_EQ(t.RowTrimmed(24),
+              "ODD.BIN saved using 1 line<s> and a Block Size of 80, a blank column added");
+  }
+  {
+    SaveSession t;
+    t.s.image = ImageBuffer(511, 200);
+    t.Put(1, 1, 'A', 0x07);
+    t.keys.Type(Char('B'));
+    SaveWholeImage(t.s);
+    EXPECT_TRUE(t.keys.Empty());
+    EXPECT_EQ(t.RowTrimmed(24), "Binary holds widths up to 510: save as ANSI.");
+    EXPECT_FALSE(std::filesystem::exists(t.dir.File("NONAME.BIN")));
+  }
+}
+
 TEST(SaveImage, TheWholeImageIsItsWholeWidthAndHeight) {
   {
     SaveSession t;
@@ -147,8 +176,11 @@ TEST(SaveImage, TheWholeImageIsItsWholeWidthAndHeight) {
     t.keys.Type(Text("WIDE\r"));
     SaveWholeImage(t.s);
     const std::span<const Cell> cells = t.s.image.Cells();
-    EXPECT_EQ(t.dir.Read("WIDE.BIN"),
+    // Only a record can say a Binary width other than 80.
+    const std::string saved = t.dir.Read("WIDE.BIN");
+    EXPECT_EQ(saved.substr(0, SauceStart(saved) - 1),
               std::string(reinterpret_cast<const char*>(cells.data()), t.s.image.Bytes()));
+    EXPECT_EQ(SauceWidth(ReadSauce(saved).value()), 160);
     EXPECT_EQ(t.RowTrimmed(24), "WIDE.BIN saved using 300 line<s> and a Block Size of 160");
   }
   {

@@ -13,11 +13,10 @@ TEST(IsBlankCell, OnlyASpaceOnBlackWithoutBlinkIsBlank) {
   EXPECT_FALSE(IsBlankCell(Cell{0x00, 0x00}));
 }
 
-// Two bytes a cell and nothing more: the largest image stays under 4 MB.
-TEST(ImageBuffer, TheLargestImageTakesUnderFourMegabytes) {
+// Two bytes a cell and nothing more: the largest image, 1,000 x 10,000, takes 20 MB.
+TEST(ImageBuffer, TheLargestImageTakesTwoBytesACell) {
   const ImageBuffer largest(kMaxImageCols, kMaxImageRows);
-  EXPECT_EQ(largest.Bytes(), 3'200'000u);
-  EXPECT_LT(largest.Bytes(), 4u << 20);
+  EXPECT_EQ(largest.Bytes(), 20'000'000u);
 }
 
 }  // namespace

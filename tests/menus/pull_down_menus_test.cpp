@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/commands.h"
-#include "app/menu_table.h"
 #include "support/script.h"
 
 namespace vantorel::testing {
@@ -47,7 +46,7 @@ TEST(PullDownMenus, KeysChooseCommands) {
   for (const Case& c : cases) {
     ScriptedSession t;
     t.keys.Type(c.keys);
-    EXPECT_EQ(static_cast<CommandId>(ChooseMenuCommand(t.s, AppMenus())), c.expected) << c.what;
+    EXPECT_EQ(ChooseMenuCommand(t.s, AppMenus()), c.expected) << c.what;
     EXPECT_TRUE(t.keys.Empty()) << c.what;
   }
 }
@@ -79,7 +78,7 @@ TEST(PullDownMenus, TheMouseChoosesWhatItIsOn) {
     ScriptedSession t;
     for (const Event& e : c.events) t.keys.Mouse(e.action, e.x, e.y);
     t.keys.Type(c.keys);
-    EXPECT_EQ(static_cast<CommandId>(ChooseMenuCommand(t.s, AppMenus())), c.expected) << c.what;
+    EXPECT_EQ(ChooseMenuCommand(t.s, AppMenus()), c.expected) << c.what;
     EXPECT_TRUE(t.keys.Empty()) << c.what;
   }
 }

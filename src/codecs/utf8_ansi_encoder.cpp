@@ -71,7 +71,6 @@ std::string TrueColourCodes::Replace(std::string_view parameters) {
   }
   std::string code = "\x1b[";
   if (reset) code += "0;";
-  if (Blink(attr_, ice_) && (reset || !Blink(before, ice_))) code += "5;";
   if (reset && attr_ == MakeAttr(7, 0)) {
     terminalColours_ = true;
   } else {
@@ -79,6 +78,8 @@ std::string TrueColourCodes::Replace(std::string_view parameters) {
     code += Colours(reset || Foreground(attr_) != Foreground(before),
                     reset || Background(attr_, ice_) != Background(before, ice_));
   }
+  // Blink after the colours: a reader may take a background code as leaving blink.
+  if (Blink(attr_, ice_) && (reset || !Blink(before, ice_))) code += "5;";
   if (code.back() == '[') return "";
   code.back() = 'm';
   return code;

@@ -6,6 +6,7 @@
 
 #include "codecs/ansi_decoder.h"
 #include "codecs/codec_cells.h"
+#include "codecs/decode_image.h"
 #include "codecs/encode_image.h"
 #include "codecs/formats.h"
 #include "codecs/sauce_bytes.h"
@@ -53,12 +54,12 @@ TEST(Utf8Ansi, EveryCharacterReadsBackInEitherColourDepth) {
     ImageBuffer back;
     const DecodedRows rows = DecodeUtf8AnsiFile(back, file, 0x0F);
     EXPECT_EQ(rows.unknownGlyphs, 0);
+    EXPECT_EQ(rows.rounded, 0);  // the VGA colours themselves
     ImageBuffer expected = image, got = back;
     WithoutSpaceForegrounds(expected);
     WithoutSpaceForegrounds(got);
-    if (!trueColour) {
-      EXPECT_TRUE(SameImage(got, expected));
-    } else {
+    EXPECT_TRUE(SameImage(got, expected)) << trueColour;
+    if (trueColour) {
       EXPECT_EQ(file.find("\x1b[1;"), std::string::npos);
     }
   }
@@ -77,6 +78,40 @@ TEST(Utf8Ansi, TrueColourCodes) {
   EXPECT_EQ(codes.BeforeCharacter(), "\x1b[38;2;170;170;170;48;2;0;0;0m");
   TrueColourCodes ice(true);
   EXPECT_EQ(ice.Replace("0;5;42"), "\x1b[0;38;2;170;170;170;48;2;85;255;85m");
+}
+
+// An iCE image's bright backgrounds and a blinking cell of another image, in 24-bit codes.
+TEST(Utf8Ansi, BrightBackgroundsAndBlinkInTrueColour) {
+  for (const bool ice : {false, true}) {
+    ImageBuffer image = ImageOf(0x0F, {{1, 1, "ab", 0x9E}, {3, 1, "c", 0x1C}, {1, 2, "d", 0xF1}});
+    image.SetIce(ice);
+    const std::string file = Utf8(image, true);
+    ImageBuffer back;
+    back.SetIce(ice);
+    DecodeUtf8AnsiFile(back, file, 0x0F);
+    for (const auto& [x, y] : {std::pair{1, 1}, {2, 1}, {3, 1}, {1, 2}})
+      EXPECT_EQ(back.At(x, y), image.At(x, y)) << ice << " " << x << "," << y;
+  }
+}
+
+// The terminal peer's files: 256-colour and 24-bit codes with UTF-8 glyphs, read with their
+// colours rounded to the nearest of the 16 and counted.
+TEST(Utf8Ansi, AFileOfTheTerminalPeersKind) {
+  const std::string file =
+      "\x1b[38;5;196m█\x1b[38;5;46;48;5;19m▀\x1b[38;2;255;255;85m▄\x1b[38;5;231;48;5;16m☺"
+      "\x1b[0m⣿\r\n▀▄█▀▄█▀▄█▀▄█\r\n";  // 16 of the 17 glyphs in the code page
+  ASSERT_EQ(FormatToRead("peer.ans", file), FileFormat::Utf8Ansi);
+  const DecodedImage decoded = DecodeImage(file, "peer.ans", {});
+  ASSERT_TRUE(decoded.loaded);
+  const ImageBuffer& image = decoded.loaded->image;
+  EXPECT_EQ(image.At(1, 1), (Cell{0xDB, 0x04}));  // pure red 196: nearest the VGA red
+  EXPECT_EQ(image.At(2, 1), (Cell{0xDF, 0x12}));  // pure green 46 on blue 19
+  EXPECT_EQ(image.At(3, 1), (Cell{0xDC, 0x1E}));  // the VGA yellow, exact
+  EXPECT_EQ(image.At(4, 1), (Cell{0x01, 0x0F}));  // white on black
+  EXPECT_EQ(image.At(5, 1), (Cell{'?', 0x07}));
+  EXPECT_EQ(decoded.loaded->rows.unknownGlyphs, 1);
+  // The red, the green on blue, and the yellow still on that blue.
+  EXPECT_EQ(decoded.loaded->rows.rounded, 3);
 }
 
 TEST(Utf8Ansi, GlyphsOutsideTheCodePageAreCounted) {

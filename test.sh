@@ -3,6 +3,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/scripts/deps.sh"
-cmake -S "$here" -B "$here/build" -G Ninja >/dev/null
+vantorel_need build test
+cmake -S "$here" -B "$here/build" -G Ninja -DVANTOREL_TESTS=ON >/dev/null
 cmake --build "$here/build"
 ctest --test-dir "$here/build" --output-on-failure -j "$(nproc)"

@@ -9,15 +9,10 @@ seconds="${1:-20}"
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$here/build-fuzz"
 
-# libFuzzer comes with clang's runtime; as root, install it when it is missing.
+# libFuzzer comes with clang's runtime.
 if ! command -v clang++ >/dev/null 2>&1 || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
-  if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then
-    DEBIAN_FRONTEND=noninteractive apt-get update -qq >&2
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq clang libclang-rt-dev >&2
-  else
-    echo "The fuzzers need clang and its runtime:  sudo apt-get install -y clang libclang-rt-dev" >&2
-    exit 1
-  fi
+  source "$here/scripts/deps.sh"
+  vantorel_install clang libclang-rt-dev
 fi
 
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

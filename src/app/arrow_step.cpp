@@ -4,6 +4,7 @@
 #include "app/undo_steps.h"
 #include "editor/half_block_brush.h"
 #include "editor/line_draw.h"
+#include "editor/shading.h"
 
 namespace vantorel {
 
@@ -24,15 +25,17 @@ CommandId MoveToward(Direction d, bool half) {
 
 void ArrowStep(Session& s, Direction d) {
   EditorState& e = s.state;
-  const bool half = e.HalfBlockMode;
+  const bool half = e.HalfBlockMode, shading = e.ShadingMode;
   const CommandId move = MoveToward(d, half);
-  const bool draws = half ? e.PenDown : e.LineDrawMode || e.ColorDrawMode;
+  const bool draws = half || shading ? e.PenDown : e.LineDrawMode || e.ColorDrawMode;
   if (!draws) return Perform(s, move);
   PerformDrawStep(s, [&] {
-    if (!half && e.LineDrawMode) LineDrawStep(s, d);
+    if (!half && !shading && e.LineDrawMode) LineDrawStep(s, d);
     Perform(s, move);
     if (half) {
       PaintHalf(s);
+    } else if (shading) {
+      ShadeUp(s);
     } else if (e.ColorDrawMode) {
       s.image.At(e.CursorX, e.CursorY).Attr = e.CurrentAttr;
     }

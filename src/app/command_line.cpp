@@ -92,7 +92,7 @@ const Option kOptions[] = {
      [](CommandLine& l, std::string_view) { return SetMode(l, RunMode::Convert); }},
     {"png", 0, nullptr, "draw IN as the picture OUT.png",
      [](CommandLine& l, std::string_view) { return SetMode(l, RunMode::Png); }},
-    {"format", 0, "FMT", "the format of OUT: " + ListOfFormats(false, true), SetFormat},
+    {"format", 0, "FMT", "OUT's format: " + ListOfFormats(false, true), SetFormat},
     {"to", 0, "FMT", "convert every FILE beside itself to FMT",
      [](CommandLine& l, std::string_view v) {
        l.EachBeside = true;
@@ -208,27 +208,6 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
   return parsed;
 }
 
-namespace {
-
-constexpr size_t kHelpColumn = 22;  // where the options' help begins
-
-// A help text broken at spaces into lines that end by column 80, the lines after the first
-// indented to the help's column.
-std::string Wrapped(const std::string& help) {
-  constexpr size_t kWidth = 80 - kHelpColumn;
-  std::string out;
-  size_t start = 0;
-  while (help.size() - start > kWidth) {
-    const size_t cut = help.rfind(' ', start + kWidth);
-    if (cut == std::string::npos || cut <= start) break;
-    out += help.substr(start, cut - start) + "\n" + std::string(kHelpColumn, ' ');
-    start = cut + 1;
-  }
-  return out + help.substr(start);
-}
-
-}  // namespace
-
 std::string UsageText() {
   std::string text =
       "Usage: vantorel [OPTION]... [FILE]\n"
@@ -241,8 +220,8 @@ std::string UsageText() {
     std::string names = option.Short ? std::string("  -") + option.Short + ", --" : "      --";
     names += option.Long;
     if (option.Value) names += std::string(" ") + option.Value;
-    text += names + std::string(names.size() < kHelpColumn ? kHelpColumn - names.size() : 1, ' ') +
-            Wrapped(option.Help) + "\n";
+    text +=
+        names + std::string(names.size() < 22 ? 22 - names.size() : 1, ' ') + option.Help + "\n";
   }
   text +=
       "  --                  end of the options\n\n"

@@ -5,6 +5,7 @@
 
 #include "app/menu_table.h"
 #include "block/block_mode.h"
+#include "block/shape_tool.h"
 #include "config/config_menu.h"
 #include "config/sauce_page.h"
 #include "editor/changes.h"
@@ -12,8 +13,11 @@
 #include "editor/color_picker.h"
 #include "editor/cursor.h"
 #include "editor/editing.h"
+#include "editor/fill_tool.h"
 #include "editor/half_block_brush.h"
 #include "editor/image_size.h"
+#include "editor/mirror_mode.h"
+#include "editor/shading.h"
 #include "editor/view.h"
 #include "files/export_png.h"
 #include "files/load_image.h"
@@ -96,14 +100,14 @@ const std::array<Command, static_cast<size_t>(Id::Count)>& Table() {
     {.Id = Id::ImageTop, .Name = "image-top", .Run = Plain<TopOfImage>, .Keys = {{key::CtrlPgUp}}, .Menu = {.HotKey = 'T'}},
     {.Id = Id::ImageBottom, .Name = "image-bottom", .Run = Plain<BottomOfImage>, .Keys = {{key::CtrlPgDn}}, .Menu = {.HotKey = 'O'}},
     // A typed 0xE0 (Alt and the keypad) reads as scan code 0.
-    {.Id = Id::TypeChar, .Name = "type", .Run = [](Session& s, int ch) { TypeChar(s, static_cast<uint8_t>(ch)); }, .Changes = Change::Row, .Merges = Merge::Typing, .Keys = {{MakeKey(0, 0), 0xE0}}},
-    {.Id = Id::TypeSetChar, .Name = "type-set-char", .Run = [](Session& s, int key) { TypeChar(s, CurrentSetChar(s, key)); }, .Changes = Change::Row, .Merges = Merge::Typing, .Keys = Numbered(key::F, 10, 1)},
+    {.Id = Id::TypeChar, .Name = "type", .Run = [](Session& s, int ch) { TypeChar(s, static_cast<uint8_t>(ch)); }, .Changes = Change::Row, .Merges = Merge::Typing, .Mirrors = true, .Keys = {{MakeKey(0, 0), 0xE0}}},
+    {.Id = Id::TypeSetChar, .Name = "type-set-char", .Run = [](Session& s, int key) { TypeChar(s, CurrentSetChar(s, key)); }, .Changes = Change::Row, .Merges = Merge::Typing, .Mirrors = true, .Keys = Numbered(key::F, 10, 1)},
     {.Id = Id::ChooseCharSet, .Name = "char-set", .Run = [](Session& s, int set) { s.state.CharSet = set; }, .Keys = CharSetKeys()},
     {.Id = Id::PreviousCharSet, .Name = "previous-char-set", .Run = [](Session& s, int) { s.state.CharSet = SteppedCharSet(s.state.CharSet, -1); }, .Keys = {{AltKey(',')}}},
     {.Id = Id::NextCharSet, .Name = "next-char-set", .Run = [](Session& s, int) { s.state.CharSet = SteppedCharSet(s.state.CharSet, 1); }, .Keys = {{AltKey('.')}}},
     {.Id = Id::AskCharSet, .Name = "ask-char-set", .Run = Plain<AskCharSet>, .Menu = {.HotKey = 'H'}},
-    {.Id = Id::DeleteChar, .Name = "delete", .Run = Plain<DeleteChar>, .Changes = Change::Row, .Merges = Merge::Delete, .Keys = {{key::Delete}}},
-    {.Id = Id::Backspace, .Name = "backspace", .Run = Plain<Backspace>, .Changes = Change::RowAndAbove, .Merges = Merge::Backspace, .Keys = {{Typed(chr::Backspace)}}},
+    {.Id = Id::DeleteChar, .Name = "delete", .Run = Plain<DeleteChar>, .Changes = Change::Row, .Merges = Merge::Delete, .Mirrors = true, .Keys = {{key::Delete}}},
+    {.Id = Id::Backspace, .Name = "backspace", .Run = Plain<Backspace>, .Changes = Change::RowAndAbove, .Merges = Merge::Backspace, .Mirrors = true, .Keys = {{Typed(chr::Backspace)}}},
     {.Id = Id::Tab, .Name = "tab", .Run = Plain<TabKey>, .Keys = {{Typed(chr::Tab)}}},
     {.Id = Id::Enter, .Name = "enter", .Run = Plain<EnterKey>, .Keys = {{Typed(chr::Enter)}}},
     {.Id = Id::ToggleInsert, .Name = "toggle-insert", .Run = [](Session& s, int) { s.state.InsertMode = !s.state.InsertMode; }, .Keys = {{key::Insert}}},
@@ -127,12 +131,20 @@ const std::array<Command, static_cast<size_t>(Id::Count)>& Table() {
     {.Id = Id::ToggleHalfBlock, .Name = "toggle-half-block", .Run = Plain<ToggleHalfBlockMode>, .Keys = {{AltKey('K')}}, .Menu = {.HotKey = 'H', .Shows = 'K'}},
     {.Id = Id::HalfUp, .Name = "half-up", .Run = Plain<HalfStepUp>, .HalfBlockKeys = {{key::Up}}},
     {.Id = Id::HalfDown, .Name = "half-down", .Run = Plain<HalfStepDown>, .HalfBlockKeys = {{key::Down}}},
-    {.Id = Id::PaintHalf, .Name = "paint-half", .Run = Plain<PaintHalf>, .Changes = Change::Row, .HalfBlockKeys = {{Typed(' ')}}},
+    {.Id = Id::PaintHalf, .Name = "paint-half", .Run = Plain<PaintHalf>, .Changes = Change::Row, .Mirrors = true, .HalfBlockKeys = {{Typed(' ')}}},
     // The pen's first dot and the arrows that follow it are one stroke; lifting ends it. Its
     // key lifts the pen while it is down (key_bindings.h).
-    {.Id = Id::PenDown, .Name = "pen-down", .Run = Plain<PutPenDown>, .Changes = Change::Row, .Merges = Merge::Draw, .HalfBlockKeys = {{Typed(chr::Tab)}}},
+    {.Id = Id::PenDown, .Name = "pen-down", .Run = Plain<PutPenDown>, .Changes = Change::Row, .Merges = Merge::Draw, .Mirrors = true, .HalfBlockKeys = {{Typed(chr::Tab)}}},
     {.Id = Id::PenUp, .Name = "pen-up", .Run = [](Session& s, int) { s.state.PenDown = false; }},
     {.Id = Id::GrabHalfColour, .Name = "grab-half-colour", .Run = Plain<GrabHalfColour>, .HalfBlockKeys = {{AltKey('U')}}},
+    {.Id = Id::Fill, .Name = "fill", .Run = Plain<FillCommand>, .Changes = Change::Whole, .Keys = {{AltKey('G')}}, .Menu = {.HotKey = 'F', .Shows = 'G'}},
+    {.Id = Id::Shapes, .Name = "shapes", .Run = Plain<ShapesCommand>, .Changes = Change::Whole, .Keys = {{AltKey('R')}}, .Menu = {.HotKey = 'A', .Shows = 'R'}},
+    {.Id = Id::ToggleShading, .Name = "toggle-shading", .Run = Plain<ToggleShadingBrush>, .Keys = {{AltKey('D')}}, .Menu = {.HotKey = 'S', .Shows = 'D'}},
+    {.Id = Id::ShadeUp, .Name = "shade-up", .Run = Plain<ShadeUp>, .Changes = Change::Row, .Mirrors = true, .ShadingKeys = {{Typed(' ')}}},
+    {.Id = Id::ShadeDown, .Name = "shade-down", .Run = Plain<ShadeDown>, .Changes = Change::Row, .Mirrors = true, .ShadingKeys = {{Typed(chr::Backspace)}}},
+    // As the half-block pen: its first shade and the arrows that follow are one stroke.
+    {.Id = Id::ShadingPenDown, .Name = "shading-pen-down", .Run = Plain<PutShadingPenDown>, .Changes = Change::Row, .Merges = Merge::Draw, .Mirrors = true, .ShadingKeys = {{Typed(chr::Tab)}}},
+    {.Id = Id::ToggleMirror, .Name = "toggle-mirror", .Run = [](Session& s, int) { s.state.MirrorMode = !s.state.MirrorMode; }, .Keys = {{AltKey('N')}}, .Menu = {.HotKey = 'R', .Shows = 'N'}},
     {.Id = Id::Load, .Name = "load", .Run = Plain<LoadImage>, .Changes = Change::Load, .Keys = {{AltKey('L')}}, .Menu = {.HotKey = 'L', .Shows = 'L'}},
     {.Id = Id::View, .Name = "view", .Run = Plain<ViewFile>, .Keys = {{AltKey('V')}}, .Menu = {.HotKey = 'V', .Shows = 'V'}},
     {.Id = Id::Save, .Name = "save", .Run = Plain<SaveWholeImage>, .Keys = {{AltKey('S')}}, .Menu = {.HotKey = 'S', .Shows = 'S'}},
@@ -162,7 +174,12 @@ void Perform(Session& s, CommandId id, int argument) {
 }
 
 void PerformRecorded(Session& s, const Command& command, int argument) {
-  RunRecorded(s, command.Changes, command.Merges, [&] { command.Run(s, argument); });
+  RunRecorded(s, command.Changes, command.Merges, [&] {
+    const auto run = [&] { command.Run(s, argument); };
+    if (!command.Mirrors) return run();
+    const int y = s.state.CursorY;
+    RunMirrored(s, command.Changes == Change::RowAndAbove ? y - 1 : y, y, true, run);
+  });
 }
 
 std::span<const Menu> AppMenus() {

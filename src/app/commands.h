@@ -28,15 +28,19 @@ struct MenuKeys {
 
 // A command: its id, a short name, what it does with the argument its key or menu entry
 // gives (the character to type, the number of a set; 0 where none is needed), what it may
-// change for undo, its keys in the editor and in half-block mode, and its menu letters.
+// change for undo, whether mirror mode makes its change again mirrored by running it in the
+// flipped rows of its change (editor/mirror_mode.h), its keys in the editor, in half-block
+// mode and in the shading brush, and its menu letters.
 struct Command {
   CommandId Id;
   const char* Name;
   void (*Run)(Session& s, int argument);
   Change Changes = Change::None;
   Merge Merges = Merge::None;
+  bool Mirrors = false;
   std::vector<BoundKey> Keys = {};
   std::vector<BoundKey> HalfBlockKeys = {};
+  std::vector<BoundKey> ShadingKeys = {};
   MenuKeys Menu = {};
 };
 

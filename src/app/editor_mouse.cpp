@@ -15,10 +15,12 @@ namespace {
 
 constexpr int kWheelRows = 3;
 
-bool Draws(const EditorState& e) { return e.LineDrawMode || e.ColorDrawMode || e.HalfBlockMode; }
+bool Draws(const EditorState& e) {
+  return e.LineDrawMode || e.ColorDrawMode || e.HalfBlockMode || e.ShadingMode;
+}
 
-// The cursor's place in half rows: row y's upper half is 2y - 2, its lower half 2y - 1.
-int HalfRow(const EditorState& e) { return 2 * e.CursorY - (e.CursorHalf == Half::Upper ? 2 : 1); }
+// The cursor's place in half rows.
+int HalfRow(const EditorState& e) { return HalfRowOf(e.CursorY, e.CursorHalf); }
 
 // Cursor steps, as the drawing modes take them, from the cursor to `to`: the longer way
 // first, so that the path runs near the straight line. Half-block mode counts rows in halves
@@ -54,8 +56,8 @@ void DragTo(Session& s, ImagePlace to) {
   EditorState& e = s.state;
   MouseDrag& drag = e.Drag;
   if (Draws(e)) {
-    if (e.HalfBlockMode && !e.PenDown) {
-      Perform(s, CommandId::PenDown);
+    if ((e.HalfBlockMode || e.ShadingMode) && !e.PenDown) {
+      Perform(s, e.HalfBlockMode ? CommandId::PenDown : CommandId::ShadingPenDown);
       drag.LiftPen = true;
     }
     StepTo(s, to);

@@ -6,7 +6,7 @@ namespace vantorel {
 
 // The mouse on the editing screen. A left press on the image moves the cursor there. A drag
 // from it marks a block from the press to the release and opens block mode with it marked;
-// in line-drawing, colour-draw and half-block mode it draws along its path instead, as the
+// in line-drawing, colour-draw, half-block and shading mode it draws along its path, as the
 // arrows would, one cell at a time. The wheel scrolls the view three rows. A release without
 // a press and other buttons do nothing.
 void EditorMouse(Session& s, const MouseEvent& event);

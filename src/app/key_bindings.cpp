@@ -11,18 +11,23 @@ namespace {
 
 using Id = CommandId;
 
-// Every key of the registry's rows, of the editor's (`half` false) or the brush's.
-std::vector<KeyBinding> Gather(bool half) {
+// Every key of the registry's rows in one of their lists: the editor's or a brush's.
+std::vector<KeyBinding> Gather(std::vector<BoundKey> Command::*keys) {
   std::vector<KeyBinding> table;
   for (const Command& command : Commands()) {
-    for (const BoundKey& bound : half ? command.HalfBlockKeys : command.Keys)
+    for (const BoundKey& bound : command.*keys)
       table.push_back({bound.Key, command.Id, bound.Argument});
   }
   return table;
 }
 
 std::span<const KeyBinding> HalfBlockBindings() {
-  static const std::vector<KeyBinding> table = Gather(true);
+  static const std::vector<KeyBinding> table = Gather(&Command::HalfBlockKeys);
+  return table;
+}
+
+std::span<const KeyBinding> ShadingBindings() {
+  static const std::vector<KeyBinding> table = Gather(&Command::ShadingKeys);
   return table;
 }
 
@@ -41,7 +46,7 @@ std::optional<KeyBinding> Find(std::span<const KeyBinding> table, KeyCode key) {
 }  // namespace
 
 std::span<const KeyBinding> KeyBindings() {
-  static const std::vector<KeyBinding> table = Gather(false);
+  static const std::vector<KeyBinding> table = Gather(&Command::Keys);
   return table;
 }
 
@@ -51,11 +56,24 @@ KeyBinding BindingFor(KeyCode key) {
   return {key, Id::TypeChar, CharOfKey(key)};
 }
 
-KeyBinding HalfBlockBindingFor(KeyCode key, bool penDown) {
-  std::optional<KeyBinding> binding = Find(HalfBlockBindings(), key);
+namespace {
+
+KeyBinding BrushBindingFor(std::span<const KeyBinding> table, KeyCode key, bool penDown) {
+  std::optional<KeyBinding> binding = Find(table, key);
   if (!binding) return BindingFor(key);
-  if (penDown && binding->Command == Id::PenDown) binding->Command = Id::PenUp;
+  const bool pen = binding->Command == Id::PenDown || binding->Command == Id::ShadingPenDown;
+  if (penDown && pen) binding->Command = Id::PenUp;
   return *binding;
+}
+
+}  // namespace
+
+KeyBinding HalfBlockBindingFor(KeyCode key, bool penDown) {
+  return BrushBindingFor(HalfBlockBindings(), key, penDown);
+}
+
+KeyBinding ShadingBindingFor(KeyCode key, bool penDown) {
+  return BrushBindingFor(ShadingBindings(), key, penDown);
 }
 
 }  // namespace vantorel

@@ -20,5 +20,7 @@ KeyBinding BindingFor(KeyCode key);
 // The binding of a key in the half-block mode: the brush's keys first, the pen key putting the
 // pen down or lifting it when it is down, then the other keys.
 KeyBinding HalfBlockBindingFor(KeyCode key, bool penDown);
+// The same for the shading brush: Space shades up, Backspace down, Tab is the pen.
+KeyBinding ShadingBindingFor(KeyCode key, bool penDown);
 
 }  // namespace vantorel

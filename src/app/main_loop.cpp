@@ -73,8 +73,9 @@ void DispatchKey(Session& s, KeyCode key) {
   const EditorState& e = s.state;
   if (key == key::Mouse) return EditorMouse(s, s.console.Mouse());
   if (IsArrow(key)) return ArrowStep(s, DirectionOfArrow(ScanOf(key)));
-  const KeyBinding binding =
-      e.HalfBlockMode ? HalfBlockBindingFor(key, e.PenDown) : BindingFor(key);
+  const KeyBinding binding = e.HalfBlockMode ? HalfBlockBindingFor(key, e.PenDown)
+                             : e.ShadingMode ? ShadingBindingFor(key, e.PenDown)
+                                             : BindingFor(key);
   Perform(s, binding.Command, binding.Argument);
 }
 

@@ -26,6 +26,8 @@ const std::array<Menu, 5> kMenus = {{
          {"|14Toggle |11L|14ineDraw    |03Alt", Id::ToggleLineDraw},
          {"|14Toggle |11i|14CE Colors     ", Id::ToggleIce},  // no key
          {"|14Toggle |11H|14alf-Block  |03Alt", Id::ToggleHalfBlock},
+         {"|11S|14hading Brush      |03Alt", Id::ToggleShading},
+         {"|14Mi|11r|14ror Mode        |03Alt", Id::ToggleMirror},
          {"|11M|14CI Codes          |03Alt", Id::McIListing},
          {"|14Con|11f|14igure Vantorel |03Alt", Id::Configure},
      }},
@@ -41,6 +43,8 @@ const std::array<Menu, 5> kMenus = {{
          {"|14Image |11S|14ize     |03Alt", Id::ImageSize},
          {"|14C|11h|14aracter Set     ", Id::AskCharSet},  // Alt-1..0
          {"|11B|14lock Mode     |03Alt", Id::Block},
+         {"|11F|14ill           |03Alt", Id::Fill},
+         {"|14Sh|11a|14pes         |03Alt", Id::Shapes},
          {"|11T|14op of Image      ", Id::ImageTop},        // Ctrl-PgUp
          {"|14B|11o|14ttom of Image   ", Id::ImageBottom},  // Ctrl-PgDn
      }},

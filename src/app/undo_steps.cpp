@@ -5,6 +5,7 @@
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "editor/changes.h"
+#include "editor/mirror_mode.h"
 #include "editor/view_position.h"
 
 namespace vantorel {
@@ -121,7 +122,7 @@ void PerformDrawStep(Session& s, const std::function<void()>& draw) {
   const UndoRun run{Merge::Draw, 0};
   const int y = s.state.CursorY;
   s.undo.BeginRows(s.image, PlaceOf(s), y - 1, y + 1, run == s.undoRun);
-  draw();
+  RunMirrored(s, y - 1, y + 1, false, draw);
   Report(s, s.undo.End(s.image, PlaceOf(s)));
   s.undoRun = run;
 }

@@ -22,7 +22,9 @@ enum class Change {
 // of the step of its run (`merges`); afterwards the history's saved mark follows Modified.
 void RunRecorded(Session& s, Change changes, Merge merges, const std::function<void()>& command);
 // An arrow key in line-drawing or colour-draw mode: `draw` changes cells around the cursor
-// and moves it; a run of them is one step.
+// and moves it; a run of them is one step. In mirror mode it is made mirrored too
+// (editor/mirror_mode.h). In mirror mode both, and the typing and
+// deleting keys and the brushes' keys, are made mirrored too (editor/mirror_mode.h).
 void PerformDrawStep(Session& s, const std::function<void()>& draw);
 
 // Ctrl-Z and Ctrl-Y: the image, the cursor, the view and the file name as they were before

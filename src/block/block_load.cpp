@@ -8,6 +8,7 @@
 #include "block/block_float.h"
 #include "block/block_keys.h"
 #include "block/block_view.h"
+#include "block/paste_mode.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "editor/changes.h"
@@ -70,11 +71,9 @@ PromptAfter BlockLoad(Session& s, const BlockRect& block, ImageBuffer& snapshot)
   con.ClrEol();
   const bool paste = SelectArea(s, snapshot, width, selected);
   const int fromX = e.CursorX, fromY = e.CursorY;
-  if (paste) {
-    for (int r = 0; r < selected; ++r) {
-      const Cell* from = &snapshot.At(fromX, fromY + r);
-      std::copy(from, from + width, &s.image.At(block.X1, block.Y1 + r));
-    }
+  const std::optional<PasteMode> mode = paste ? AskPasteMode(con) : std::nullopt;
+  if (mode) {
+    PasteCells(s, snapshot, fromX, fromY, width, selected, block.X1, block.Y1, *mode);
     ImageRowsChanged(s, block.Y1, block.Y1 + selected - 1);
   }
   e.LeftColumn = leftColumn;

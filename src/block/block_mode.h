@@ -13,8 +13,12 @@ void BlockCommand(Session& s, bool marked = false);
 // Marking, then the Block Options menu and the chosen operation. `snapshot` receives the
 // image as it is when block mode starts.
 void BlockMode(Session& s, ImageBuffer& snapshot, bool marked = false);
-// The marking loop: the block, or nothing after Esc or a second corner left of or above
-// the first.
-std::optional<BlockRect> MarkBlock(Session& s, const ImageBuffer& snapshot);
+enum class Marking { Block, Shape };
+// The marking loop, with the keys or the mouse (a drag, or a click on each corner): the
+// block, or nothing after Esc or a second corner left of or above the first. A shape's
+// second corner may lie in any direction: (X1, Y1) is the first corner, (X2, Y2) the second,
+// and L (the last block) is no choice.
+std::optional<BlockRect> MarkBlock(Session& s, const ImageBuffer& snapshot,
+                                   Marking kind = Marking::Block);
 
 }  // namespace vantorel

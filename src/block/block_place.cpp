@@ -1,11 +1,12 @@
 #include "block/block_place.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "block/block_float.h"
 #include "block/block_keys.h"
 #include "block/block_ops.h"
 #include "block/block_view.h"
+#include "block/paste_mode.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "editor/changes.h"
@@ -16,12 +17,9 @@ namespace vantorel {
 
 namespace {
 
-void Stamp(Session& s, const BlockRect& block, const ImageBuffer& snapshot) {
-  const int width = block.X2 - block.X1 + 1;
-  for (int y = block.Y1; y <= block.Y2; ++y) {
-    const Cell* from = &snapshot.At(block.X1, y);
-    std::copy(from, from + width, &s.image.At(s.state.CursorX, s.state.CursorY + y - block.Y1));
-  }
+void Stamp(Session& s, const BlockRect& block, const ImageBuffer& snapshot, PasteMode mode) {
+  PasteCells(s, snapshot, block.X1, block.Y1, block.X2 - block.X1 + 1, block.Y2 - block.Y1 + 1,
+             s.state.CursorX, s.state.CursorY, mode);
 }
 
 }  // namespace
@@ -32,6 +30,8 @@ void PlaceBlock(Session& s, PlaceMode mode, const BlockRect& block, const ImageB
   const int width = block.X2 - block.X1 + 1;
   const int height = block.Y2 - block.Y1 + 1;
 
+  const std::optional<PasteMode> paste = AskPasteMode(con);
+  if (!paste) return;
   if (mode == PlaceMode::Move) BlankBlock(s, block);
   // "Copy" carries no colour of its own: it shows in the yellow the menu left.
   WritePipe(con, mode == PlaceMode::Move ? "|14Move" : "Copy");
@@ -56,7 +56,7 @@ void PlaceBlock(Session& s, PlaceMode mode, const BlockRect& block, const ImageB
       s.image = snapshot;
       return;
     } else {
-      Stamp(s, block, snapshot);
+      Stamp(s, block, snapshot, *paste);
       if (key.Char == chr::Enter) {
         WholeImageChanged(s);
         return;

@@ -202,7 +202,7 @@ inline constexpr std::array<FormatInfo, 6> kFormats = {{
      .Extension = ".UTF8.ANS",
      .AlsoNamed = nullptr,
      .NameRank = 3,
-     .Aside = "ANSI in Unicode glyphs",
+     .Aside = nullptr,
      .Stored = 6,
      .Decode = [](ImageBuffer& image, std::string_view bytes, uint8_t blankAttr,
                   int columns) { return DecodeUtf8AnsiFile(image, bytes, blankAttr, columns); },

@@ -14,6 +14,14 @@ namespace vantorel {
 
 namespace {
 
+// The last column that typing in insert mode and deleting shift cells to or from: the row's
+// end, or in mirror mode, left of the centre line, the centre, so that the mirrored edit
+// (editor/mirror_mode.h) shifts the other half the other way.
+int ShiftEnd(const Session& s) {
+  const int width = s.image.Width(), x = s.state.CursorX;
+  return s.state.MirrorMode && x < width + 1 - x ? width / 2 : width;
+}
+
 uint8_t StepBackground(uint8_t attr, int step, bool ice) {
   return OnBackground(attr, Background(attr, ice) + step, ice);
 }
@@ -22,15 +30,16 @@ uint8_t StepBackground(uint8_t attr, int step, bool ice) {
 
 void TypeChar(Session& s, uint8_t ch) {
   EditorState& e = s.state;
-  if (e.InsertMode) ShiftCellsRight(s.image, e.CursorX, e.CursorY);
+  if (e.InsertMode) ShiftCellsRight(s.image, e.CursorX, e.CursorY, ShiftEnd(s));
   s.image.At(e.CursorX, e.CursorY) = Cell{ch, e.CurrentAttr};
   CursorRight(s);
 }
 
 void DeleteChar(Session& s) {
   EditorState& e = s.state;
-  ShiftCellsLeft(s.image, e.CursorX, e.CursorY);
-  s.image.At(s.image.Width(), e.CursorY) = s.BlankCell();
+  const int end = ShiftEnd(s);
+  ShiftCellsLeft(s.image, e.CursorX, e.CursorY, end);
+  s.image.At(end, e.CursorY) = s.BlankCell();
 }
 
 void Backspace(Session& s) {

@@ -6,7 +6,8 @@
 namespace vantorel {
 
 // Typing and the edits of the image from the keyboard. The end of the command's undo step
-// says what they changed (app/undo_steps.h).
+// says what they changed (app/undo_steps.h). In mirror mode, left of the centre line, typing
+// in insert mode and deleting shift cells only as far as the centre.
 void TypeChar(Session& s, uint8_t ch);
 void DeleteChar(Session& s);
 void Backspace(Session& s);

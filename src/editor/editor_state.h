@@ -46,6 +46,11 @@ struct EditorState {
   bool HalfBlockMode = false;
   Half CursorHalf = Half::Upper;
   bool PenDown = false;
+  // The shading brush (editor/shading.h), never on with the half-block brush; it shares the
+  // pen.
+  bool ShadingMode = false;
+  // Mirror mode (editor/mirror_mode.h).
+  bool MirrorMode = false;
   // The image loaded last has a 512-character font, and the prompt row has not said yet
   // that the terminal shows only the first 256.
   bool WideFontUnnoted = false;

@@ -38,4 +38,12 @@ Cell ComposeHalves(Halves halves, bool ice, Half paintedLast) {
   return {kLowerHalfBlock, WithBackground(static_cast<uint8_t>(lower), upper, ice)};
 }
 
+void PaintHalfAt(ImageBuffer& image, int x, int halfRow, int colour) {
+  const Half half = halfRow % 2 == 0 ? Half::Upper : Half::Lower;
+  Cell& cell = image.At(x, halfRow / 2 + 1);
+  Halves halves = ReadHalves(cell, image.Ice());
+  (half == Half::Upper ? halves.Upper : halves.Lower) = colour;
+  cell = ComposeHalves(halves, image.Ice(), half);
+}
+
 }  // namespace vantorel

@@ -29,4 +29,11 @@ Halves ReadHalves(Cell cell, bool ice);
 // bright bit.
 Cell ComposeHalves(Halves halves, bool ice, Half paintedLast);
 
+// The half rows, numbered from 0: row y's upper half is 2y - 2, its lower half 2y - 1.
+constexpr int HalfRowOf(int y, Half half) { return 2 * y - (half == Half::Upper ? 2 : 1); }
+
+// Half row `halfRow` of column x (0: the upper half of row 1) painted in `colour`, the
+// cell composed as above.
+void PaintHalfAt(ImageBuffer& image, int x, int halfRow, int colour);
+
 }  // namespace vantorel

@@ -17,6 +17,7 @@ int& ColourOf(Halves& halves, Half half) {
 void ToggleHalfBlockMode(Session& s) {
   EditorState& e = s.state;
   e.HalfBlockMode = !e.HalfBlockMode;
+  e.ShadingMode = false;
   e.CursorHalf = Half::Upper;
   e.PenDown = false;
 }
@@ -43,11 +44,7 @@ void HalfStepDown(Session& s) {
 
 void PaintHalf(Session& s) {
   EditorState& e = s.state;
-  const bool ice = s.image.Ice();
-  Cell& cell = s.image.At(e.CursorX, e.CursorY);
-  Halves halves = ReadHalves(cell, ice);
-  ColourOf(halves, e.CursorHalf) = Foreground(e.CurrentAttr);
-  cell = ComposeHalves(halves, ice, e.CursorHalf);
+  PaintHalfAt(s.image, e.CursorX, HalfRowOf(e.CursorY, e.CursorHalf), Foreground(e.CurrentAttr));
 }
 
 void PutPenDown(Session& s) {

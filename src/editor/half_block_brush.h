@@ -6,7 +6,7 @@ namespace vantorel {
 // The half-block brush: the cursor addresses the upper or lower half of a cell and paints
 // it in the foreground colour, keeping the other half.
 
-// On, at the upper half with the pen lifted; off again.
+// On, at the upper half with the pen lifted (the shading brush off); off again.
 void ToggleHalfBlockMode(Session& s);
 // Half a row: the upper half of a row follows the lower half of the row above.
 void HalfStepUp(Session& s);

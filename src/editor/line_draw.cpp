@@ -141,6 +141,8 @@ uint8_t BoxCharFor(uint8_t shape) {
   return key == kCrossKey ? CharOf(5, style) : CharOf(style, key);
 }
 
+uint8_t StyleStrokes(int style) { return StyleBits(style); }
+
 int LineStyle(const Session& s) {
   return s.state.CharSet >= 1 && s.state.CharSet <= 4 ? s.state.CharSet : 1;
 }

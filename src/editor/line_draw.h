@@ -16,6 +16,8 @@ struct BoxClass {
 BoxClass ClassifyBoxChar(uint8_t ch);
 uint8_t ExtendShape(uint8_t directionBit, uint8_t shape, int style);
 uint8_t BoxCharFor(uint8_t shape);
+// The stroke bits (0x10, 0x20) of line style 1..4: single, double, double across, double down.
+uint8_t StyleStrokes(int style);
 int LineStyle(const Session& s);
 // One drawing step toward `direction`, run before the cursor step of the same arrow.
 void LineDrawStep(Session& s, Direction direction);

@@ -34,11 +34,16 @@ void WriteStatusLine(Session& s) {
   const int wider = ColumnDigits(s.image) - 2 + RowDigits(s.image) - 3;
   con.GotoXY(1, con.StatusRow());
   WritePipe(con, PositionText(s, s.image));
-  // The half-block brush marks the half under the cursor in the gap after the position.
+  // In the gap after the position: the half under the cursor in the half-block brush, then
+  // ↔ in mirror mode.
   if (e.HalfBlockMode)
-    WritePipe(con, e.CursorHalf == Half::Upper ? "|07\xDF " : "|07\xDC ");
+    WritePipe(con, e.CursorHalf == Half::Upper ? "|07\xDF" : "|07\xDC");
   else
-    con.Write("  ");
+    con.Write(" ");
+  if (e.MirrorMode)
+    WritePipe(con, "|13\x1D");
+  else
+    con.Write(" ");
   // In a 512-character image a bright foreground picks the font's second half, which the
   // terminal shows in the dark shade.
   const bool secondHalf = s.image.WideFont() && IsBright(Foreground(e.CurrentAttr));
@@ -46,13 +51,15 @@ void WriteStatusLine(Session& s) {
   WritePipe(con, secondHalf ? "Font2|16  " : "Color|16  ");
   if (e.HalfBlockMode)
     WritePipe(con, "|18|15Half|16  ");
+  else if (e.ShadingMode)
+    WritePipe(con, "|21|15Shad|16  ");
   else if (e.LineDrawMode)
     WritePipe(con, "|20|15Draw|16  ");
   else if (e.ColorDrawMode)
     WritePipe(con, "|17|15Attr|16  ");
   else
     con.Write("      ");
-  if (e.HalfBlockMode && e.PenDown)
+  if ((e.HalfBlockMode || e.ShadingMode) && e.PenDown)
     WritePipe(con, "|15Pen");
   else if (e.InsertMode)
     WritePipe(con, "|15Ins");

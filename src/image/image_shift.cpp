@@ -12,13 +12,13 @@ void MoveCells(Cell* to, const Cell* from, int count) {
 
 }  // namespace
 
-void ShiftCellsRight(ImageBuffer& image, int x, int y) {
-  const int w = image.Width();
+void ShiftCellsRight(ImageBuffer& image, int x, int y, int last) {
+  const int w = last == 0 ? image.Width() : last;
   if (x < w) MoveCells(&image.At(x + 1, y), &image.At(x, y), w - x);
 }
 
-void ShiftCellsLeft(ImageBuffer& image, int x, int y) {
-  const int w = image.Width();
+void ShiftCellsLeft(ImageBuffer& image, int x, int y, int last) {
+  const int w = last == 0 ? image.Width() : last;
   if (x < w) MoveCells(&image.At(x, y), &image.At(x + 1, y), w - x);
 }
 

@@ -20,6 +20,8 @@ enum class CommandId {
   ToggleLineDraw, ToggleColourDraw, ToggleIce, Block,
   // the half-block brush
   ToggleHalfBlock, HalfUp, HalfDown, PaintHalf, PenDown, PenUp, GrabHalfColour,
+  // the toolbox
+  Fill, Shapes, ToggleShading, ShadeUp, ShadeDown, ShadingPenDown, ToggleMirror,
   // files
   Load, View, Save, ExportPng, SaucePage, Quit,
   // the rest

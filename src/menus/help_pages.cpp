@@ -74,6 +74,11 @@ const std::array<std::vector<std::string>, 3> kPages = {{
         kTitle + "3 |07of |153|08)",
         kRule,
         "   |15CTRL|07-|15S |08- |02S|10ave Again",
+        "   |15ALT|07-|15G |08- |02F|10ill the Region under the Cursor",
+        "   |15ALT|07-|15R |08- |02S|10hapes |08(|02R|10ectangle, |02E|10llipse, |02L|10ine|08)",
+        "   |15ALT|07-|15D |08- |02S|10hading Brush |08(|15SPACE|07/|15BKSP|07: |02s|10hade up/down, |15TAB|07: |02pen|08)",
+        "   |15ALT|07-|15N |08- |02M|10irror Mode",
+        "   |15Block Menu |08- |15X |02F|10lip, |15R |02R|10eplace Colour; |02P|10aste |15O|07/|15T|07/|15U|08: |02o|10paque/|02t|10ransparent/|02u|10nder",
     },
 }};
 

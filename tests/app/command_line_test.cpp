@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <regex>
 #include <string>
 #include <vector>
+
+#include "codecs/formats.h"
 
 namespace vantorel::testing {
 namespace {
@@ -78,6 +83,31 @@ TEST(CommandLine, HelpNamesEveryOption) {
                              "--to FMT", "--width N", "--font NAME", "--bits N", "--no-mouse"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   EXPECT_EQ(VersionText(), "vantorel 1.121\n");
+}
+
+// The bash completion offers the formats the --format help line lists after its colon
+// ("ans, asc (pipe codes), bin or txt"): exactly the formats the option takes.
+TEST(CommandLine, FormatHelpListsEveryFormat) {
+  const std::string usage = UsageText();
+  const size_t at = usage.find("\n      --format FMT");
+  ASSERT_NE(at, std::string::npos);
+  const size_t line = at + 1;
+  std::string list = usage.substr(line, usage.find('\n', line) - line);
+  list = std::regex_replace(list.substr(list.find(": ") + 2), std::regex(" \\([^)]*\\)"), "");
+  std::vector<std::string> listed, taken;
+  const std::regex separator(", | or ");
+  for (std::sregex_token_iterator it(list.begin(), list.end(), separator, -1), end; it != end; ++it)
+    listed.push_back(*it);
+  for (const FormatInfo& info : kFormats) {
+    std::string name = std::string(info.Extension).substr(1);
+    name = name.substr(0, name.find('.'));  // utf8
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(Parse({"--convert", "--format", name, "a", "b"}).Line.Format, info.Format) << name;
+    taken.push_back(name);
+  }
+  std::sort(listed.begin(), listed.end());
+  std::sort(taken.begin(), taken.end());
+  EXPECT_EQ(listed, taken);
 }
 
 }  // namespace

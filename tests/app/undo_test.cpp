@@ -45,8 +45,8 @@ std::vector<KeyCode> RandomCommand(std::mt19937& random) {
       for (int i = pick(3); i > 0; --i) keys.push_back(Down);
       keys.push_back(Space);
       const std::vector<std::vector<KeyCode>> operations = {
-          {Char('C'), Right, Down, Enter},
-          {Char('M'), Down, Enter},
+          {Char('C'), Enter, Right, Down, Enter},
+          {Char('M'), Enter, Down, Enter},
           {Char('F'), Char('A')},
           {Char('F'), Char('C'), Char('#')},
           {Char('T'), Char('R')},

@@ -218,7 +218,7 @@ TEST_F(BlockResize, WhileTheBlockFloats) {
   Mark();
   t.keys.Type(Space);
   t.keys.Resize(t.display.size, {100, 30});  // while the menu is asked
-  t.keys.Type({Char('c'), Down, Down, Down});
+  t.keys.Type({Char('c'), Enter, Down, Down, Down});
   t.keys.Resize(t.display.size, {80, 25});
   const ImageBuffer before = t.s.image;
   EXPECT_THROW(BlockCommand(t.s), ScriptExhausted);

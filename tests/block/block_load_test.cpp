@@ -56,7 +56,7 @@ TEST_F(BlockLoadTest, SelectionOfATallBlockIsAtMost23RowsAndPastesIntoTheBlock) 
   EXPECT_EQ(h.Bounds, (BlockRect{1, 1, 20, 23}));
 
   StartWithLastBlock(block, path);
-  t.keys.Type({Down, Down, Right, Enter});
+  t.keys.Type({Down, Down, Right, Enter, Enter});  // the second: paste opaque
   Run();
   for (int y = 1; y <= 50; ++y) {
     for (int x = 1; x <= 80; ++x) {
@@ -129,7 +129,7 @@ TEST_F(BlockLoadTest, TheSelectionReachesEveryCornerOfALargerFile) {
   StartWithLastBlock(BlockRect{3, 4, 12, 8}, t.dir.File("WIDE.ASC"));
   t.keys.Type(End);
   for (int i = 0; i < 13; ++i) t.keys.Type(PgDn);  // stops with the selection's last row on 300
-  t.keys.Type(Enter);
+  t.keys.Type({Enter, Enter});
   Run();
   for (int y = 1; y <= 200; ++y)
     for (int x = 1; x <= 80; ++x) {
@@ -150,7 +150,7 @@ TEST_F(BlockLoadTest, ABlockWiderThanTheFileTakesItsWidth) {
   t.s.image = ImageBuffer(160, 200, Cell{'.', 0x07});
   const ImageBuffer before = t.s.image;
   StartWithLastBlock(BlockRect{41, 1, 140, 3}, path);
-  t.keys.Type(Enter);
+  t.keys.Type({Enter, Enter});
   Run();
   for (int y = 1; y <= 4; ++y)
     for (int x = 1; x <= 160; ++x) {
@@ -158,6 +158,26 @@ TEST_F(BlockLoadTest, ABlockWiderThanTheFileTakesItsWidth) {
       const Cell expected = pasted ? loaded.At(x - 40, y) : before.At(x, y);
       ASSERT_EQ(t.s.image.At(x, y), expected) << x << "," << y;
     }
+}
+
+// The paste asked after the selection: transparent keeps the picture under the file's blank
+// cells, Esc pastes nothing.
+TEST_F(BlockLoadTest, TheSelectionPastesInTheChosenMode) {
+  t.dir.Write("GAP.ASC", "a b\r\n");
+  const std::string path = t.dir.File("GAP.ASC");
+  Put(1, 1, "xyz");
+  StartWithLastBlock(BlockRect{1, 1, 3, 1}, path);
+  t.keys.Type(Enter);
+  RunUntilWaiting();
+  EXPECT_EQ(t.RowTrimmed(24), "Paste O)paque T)ransparent U)nder (Enter for Opaque)");
+  StartWithLastBlock(BlockRect{1, 1, 3, 1}, path);
+  t.keys.Type({Enter, Esc});
+  Run();
+  EXPECT_EQ(Text(1, 1, 3), "xyz");
+  StartWithLastBlock(BlockRect{1, 1, 3, 1}, path);
+  t.keys.Type({Enter, Char('t')});
+  Run();
+  EXPECT_EQ(Text(1, 1, 3), "ayb");
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(BlockMarking, JumpKeysStopAtTheImageEdges) {
 TEST_F(BlockMarking, MenuTakesLowerCaseAndIgnoresExtendedKeys) {
   Put(3, 3, "AB");
   Mark(3, 3, 4, 3);
-  t.keys.Type({Up, Char('x'), Char('e')});
+  t.keys.Type({Up, Char('q'), Char('e')});
   Run();
   EXPECT_EQ(Text(3, 1, 6), "      ");
   EXPECT_TRUE(t.s.state.Modified);
@@ -196,7 +196,8 @@ TEST_F(BlockMarking, NotEnoughMemoryRefusesToStart) {
 
 TEST_F(BlockMarking, AltBInTheMainLoopAndTheRedrawAfterwards) {
   Put(1, 1, "HELLO", 0x1E);
-  t.keys.Type({Alt('B'), Space, Right, Right, Right, Right, Space, Char('m'), Right, Right, Enter});
+  t.keys.Type(
+      {Alt('B'), Space, Right, Right, Right, Right, Space, Char('m'), Enter, Right, Right, Enter});
   MainLoopPass(t.s);
   EXPECT_TRUE(t.keys.Empty());
   EXPECT_EQ(Text(1, 1, 8), "  HELLO ");

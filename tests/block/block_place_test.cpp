@@ -11,7 +11,7 @@ TEST_F(BlockPlace, CopyStampsTheBlockAndKeepsTheSource) {
   FillPattern(3);
   const ImageBuffer before = t.s.image;
   Mark(1, 1, 10, 2);
-  t.keys.Type(Char('c'));
+  t.keys.Type({Char('c'), Enter});
   t.keys.Type(Repeat(Right, 5));
   t.keys.Type(Enter);
   Run();
@@ -32,7 +32,7 @@ TEST_F(BlockPlace, MoveLeavesBlankCellsBehind) {
   FillPattern(3);
   const ImageBuffer before = t.s.image;
   Mark(1, 1, 10, 2);
-  t.keys.Type(Char('M'));
+  t.keys.Type({Char('M'), Enter});
   t.keys.Type(Repeat(Right, 5));
   t.keys.Type(Enter);
   Run();
@@ -47,7 +47,7 @@ TEST_F(BlockPlace, EscUndoesTheMoveAndEveryStamp) {
   FillPattern(3);
   const ImageBuffer before = t.s.image;
   Mark(1, 1, 10, 2);
-  t.keys.Type(Char('m'));
+  t.keys.Type({Char('m'), Enter});
   t.keys.Type(Repeat(Right, 3));
   t.keys.Type(Char('s'));
   t.keys.Type(Repeat(Right, 3));
@@ -62,7 +62,7 @@ TEST_F(BlockPlace, StampsCopyTheBlockAsItWasWhenBlockModeBegan) {
   FillPattern(6);
   const ImageBuffer before = t.s.image;
   Mark(1, 1, 4, 3);
-  t.keys.Type({Char('C'), Char('S'), Down, Down, Enter});
+  t.keys.Type({Char('C'), Enter, Char('S'), Down, Down, Enter});
   Run();
   // The second stamp overlaps the first; it still copies the original rows 1..3.
   for (int y = 1; y <= 2; ++y) {
@@ -76,7 +76,7 @@ TEST_F(BlockPlace, StampsCopyTheBlockAsItWasWhenBlockModeBegan) {
   // A Move one row down copies the original cells, not the blanks the Move left.
   t.s.image = before;
   Mark(1, 1, 4, 3);
-  t.keys.Type({Char('M'), Down, Enter});
+  t.keys.Type({Char('M'), Enter, Down, Enter});
   Run();
   for (int x = 1; x <= 4; ++x) {
     EXPECT_EQ(t.s.image.At(x, 1), t.s.BlankCell());
@@ -87,12 +87,12 @@ TEST_F(BlockPlace, StampsCopyTheBlockAsItWasWhenBlockModeBegan) {
 TEST_F(BlockPlace, TheBlockStaysInsideTheImage) {
   // Full width: Left and Right do nothing. End puts a 10-wide block's left edge on 71.
   Mark(1, 1, 80, 2);
-  t.keys.Type({Char('c'), Right, Left, End, Home});
+  t.keys.Type({Char('c'), Enter, Right, Left, End, Home});
   RunUntilWaiting();
   EXPECT_EQ(t.s.state.CursorX, 1);
 
   Mark(3, 1, 12, 2);
-  t.keys.Type({Char('c'), End, Right});
+  t.keys.Type({Char('c'), Enter, End, Right});
   RunUntilWaiting();
   EXPECT_EQ(t.s.state.CursorX, 71);
   EXPECT_EQ(t.Row(25).substr(0, 8), "(71,1  )");
@@ -100,7 +100,7 @@ TEST_F(BlockPlace, TheBlockStaysInsideTheImage) {
   // A block reaching row 200: Down and PgDn do nothing.
   PlaceCursor(1, 190, 178);
   t.keys.Type(MarkKeys(1, 190, 3, 200));
-  t.keys.Type({Char('c'), Down, PgDn, Up});
+  t.keys.Type({Char('c'), Enter, Down, PgDn, Up});
   RunUntilWaiting();
   EXPECT_EQ(t.s.state.CursorY, 189);
   EXPECT_EQ(t.s.state.TopLine, 178);
@@ -110,7 +110,7 @@ TEST_F(BlockPlace, TheBlockStaysInsideTheImage) {
 TEST_F(BlockPlace, FloatingBlockCoversTheImageAndLeavesTheTruthBehind) {
   FillPattern(10);
   Mark(3, 3, 5, 4);
-  t.keys.Type({Char('m'), Right, Char('s'), Right, Right, Right});
+  t.keys.Type({Char('m'), Enter, Right, Char('s'), Right, Right, Right});
   RunUntilWaiting();
   EXPECT_EQ(t.RowTrimmed(24), "Move Block - Arrow Keys to Move :  Stamp  [ENTER] [ESC]");
   // The image holds the blanked source and the stamp at column 4; the floating block is
@@ -133,7 +133,7 @@ TEST_F(BlockPlace, TheViewScrollsToKeepTheBottomEdgeOnScreen) {
   FillPattern(40);
   PlaceCursor(1, 20, 1);
   t.keys.Type(MarkKeys(1, 20, 4, 23));
-  t.keys.Type({Char('c'), Down, Down});
+  t.keys.Type({Char('c'), Enter, Down, Down});
   RunUntilWaiting();
   // The bottom edge was on screen row 23: the view moves, the block keeps its screen rows.
   EXPECT_EQ(t.s.state.TopLine, 3);
@@ -154,7 +154,7 @@ TEST_F(BlockPlace, ABlockWhoseTopRowScrolledAwayBringsItBack) {
   t.keys.Type({Space, Right, PgDn});
   t.keys.Type(Repeat(Up, 18));
   t.keys.Type(Space);
-  t.keys.Type(Char('c'));
+  t.keys.Type({Char('c'), Enter});
   RunUntilWaiting();
   EXPECT_EQ(t.s.lastBlock, (BlockRect{1, 30, 2, 35}));
   EXPECT_EQ(t.s.state.TopLine, 30);

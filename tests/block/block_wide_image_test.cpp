@@ -42,7 +42,7 @@ TEST_F(BlockWideImage, CopyFloatedWithEndLandsOnTheLastColumns) {
   Put(1, 1, "ABCDEFGHIJ");
   Put(1, 2, "KLMNOPQRST");
   Mark(1, 1, 10, 2);
-  t.keys.Type({Char('c'), End, Enter});
+  t.keys.Type({Char('c'), Enter, End, Enter});
   Run();
   EXPECT_EQ(Text(1, 151, 160), "ABCDEFGHIJ");
   EXPECT_EQ(Text(2, 151, 160), "KLMNOPQRST");

@@ -16,6 +16,8 @@ e2e_wait_for "Lower-Right corner"
 e2e_keys Right Space
 e2e_wait_for "Block Options:"
 e2e_keys m
+e2e_wait_for "Paste O)paque T)ransparent U)nder (Enter for Opaque)"
+e2e_keys Enter
 e2e_wait_for "Move Block - Arrow Keys to Move"
 e2e_keys Right Right Right
 e2e_wait_for "(4 ,1  )"

@@ -53,6 +53,12 @@ TEST(HelpPages, ThirdPageLayout) {
   EXPECT_EQ(t.RowTrimmed(1), "Vantorel v1.121 - Command Listing   (Page 3 of 3)");
   EXPECT_EQ(t.RowTrimmed(2), kRule);
   EXPECT_EQ(t.RowTrimmed(4), "   CTRL-S - Save Again");
+  EXPECT_EQ(t.RowTrimmed(5), "   ALT-G - Fill the Region under the Cursor");
+  EXPECT_EQ(t.RowTrimmed(6), "   ALT-R - Shapes (Rectangle, Ellipse, Line)");
+  EXPECT_EQ(t.RowTrimmed(7), "   ALT-D - Shading Brush (SPACE/BKSP: shade up/down, TAB: pen)");
+  EXPECT_EQ(t.RowTrimmed(8), "   ALT-N - Mirror Mode");
+  EXPECT_EQ(t.RowTrimmed(9),
+            "   Block Menu - X Flip, R Replace Colour; Paste O/T/U: opaque/transparent/under");
   EXPECT_EQ(t.RowTrimmed(25), "               Hit Any Key to Quit");
 }
 

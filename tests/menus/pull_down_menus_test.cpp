@@ -113,8 +113,11 @@ TEST(PullDownMenus, SwitchingMenusRestoresTheImageUnderTheBox) {
   EXPECT_EQ(t.Row(3).substr(12, 26), "\xB3Jump to DOS        Alt\xFAJ\xB3");
   EXPECT_EQ(t.console.At(6, 1).Attr, 0x1E);  // Files no longer highlighted
   EXPECT_EQ(t.console.At(14, 1).Attr, kSelected);
-  EXPECT_EQ(t.Row(8).substr(12, 26), "\xB3MCI Codes          Alt\xFAQ\xB3");
-  EXPECT_EQ(t.Row(10).substr(12, 26), "\xC0" + std::string(24, '\xC4') + "\xD9");
+  EXPECT_EQ(t.Row(8).substr(12, 26),
+            "\xB3Shading Brush      Alt\xFA"
+            "D\xB3");
+  EXPECT_EQ(t.Row(10).substr(12, 26), "\xB3MCI Codes          Alt\xFAQ\xB3");
+  EXPECT_EQ(t.Row(12).substr(12, 26), "\xC0" + std::string(24, '\xC4') + "\xD9");
 }
 
 TEST(PullDownMenus, HelpMenuShowsOnlyItsTitle) {

@@ -69,12 +69,28 @@ DecodedRows Failure(std::string_view why) {
   return rows;
 }
 
+// DecodeXBinFile on the bytes `data` of the file.
+DecodedRows DecodeXBin(ImageBuffer& image, std::string_view data, uint8_t blankAttr);
+
 }  // namespace
 
 bool LooksLikeXBin(std::string_view bytes) { return bytes.starts_with(xbin::kMagic); }
 
 DecodedRows DecodeXBinFile(ImageBuffer& image, std::string_view bytes, uint8_t blankAttr) {
   const std::string_view data = WithoutSauce(bytes);
+  const DecodedRows rows = DecodeXBin(image, data, blankAttr);
+  // What looked like a SAUCE record may be cells that happen to spell one: the header says
+  // how many there are.
+  if (!rows.failure.empty() && data.size() < bytes.size()) {
+    const DecodedRows whole = DecodeXBin(image, bytes, blankAttr);
+    if (whole.failure.empty()) return whole;
+  }
+  return rows;
+}
+
+namespace {
+
+DecodedRows DecodeXBin(ImageBuffer& image, std::string_view data, uint8_t blankAttr) {
   if (!LooksLikeXBin(data) || data.size() < xbin::kHeaderSize)
     return Failure("The file is not an XBin file: its header is missing or cut short.");
   const int width = Word(data, 5), height = Word(data, 7);
@@ -132,5 +148,7 @@ DecodedRows DecodeXBinFile(ImageBuffer& image, std::string_view bytes, uint8_t b
   rows.columnsCut = width > kMaxImageCols;
   return rows;
 }
+
+}  // namespace
 
 }  // namespace vantorel

@@ -157,6 +157,16 @@ TEST(XBin, TheImageTakesTheFilesSizeWithinItsLimitsAndKeepsItsSauce) {
   EXPECT_EQ(loaded.loaded->image.At(2, 1), (Cell{0x9f, 0x63}));
 }
 
+// Cells that happen to end as a SAUCE record does are cells: the header says how many.
+TEST(XBin, CellsThatSpellASauceRecordAreRead) {
+  const std::string cells = "x" + SauceBytes(1, 1);  // 130 bytes: 65 cells
+  ImageBuffer image;
+  const DecodedRows rows = DecodeXBinFile(image, Header(65, 1, 16, 0) + cells, 0x0F);
+  EXPECT_EQ(rows.failure, "");
+  EXPECT_EQ(image.At(1, 1), (Cell{'x', 0x1a}));
+  EXPECT_EQ(image.At(2, 1), (Cell{'S', 'A'}));
+}
+
 TEST(XBin, HostileHeadersSayWhyAndChangeNothing) {
   const struct {
     std::string bytes, why;

@@ -5,7 +5,8 @@
 # As root the missing packages are installed with apt-get; otherwise (or without apt-get) the
 # line to run is printed, with sudo for a user, and the script stops.
 
-# Building and running the editor (./run.sh, the README's Install).
+# Building and running the editor (./run.sh, the README's Install); zstd keeps large undo
+# steps compressed.
 VANTOREL_DEPS_build=(
   "cmake cmake"
   "g++ g++"
@@ -13,6 +14,7 @@ VANTOREL_DEPS_build=(
   "ninja-build ninja"
   "libncurses-dev /usr/include/term.h"
   "libansilove-dev /usr/include/ansilove.h"
+  "libzstd-dev /usr/include/zstd.h"
 )
 # The rest of ./test.sh and the package test: GoogleTest; libvterm, the terminal emulator the
 # screen writer's output is checked on; tmux for the end-to-end tests; ansilove and

@@ -19,13 +19,14 @@
 #include "platform/terminal.h"
 #include "platform/terminal_signals.h"
 #include "platform/user_folders.h"
+#include "text/terminal_safe.h"
 
 namespace {
 
 using namespace vantorel;
 
 int NotEnoughMemory() {
-  std::fputs("vantorel: not enough memory\n", stderr);
+  WriteMessage(std::cerr, "not enough memory");
   return 1;
 }
 
@@ -49,7 +50,7 @@ int RunWithoutTerminal(const CommandLine& line) {
   try {
     return RunFileTool(session, line, std::cerr);
   } catch (const TerminalClosed&) {
-    std::fputs("vantorel: the file needs a question answered; give --width\n", stderr);
+    WriteMessage(std::cerr, "the file needs a question answered; give --width");
     return 1;
   }
 }
@@ -61,25 +62,42 @@ int RunInTerminal(const CommandLine& line) {
   Session session(console, memory);
   FindFiles(session);
   if (!line.Files.empty()) session.firstArgument = line.Files[0];
+  session.stateDir = UserStateDir();
   terminal.AllowMouse(!line.NoMouse && session.config.Mouse != 0);
   terminal.UseVgaPalette(session.config.Palette == kVgaPaletteSetting);
+  // The image first, then the terminal, then why the program ends and where the image went.
+  const auto rescue = [&](std::string_view why) {
+    std::string report;
+    try {
+      report = RescueUnsavedChanges(session);
+    } catch (const std::bad_alloc&) {
+      report = "unsaved changes could not be written";
+    }
+    terminal.Close(console.Cells(), 0);
+    if (!why.empty()) WriteMessage(std::cerr, why);
+    if (!report.empty()) WriteMessage(std::cerr, report);
+  };
   try {
     RunEditor(session);
   } catch (const TerminalClosed&) {
-    // The input ended or a signal asked the program to end: the image first, then the
-    // terminal, then where the image went.
-    const std::string report = RescueUnsavedChanges(session);
-    terminal.Close(console.Cells(), 0);
-    if (!report.empty()) std::fprintf(stderr, "%s\n", report.c_str());
+    // The input ended or a signal asked the program to end.
+    rescue("");
     DieOfEndingSignal();
     return 0;
   } catch (const TerminalUnavailable& error) {
     // The terminal library tells a lack of memory from an unknown terminal only by errno.
     if (errno == ENOMEM) return NotEnoughMemory();
-    std::fprintf(stderr, "vantorel: %s\n", error.what());
+    WriteMessage(std::cerr, error.what());
+    return 1;
+  } catch (const std::bad_alloc&) {
+    rescue("not enough memory");
+    return 1;
+  } catch (const std::exception& error) {
+    rescue(error.what());
     return 1;
   }
   terminal.Close(console.Cells(), 2);
+  DieOfEndingSignal();
   return 0;
 }
 
@@ -87,7 +105,8 @@ int RunProgram(int argc, char** argv) {
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const ParsedCommandLine parsed = ParseCommandLine(args);
   if (!parsed.Error.empty()) {
-    std::cerr << "vantorel: " << parsed.Error << "\nTry 'vantorel --help'.\n";
+    WriteMessage(std::cerr, parsed.Error);
+    std::cerr << "Try 'vantorel --help'.\n";
     return 2;
   }
   const CommandLine& line = parsed.Line;

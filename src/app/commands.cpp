@@ -17,6 +17,7 @@
 #include "editor/half_block_brush.h"
 #include "editor/image_size.h"
 #include "editor/mirror_mode.h"
+#include "editor/paste.h"
 #include "editor/shading.h"
 #include "editor/view.h"
 #include "files/export_png.h"
@@ -102,6 +103,7 @@ const std::array<Command, static_cast<size_t>(Id::Count)>& Table() {
     // A typed 0xE0 (Alt and the keypad) reads as scan code 0.
     {.Id = Id::TypeChar, .Name = "type", .Run = [](Session& s, int ch) { TypeChar(s, static_cast<uint8_t>(ch)); }, .Changes = Change::Row, .Merges = Merge::Typing, .Mirrors = true, .Keys = {{MakeKey(0, 0), 0xE0}}},
     {.Id = Id::TypeSetChar, .Name = "type-set-char", .Run = [](Session& s, int key) { TypeChar(s, CurrentSetChar(s, key)); }, .Changes = Change::Row, .Merges = Merge::Typing, .Mirrors = true, .Keys = Numbered(key::F, 10, 1)},
+    {.Id = Id::Paste, .Name = "paste", .Run = [](Session& s, int) { PasteText(s, s.console.Paste()); }, .Changes = Change::Whole},
     {.Id = Id::ChooseCharSet, .Name = "char-set", .Run = [](Session& s, int set) { s.state.CharSet = set; }, .Keys = CharSetKeys()},
     {.Id = Id::PreviousCharSet, .Name = "previous-char-set", .Run = [](Session& s, int) { s.state.CharSet = SteppedCharSet(s.state.CharSet, -1); }, .Keys = {{AltKey(',')}}},
     {.Id = Id::NextCharSet, .Name = "next-char-set", .Run = [](Session& s, int) { s.state.CharSet = SteppedCharSet(s.state.CharSet, 1); }, .Keys = {{AltKey('.')}}},

@@ -45,10 +45,12 @@ std::string RescueUnsavedChanges(const Session& s) {
   if (stem.empty()) stem = "vantorel";
   const std::string beside = current.substr(0, current.size() - base.size());
   for (const std::string& dir : {beside, std::string("~/")}) {
-    if (const std::optional<std::string> path = WriteNewFileIn(dir, stem, bytes))
-      return "vantorel: unsaved changes written to " + *path;
+    if (const std::optional<std::string> path = WriteNewFileIn(dir, stem, bytes)) {
+      if (!s.journalFile.empty()) RemoveFile(s.journalFile);  // the save has it all
+      return "unsaved changes written to " + *path;
+    }
   }
-  return "vantorel: unsaved changes could not be written";
+  return "unsaved changes could not be written";
 }
 
 }  // namespace vantorel

@@ -13,8 +13,9 @@ namespace vantorel {
 // (NAME: its name without its extension), or vantorel.save.bin in the working directory
 // when there is none; in the home directory when that place cannot be written. A name
 // taken already gives way to NAME.save.1.bin, NAME.save.2.bin, ...; no file is ever
-// replaced. Returns the line for standard error saying where the image went or that it
-// could not be written; "" when there was nothing to rescue.
+// replaced; the autosave journal goes once the file is written. Returns the line for
+// standard error saying where the image went or that it could not be written; "" when there
+// was nothing to rescue.
 std::string RescueUnsavedChanges(const Session& s);
 
 }  // namespace vantorel

@@ -6,14 +6,14 @@
 #include "files/convert_file.h"
 #include "files/png_render.h"
 #include "platform/files.h"
+#include "text/terminal_safe.h"
 
 namespace vantorel {
 
 namespace {
 
 void Report(std::ostream& err, const std::string& file, const std::vector<std::string>& warnings) {
-  for (const std::string& warning : warnings)
-    err << "vantorel: " << file << ": " << warning << "\n";
+  for (const std::string& warning : warnings) WriteMessage(err, file + ": " + warning);
 }
 
 bool Convert(Session& s, const std::string& in, const std::string& out, FileFormat format,
@@ -21,7 +21,7 @@ bool Convert(Session& s, const std::string& in, const std::string& out, FileForm
   const ConvertOutcome outcome = ConvertFile(s, in, out, format, line.Width, line.TrueColour);
   Report(err, in, outcome.warnings);
   if (outcome.error.empty()) return true;
-  err << "vantorel: " << outcome.error << "\n";
+  WriteMessage(err, outcome.error);
   return false;
 }
 
@@ -34,13 +34,13 @@ bool DrawPng(Session& s, const std::string& in, const std::string& out, const Co
     const PngResult png = RenderPng(read.loaded->image, line.Style);
     if (!png.Error.empty())
       error = in + ": " + png.Error;
-    else if (SameFile(in, out))
+    else if (WouldWriteOver(out, in))
       error = out + " is the file to draw";
     else if (!ReplaceFile(out, png.Bytes))
       error = "cannot write " + out;
   }
   if (error.empty()) return true;
-  err << "vantorel: " << error << "\n";
+  WriteMessage(err, error);
   return false;
 }
 

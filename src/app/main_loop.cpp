@@ -72,6 +72,7 @@ void ShowImagePalette(Session& s) {
 void DispatchKey(Session& s, KeyCode key) {
   const EditorState& e = s.state;
   if (key == key::Mouse) return EditorMouse(s, s.console.Mouse());
+  if (key == key::Paste) return Perform(s, CommandId::Paste);
   if (IsArrow(key)) return ArrowStep(s, DirectionOfArrow(ScanOf(key)));
   const KeyBinding binding = e.HalfBlockMode ? HalfBlockBindingFor(key, e.PenDown)
                              : e.ShadingMode ? ShadingBindingFor(key, e.PenDown)
@@ -93,7 +94,7 @@ void ExitDialogue(Session& s) {
   ClearPromptLine(con);
 }
 
-void MainLoopPass(Session& s) {
+void MainLoopPass(Session& s, AutosaveJournal* journal) {
   Console& con = s.console;
   EditorState& e = s.state;
   FitToWindow(s);
@@ -109,6 +110,10 @@ void MainLoopPass(Session& s) {
   con.SetBackground(0);
   con.GotoXY(e.ScreenCol, e.ScreenRow);
   ShowCursor(con);
+  if (journal) {
+    for (int ms = journal->Tick(); ms >= 0 && !con.WaitForKey(ms); ms = journal->Tick()) {
+    }
+  }
   const KeyCode key = con.ReadKeyOrResize();
   HideCursor(con);
   if (key == key::Resize) return;  // the next pass lays the screen out afresh
@@ -120,10 +125,13 @@ void MainLoopPass(Session& s) {
 
 void RunEditor(Session& s) {
   StartUp(s);
+  OfferJournals(s);
+  AutosaveJournal journal(s);
   do {
-    MainLoopPass(s);
+    MainLoopPass(s, &journal);
   } while (!s.state.QuitRequested);
   Farewell(s);
+  journal.Remove();
 }
 
 }  // namespace vantorel

@@ -97,15 +97,16 @@ void RunRecorded(Session& s, Change changes, Merge merges, const std::function<v
   const UndoPlace before = PlaceOf(s);
   const unsigned cleanMarks = e.CleanMarks;
   bool recorded = false;
+  std::optional<ImageChange> change;
   try {
     Record(s, changes, before, continueRun);
     recorded = true;
     command();
+    if (changes != Change::None) change = history.End(s.image, PlaceOf(s));
   } catch (const std::bad_alloc&) {
     return EndWithoutMemory(s, changes, recorded, continueRun);
   }
   if (changes != Change::None) {
-    const std::optional<ImageChange> change = history.End(s.image, PlaceOf(s));
     if (changes == Change::Load) {
       if (change || e.CurrentFileName != before.FileName) history.Reset(s.image);
     } else if (e.CleanMarks == cleanMarks) {
@@ -121,9 +122,18 @@ void RunRecorded(Session& s, Change changes, Merge merges, const std::function<v
 void PerformDrawStep(Session& s, const std::function<void()>& draw) {
   const UndoRun run{Merge::Draw, 0};
   const int y = s.state.CursorY;
-  s.undo.BeginRows(s.image, PlaceOf(s), y - 1, y + 1, run == s.undoRun);
-  RunMirrored(s, y - 1, y + 1, false, draw);
-  Report(s, s.undo.End(s.image, PlaceOf(s)));
+  const bool continueRun = run == s.undoRun;
+  bool recorded = false;
+  std::optional<ImageChange> change;
+  try {
+    s.undo.BeginRows(s.image, PlaceOf(s), y - 1, y + 1, continueRun);
+    recorded = true;
+    RunMirrored(s, y - 1, y + 1, false, draw);
+    change = s.undo.End(s.image, PlaceOf(s));
+  } catch (const std::bad_alloc&) {
+    return EndWithoutMemory(s, Change::Row, recorded, continueRun);
+  }
+  Report(s, change);
   s.undoRun = run;
 }
 

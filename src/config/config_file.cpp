@@ -114,33 +114,33 @@ namespace {
 
 constexpr const char* kIniName = "VANTOREL.INI";
 
-// The folder whose VANTOREL.INI is read: the program's when it holds one, else the user's
-// settings folder.
-std::string SettingsDirFor(const Session& s) {
-  if (!s.programDir.empty() && PathExists(ResolveExistingName(s.programDir + kIniName)))
-    return s.programDir;
-  return s.userConfigDir.empty() ? s.programDir : s.userConfigDir;
-}
-
-// The folder VANTOREL.INI is written to: the one it was read from, unless that is the
-// program's and cannot be written.
+// The folder VANTOREL.INI is written to: the program's folder when it holds one (the portable
+// way) that can be rewritten and the user's settings folder holds none, else the user's.
 std::string SettingsDirToWrite(const Session& s) {
-  const std::string dir = s.settingsDir.empty() ? SettingsDirFor(s) : s.settingsDir;
-  if (dir == s.programDir && !CanWriteIn(dir) && !s.userConfigDir.empty()) return s.userConfigDir;
-  return dir;
+  const std::string& user = s.userConfigDir;
+  const bool portable = !s.programDir.empty() &&
+                        PathExists(ResolveExistingName(s.programDir + kIniName)) &&
+                        CanWriteIn(s.programDir);
+  if (user.empty() || (portable && !PathExists(ResolveExistingName(user + kIniName))))
+    return s.programDir;
+  return user;
 }
 
 }  // namespace
 
 void LoadConfig(Session& s) {
   s.config = DefaultConfig();
-  s.settingsDir = SettingsDirFor(s);
-  if (const std::optional<std::string> text = ReadFile(s.settingsDir + kIniName))
-    ApplySettings(s.config, *text);
+  for (const std::string* dir : {&s.programDir, &s.userConfigDir}) {
+    if (dir->empty()) continue;
+    if (const std::optional<std::string> text = ReadFile(*dir + kIniName))
+      ApplySettings(s.config, *text);
+  }
+  s.settingsDir = SettingsDirToWrite(s);
 }
 
 void SaveConfig(Session& s) {
   const std::string dir = SettingsDirToWrite(s);
+  s.settingsDir = dir;
   if (dir == s.userConfigDir) MakeDirectories(dir);
   // The name of an existing file, whatever its case, so that it is the one replaced.
   const std::string ini = ResolveExistingName(dir + kIniName);
@@ -171,7 +171,7 @@ void SaveConfig(Session& s) {
     if (!WriteFile(backup, *old) || !ReplaceFile(ini, text)) fail(updateFailed, false);
     return;
   }
-  if (!WriteFile(inw, text)) {
+  if (!WriteFile(inw, text, Sync::ToDisk)) {
     if (FileExists(inw)) RemoveFile(inw);  // what the failed write left, not a directory
     return fail(updateFailed, false);
   }

@@ -55,13 +55,14 @@ std::string UpdatedSettingsText(const Config& config, std::string_view oldText);
 // The first lines of a settings file that did not exist.
 std::string NewSettingsHeader();
 
-// Sets every setting to its default, then applies the valid lines of VANTOREL.INI: the one
-// in programDir when there is one (the portable way), else the one in userConfigDir. Sets
-// settingsDir to the folder it read, or would have read.
+// Sets every setting to its default, then applies the valid lines of VANTOREL.INI in
+// programDir (the portable way), then those of the one in userConfigDir on top. Sets
+// settingsDir to the folder SaveConfig writes.
 void LoadConfig(Session& s);
-// Rewrites VANTOREL.INI in settingsDir from the settings, keeping comments and order
-// (VANTOREL.INW is written, the old file kept as VANTOREL.IN~); in userConfigDir, made when
-// missing, when settingsDir is the program's folder and that cannot be written.
+// Rewrites VANTOREL.INI from the settings, keeping comments and order (VANTOREL.INW is
+// written and synced, the old file kept as VANTOREL.IN~): the one in programDir when there is
+// one there, that folder can be written and userConfigDir holds none; else the one in
+// userConfigDir, made when missing.
 void SaveConfig(Session& s);
 // Key and value of a settings line, cut at the first "=", trimmed and upper-cased.
 std::pair<std::string, std::string> SplitSetting(std::string_view line);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "pc/key_codes.h"
+#include "pc/pasted_text.h"
 
 namespace vantorel {
 
@@ -81,17 +82,32 @@ KeyCode Console::ReadKeyOrResize() {
   Present();
   if (ahead_) {
     mouse_ = aheadMouse_;
+    paste_ = std::move(aheadPaste_);
     return std::exchange(ahead_, std::nullopt).value();
   }
   const KeyCode key = keys_.ReadKey();
   if (key == key::Mouse) mouse_ = keys_.TakeMouse();
+  if (key == key::Paste) paste_ = keys_.TakePaste();
   return key;
 }
 
 KeyCode Console::ReadKeyCode() {
   for (;;) {
+    if (!pasted_.empty()) {
+      const uint8_t ch = pasted_.front();
+      pasted_.pop_front();
+      return MakeKey(ScanCodeOfChar(ch), ch);
+    }
     const KeyCode key = ReadKeyOrResize();
-    if (key != key::Resize) return key;
+    if (key == key::Paste) {
+      for (const uint16_t ch : ReadPastedText(paste_).Chars) {
+        if (ch == PastedText::kLineBreak) break;
+        pasted_.push_back(static_cast<uint8_t>(ch));
+        if (!pasteFills_) break;
+      }
+    } else if (key != key::Resize) {
+      return key;
+    }
   }
 }
 
@@ -127,6 +143,7 @@ bool Console::KeyPressed() {
     const KeyCode key = keys_.ReadKey();
     if (key == key::Resize) continue;
     if (key == key::Mouse) aheadMouse_ = keys_.TakeMouse();
+    if (key == key::Paste) aheadPaste_ = keys_.TakePaste();
     ahead_ = key;
     return true;
   }

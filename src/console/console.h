@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,9 +68,32 @@ class Console {
   CursorShape Shape() const { return shape_; }
 
   // Keyboard and time. Each first shows the screen. A change of the window's size is no
-  // key to any of them but ReadKeyOrResize, which reads it as key::Resize.
+  // key to any of them but ReadKeyOrResize, which reads it as key::Resize. ReadKeyOrResize
+  // gives a paste as key::Paste (its text in Paste()); ReadKeyCode, what prompts read, gives
+  // its first character as a typed key (the characters of its first line in a text field,
+  // see PasteFillsField), controls left out.
   KeyCode ReadKeyCode();
   KeyCode ReadKeyOrResize();
+  // The text of the key::Paste ReadKeyOrResize returned last, UTF-8 as the terminal sent it.
+  const std::string& Paste() const { return paste_; }
+  // While one lives, ReadKeyCode gives a paste's whole first line, for a text field to take;
+  // else only its first character, which answers a one-character question.
+  class PasteFillsField {
+   public:
+    explicit PasteFillsField(Console& console) : console_(console), was_(console.pasteFills_) {
+      console_.pasteFills_ = true;
+    }
+    ~PasteFillsField() {
+      console_.pasteFills_ = was_;
+      console_.pasted_.clear();  // what the field could not take
+    }
+    PasteFillsField(const PasteFillsField&) = delete;
+    PasteFillsField& operator=(const PasteFillsField&) = delete;
+
+   private:
+    Console& console_;
+    bool was_;
+  };
   // The character of the next key; a key whose character byte is 0x00, or 0xE0 with a
   // scan code (a typed 0xE0 has none), reads as 0 and its scan code comes with the next read.
   uint8_t ReadChar();
@@ -108,6 +132,10 @@ class Console {
   std::vector<ScreenCell> cells_;
   std::optional<KeyCode> ahead_;  // a key KeyPressed took from the source
   MouseEvent aheadMouse_;         // the event of an ahead_ key::Mouse
+  std::string aheadPaste_;        // the text of an ahead_ key::Paste
+  std::string paste_;
+  std::deque<uint8_t> pasted_;  // pasted characters ReadKeyCode has yet to give
+  bool pasteFills_ = false;
   int x_ = 1;
   int y_ = 1;
   CursorShape shape_ = CursorShape::Thin;

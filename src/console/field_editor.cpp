@@ -83,6 +83,7 @@ class Field {
 
 std::string EditField(Console& console, int maxLen, std::string_view defaultText,
                       std::string_view options) {
+  const Console::PasteFillsField pasteFills(console);
   auto has = [options](char letter) { return options.find(letter) != std::string_view::npos; };
   const bool paint = has('P'), nonBlank = has('B'), upper = has('U'), stayOnLine = has('L');
   maxLen = std::clamp(maxLen, 1, 255);

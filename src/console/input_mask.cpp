@@ -40,6 +40,7 @@ void WriteSpacesAndBack(Console& console, int count) {
 
 std::string InputMask(Console& console, std::string_view mask, std::string_view options,
                       const MouseFilter& endsOn) {
+  const Console::PasteFillsField pasteFills(console);
   const MaskOptions opt = ParseOptions(options);
   const int len = static_cast<int>(mask.size());
   auto at = [mask](int p) { return mask[static_cast<size_t>(p - 1)]; };

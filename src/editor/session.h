@@ -34,6 +34,10 @@ struct Session {
   std::string programDir;
   std::string userConfigDir, userDataDir, installedDataDir;
   std::string settingsDir;
+  // The autosave journal's folder ("" for none) and the journal this process last wrote there
+  // ("" while it has none).
+  std::string stateDir;
+  std::string journalFile;
   std::string firstArgument;  // the command-line file, empty when none
   BlockRect lastBlock;
   UndoHistory undo;  // the steps of the edited image since it was loaded

@@ -1,18 +1,29 @@
 #include "editor/undo_history.h"
 
 #include <algorithm>
+#include <new>
+#include <string>
 
+#include "editor/compressed.h"
 #include "image/image_shift.h"
 
 namespace vantorel {
+
+// A step whose rows hold more than this many bytes of cells keeps them compressed; a typed
+// key's step stays as it is, so that typing costs no compression.
+constexpr size_t kPackAbove = size_t{64} << 10;
 
 struct UndoHistory::Step {
   struct Row {
     int Y;
     std::vector<Cell> Before, After;
+    size_t Width = 0;  // of Before and After, while Packed holds them
   };
   std::vector<Row> Rows;
   std::vector<size_t> Touched;  // the rows of Rows the open command changes
+  // The Before and After cells of every row, row by row, compressed; empty when not packed.
+  std::string Packed;
+  size_t PackedSize = 0;
 
   std::optional<ImageShift> Shift;
   int At = 0;
@@ -26,8 +37,15 @@ struct UndoHistory::Step {
   // place there.
   UndoPlace ApplyTo(ImageBuffer& image, bool forward) const;
 
+  // Compresses the rows' cells when they are many; kept as they are when that fails.
+  void Pack();
+  // The rows' cells as they were before Pack.
+  void Unpack();
+  // Puts the cells of every row as they were before the step (after it when `forward`).
+  void PutRows(ImageBuffer& image, bool forward) const;
+
   size_t Bytes() const {
-    size_t bytes = sizeof(Step) + (Lost.size() + Gained.size()) * sizeof(Cell);
+    size_t bytes = sizeof(Step) + (Lost.size() + Gained.size()) * sizeof(Cell) + Packed.size();
     for (const Row& row : Rows)
       bytes += sizeof(Row) + (row.Before.size() + row.After.size()) * sizeof(Cell);
     if (WholeBefore) bytes += WholeBefore->Bytes() + WholeAfter->Bytes();
@@ -84,6 +102,56 @@ void ApplyShift(ImageBuffer& image, ImageShift shift, int at, const std::vector<
 
 }  // namespace
 
+void UndoHistory::Step::Pack() {
+  size_t cells = 0;
+  for (const Row& row : Rows) cells += row.Before.size() + row.After.size();
+  if (cells * sizeof(Cell) <= kPackAbove) return;
+  std::string bytes;
+  bytes.reserve(cells * sizeof(Cell));
+  for (const Row& row : Rows) {
+    for (const std::vector<Cell>* part : {&row.Before, &row.After})
+      bytes.append(reinterpret_cast<const char*>(part->data()), part->size() * sizeof(Cell));
+  }
+  std::optional<std::string> packed = Compress(bytes);
+  if (!packed) return;
+  Packed = std::move(*packed);
+  PackedSize = bytes.size();
+  for (Row& row : Rows) {
+    row.Width = row.Before.size();
+    row.Before = std::vector<Cell>();
+    row.After = std::vector<Cell>();
+  }
+}
+
+void UndoHistory::Step::Unpack() {
+  if (Packed.empty()) return;
+  const std::optional<std::string> bytes = Decompress(Packed, PackedSize);
+  if (!bytes) throw std::bad_alloc();  // only memory can fail the step's own data
+  const auto* cells = reinterpret_cast<const Cell*>(bytes->data());
+  std::vector<Row> rows;
+  rows.reserve(Rows.size());
+  for (const Row& row : Rows) {
+    rows.push_back({row.Y, {cells, cells + row.Width}, {cells + row.Width, cells + 2 * row.Width}});
+    cells += 2 * row.Width;
+  }
+  Rows = std::move(rows);
+  Packed = std::string();
+}
+
+void UndoHistory::Step::PutRows(ImageBuffer& image, bool forward) const {
+  if (Packed.empty()) {
+    for (const Row& row : Rows) PutRow(image, row.Y, forward ? row.After : row.Before);
+    return;
+  }
+  const std::optional<std::string> bytes = Decompress(Packed, PackedSize);
+  if (!bytes) throw std::bad_alloc();
+  const auto* cells = reinterpret_cast<const Cell*>(bytes->data());
+  for (const Row& row : Rows) {
+    std::copy_n(cells + (forward ? row.Width : 0), row.Width, image.Row(row.Y));
+    cells += 2 * row.Width;
+  }
+}
+
 UndoHistory::UndoHistory() = default;
 UndoHistory::~UndoHistory() = default;
 UndoHistory::UndoHistory(UndoHistory&&) noexcept = default;
@@ -95,6 +163,7 @@ void UndoHistory::BeginRows(const ImageBuffer& image, const UndoPlace& place, in
              saved_ != static_cast<long>(position_) && !steps_.back()->Shift &&
              !steps_.back()->WholeBefore;
   if (merging_) {
+    steps_.back()->Unpack();
     open_ = std::move(steps_.back());
     steps_.pop_back();
     --position_;
@@ -182,6 +251,7 @@ std::optional<ImageChange> UndoHistory::End(const ImageBuffer& image, const Undo
                                      [](const Step::Row& row) { return row.Before != row.After; });
     if (!changed && !merging_) return std::nullopt;
   }
+  step->Pack();
   Push(std::move(step));
   return change;
 }
@@ -215,7 +285,7 @@ UndoPlace UndoHistory::Step::ApplyTo(ImageBuffer& image, bool forward) const {
   } else if (const std::unique_ptr<ImageBuffer>& whole = forward ? WholeAfter : WholeBefore) {
     image = *whole;
   } else {
-    for (const Row& row : Rows) PutRow(image, row.Y, forward ? row.After : row.Before);
+    PutRows(image, forward);
   }
   return forward ? After : Before;
 }

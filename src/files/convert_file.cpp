@@ -18,9 +18,7 @@ std::string Counted(int cells, const char* what) { return IntToStr(cells) + " ce
 }  // namespace
 
 ReadOutcomeText ReadForConversion(Session& s, const std::string& path, int binaryWidth) {
-  const std::string full = ResolveExistingName(ExpandPath(path));
-  if (!FileExists(full)) return {std::nullopt, "cannot open " + path, {}};
-  ReadImageResult result = ReadImageFile(s, full, binaryWidth);
+  ReadImageResult result = ReadImageFile(s, NameToRead(path), binaryWidth);
   if (!result.loaded) return {std::nullopt, path + ": " + StripColorCodes(result.failure), {}};
   std::vector<std::string> warnings;
   if (result.loaded->columnsCut)
@@ -36,7 +34,7 @@ ConvertOutcome ConvertFile(Session& s, const std::string& in, const std::string&
                            FileFormat format, int binaryWidth, bool trueColour) {
   ReadOutcomeText read = ReadForConversion(s, in, binaryWidth);
   if (!read.loaded) return {read.error, {}};
-  if (SameFile(in, out)) return {out + " is the file to convert", {}};
+  if (WouldWriteOver(out, in)) return {out + " is the file to convert", {}};
   const ImageBuffer& image = read.loaded->image;
   EncodeRequest request = WholeImageRequest(image, format);
   if (request.LastRow == 0) return {in + ": the image is blank, nothing to save", {}};

@@ -36,7 +36,7 @@ void ExportPng(Session& s) {
   ShowCursor(con);
   const std::string name = AskNameToWrite(s, ProposedPngName(s.state.CurrentFileName), ".png");
   HideCursor(con);
-  if (name.empty()) return;
+  if (name.empty() || RefusedAsImagesOwnFile(s, name)) return;
   ClearPromptLine(con);
   if (!ReplaceFile(name, png.Bytes)) {
     WritePipe(con, "|14Unable to Write to File.  Invalid Path/Filename or It's Being Used.");

@@ -56,6 +56,7 @@ class Picker {
 
   // Runs the picker; the chosen name with its directory, or "".
   std::string Run() {
+    const Console::PasteFillsField pasteFills(con_);  // a name may be pasted
     DrawBox();
     ReadList();
     for (;;) {

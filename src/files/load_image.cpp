@@ -30,16 +30,6 @@ void StartLoad(Console& con) {
   ShowCursor(con);
 }
 
-// The full name of the existing file `name` names, or nothing after "File Not Found.".
-std::optional<std::string> FindFile(Session& s, const std::string& name) {
-  const std::string full = ResolveExistingName(ExpandPath(name));
-  if (FileExists(full)) return full;
-  ClearPromptLine(s.console);
-  WritePipe(s.console, "|14File Not Found.");
-  ViewPaintedOver(s);
-  return std::nullopt;
-}
-
 // What the report adds when the file held more than an image can hold.
 std::string CutReport(const LoadedImage& loaded) {
   std::string cut;
@@ -145,7 +135,7 @@ std::optional<std::string> AskLoadName(Session& s, LoadMode mode) {
     ViewPaintedOver(s);
     return std::nullopt;
   }
-  return FindFile(s, name);
+  return NameToRead(name);
 }
 
 std::optional<ChosenImage> AskAndReadImage(Session& s, LoadMode mode) {
@@ -163,7 +153,7 @@ void LoadImageFile(Session& s, const std::string& name) {
   StartLoad(s.console);
   OfferToSaveChanges(s);
   const std::string named = WithDefaultExtension(name, InfoOf(kPresumedFormat).Extension);
-  TakeImage(s, ReadReported(s, FindFile(s, named), LoadMode::Load));
+  TakeImage(s, ReadReported(s, NameToRead(named), LoadMode::Load));
 }
 
 }  // namespace vantorel

@@ -26,12 +26,23 @@ int AskBlockWidth(Console& con, int defaultWidth) {
 
 }  // namespace
 
+std::string_view ReadFailure(ReadOutcome outcome) {
+  switch (outcome) {
+    case ReadOutcome::Missing: return "|14File Not Found.";
+    case ReadOutcome::Denied: return "|14Permission Denied.";
+    case ReadOutcome::NotRegular: return "|14Not a Regular File.";
+    case ReadOutcome::TooLarge: return "|14File Too Large to Load.";
+    case ReadOutcome::Read:
+    case ReadOutcome::Failed: break;
+  }
+  return "|14Unable to Read from File.  It May Be Damaged or Being Used.";
+}
+
 ReadImageResult ReadImageFile(Session& s, const std::string& path, std::optional<int> binaryWidth,
                               bool intoEdited) {
   const FileContent file = ReadRegularFile(path);
-  if (file.outcome == ReadOutcome::TooLarge) return {std::nullopt, "|14File Too Large to Load."};
   if (file.outcome != ReadOutcome::Read)
-    return {std::nullopt, "|14Unable to Read from File.  It May Be Damaged or Being Used."};
+    return {std::nullopt, std::string(ReadFailure(file.outcome))};
   if (!binaryWidth && InfoOf(FormatToRead(path, file.bytes)).AsksRowWidth)
     binaryWidth = AskBlockWidth(s.console, DefaultRowWidth(file.bytes));
   const bool ice = intoEdited && s.image.Ice();

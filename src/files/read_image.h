@@ -5,6 +5,7 @@
 
 #include "codecs/decode_image.h"
 #include "editor/session.h"
+#include "platform/files.h"
 
 namespace vantorel {
 
@@ -12,6 +13,10 @@ struct ReadImageResult {
   std::optional<LoadedImage> loaded;
   std::string failure;  // when nothing was loaded: why, as a pipe-coded message
 };
+
+// Why a file could not be read, as the editor says it in yellow: "File Not Found.",
+// "Permission Denied.", "Not a Regular File." ...
+std::string_view ReadFailure(ReadOutcome outcome);
 
 // The image in the file `path`, decoded by DecodeImage (codecs/decode_image.h) into an image
 // of the session's blank attribute; read into the edited image (`intoEdited`, a block load),

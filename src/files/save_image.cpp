@@ -201,7 +201,7 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
 
   const std::string name =
       AskNameToWrite(s, ProposedSaveName(e.CurrentFileName, format), info.Extension);
-  if (name.empty()) return;
+  if (name.empty() || (!whole && RefusedAsImagesOwnFile(s, name))) return;
   HideCursor(con);
   ClearPromptLine(con);
 
@@ -230,6 +230,7 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   con.Write(
       ShownName(BaseName(name), std::min(kShownNameWidth, kScreenCols - ShownLength(report))));
   WritePipe(con, report);
+  if (!whole) return;
   ImageIsClean(s);
   e.CurrentFileName = name;
 }
@@ -239,6 +240,15 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
 void SaveImage(Session& s, int x1, int y1, int x2, int y2) { Save(s, x1, y1, x2, y2, false); }
 
 void SaveWholeImage(Session& s) { Save(s, 1, 1, s.image.Width(), s.image.Height(), true); }
+
+bool RefusedAsImagesOwnFile(Session& s, const std::string& name) {
+  if (!WouldWriteOver(name, s.state.CurrentFileName)) return false;
+  ClearPromptLine(s.console);
+  WritePipe(s.console, "|15");
+  s.console.Write(ShownName(BaseName(name), kShownNameWidth));
+  WritePipe(s.console, " |14is the image's own file.  Not Saved.");
+  return true;
+}
 
 void OfferToSaveChanges(Session& s) {
   if (s.state.Modified && s.config.AskSaveChange &&

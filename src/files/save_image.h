@@ -10,15 +10,19 @@ namespace vantorel {
 
 // The save command for the rectangle (x1, y1)-(x2, y2) of the image, a block: no SAUCE
 // record is written. An iCE image saved as pipe loses its bright backgrounds: asks first.
-// Modified and CurrentFileName change only after the whole file was written.
+// Neither Modified nor CurrentFileName changes.
 void SaveImage(Session& s, int x1, int y1, int x2, int y2);
 // The save command for the whole image; the image's SAUCE record, when it has one, follows
-// the data with the facts of the saved file.
+// the data with the facts of the saved file. Modified and CurrentFileName change only
+// after the whole file was written.
 void SaveWholeImage(Session& s);
 // Asks for the name of a file to write, `proposed` (when there is one) for Enter, completed
 // with the current directory and `extension` and confirmed when it exists; "" when the
 // user gave up.
 std::string AskNameToWrite(Session& s, const std::string& proposed, std::string_view extension);
+// True, after saying so on the prompt row, when writing `name` would write over the file the
+// image was read from: what a block save or an export must never do.
+bool RefusedAsImagesOwnFile(Session& s, const std::string& name);
 // When the image has unsaved changes and the settings ask for it, offers to save the whole
 // image first (Yes by default).
 void OfferToSaveChanges(Session& s);

@@ -11,7 +11,7 @@ enum class CommandId {
   CursorLeft, CursorRight, CursorUp, CursorDown, LineStart, LineEnd, PageUp, PageDown,
   TextStart, TextEnd, ImageTop, ImageBottom,
   // typing and editing
-  TypeChar, TypeSetChar, ChooseCharSet, PreviousCharSet, NextCharSet, AskCharSet, DeleteChar, Backspace, Tab, Enter, ToggleInsert,
+  TypeChar, TypeSetChar, Paste, ChooseCharSet, PreviousCharSet, NextCharSet, AskCharSet, DeleteChar, Backspace, Tab, Enter, ToggleInsert,
   InsertLine, DeleteLine, InsertColumn, DeleteColumn, ClearImage, ImageSize,
   // colour
   NextForeground, PreviousForeground, NextBackground, PreviousBackground, ChooseColour,

@@ -77,7 +77,7 @@ bool LoadMciList(Session& s, MciList& list, const std::string& name) {
   const FileContent file = name.empty() ? FileContent{} : ReadRegularFile(ListingPath(s, name));
   if (file.outcome != ReadOutcome::Read) {
     ClearPromptLine(s.console);
-    if (file.outcome == ReadOutcome::Missing)
+    if (file.outcome == ReadOutcome::Missing || file.outcome == ReadOutcome::NotRegular)
       WritePipeLn(s.console, "|14" + name + " not Found or No Codes Found!");
     else
       WritePipeLn(s.console, "|12Unable to Read " + name + "!");

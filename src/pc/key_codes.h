@@ -24,6 +24,7 @@ inline constexpr uint8_t Alt1 = 0x78;  // Alt-1..Alt-9 = 0x78..0x80
 inline constexpr uint8_t Alt0 = 0x81, AltMinus = 0x82, AltEquals = 0x83;
 inline constexpr uint8_t Mouse = 0xFF;   // key::Mouse
 inline constexpr uint8_t Resize = 0xFE;  // key::Resize
+inline constexpr uint8_t Paste = 0xFD;   // key::Paste
 }  // namespace scan
 
 // The character bytes of the keys that type a control character.
@@ -90,6 +91,8 @@ constexpr KeyCode AltF(int n) { return MakeKey(static_cast<uint8_t>(scan::AltF1 
 constexpr KeyCode CtrlF(int n) { return MakeKey(static_cast<uint8_t>(scan::CtrlF1 + n - 1), 0); }
 // No key: the window's size changed. A scan code no keyboard sends.
 inline constexpr KeyCode Resize = MakeKey(scan::Resize, 0);
+// No key of the PC keyboard: pasted text, which the key source gives with TakePaste.
+inline constexpr KeyCode Paste = MakeKey(scan::Paste, 0);
 }  // namespace key
 
 }  // namespace vantorel

@@ -119,6 +119,12 @@ bool GlobMatches(std::string_view mask, std::string_view name) {
   return m == mask.size();
 }
 
+ReadOutcome OutcomeOfError(int error) {
+  if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG) return ReadOutcome::Missing;
+  if (error == EACCES || error == EPERM) return ReadOutcome::Denied;
+  return ReadOutcome::Failed;
+}
+
 }  // namespace
 
 std::string ResolveExistingName(const std::string& path) {
@@ -142,12 +148,13 @@ FileContent ReadRegularFile(const std::string& path) {
   struct stat info {};
   // Checked before opening too, so that no device is ever opened; the check after opening
   // is the one that counts.
-  if (::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+  if (::stat(name.c_str(), &info) != 0) return {OutcomeOfError(errno), {}};
+  if (!S_ISREG(info.st_mode)) return {ReadOutcome::NotRegular, {}};
   const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return {errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed, {}};
+  if (fd < 0) return {OutcomeOfError(errno), {}};
   FileContent file{ReadOutcome::Read, {}};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    file.outcome = ReadOutcome::Missing;
+    file.outcome = ReadOutcome::NotRegular;
   } else if (static_cast<uintmax_t>(info.st_size) > kMaxFileBytes) {
     file.outcome = ReadOutcome::TooLarge;
   } else {
@@ -190,8 +197,22 @@ std::string HomeDirectory() {
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code error;
-  return fs::equivalent(a, b, error);
+  struct stat first {
+  }, second{};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+std::optional<int64_t> ModifiedTime(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return static_cast<int64_t>(info.st_mtime);
+}
+
+std::string NameToRead(const std::string& name) { return ResolveExistingName(ExpandPath(name)); }
+
+bool WouldWriteOver(const std::string& written, const std::string& read) {
+  return !read.empty() && SameFile(written, NameToRead(read));
 }
 
 bool MakeDirectories(const std::string& path) {
@@ -209,13 +230,14 @@ bool PathExists(const std::string& path) {
   return !path.empty() && ::lstat(path.c_str(), &info) == 0;
 }
 
-bool WriteFile(const std::string& path, std::string_view content) {
+bool WriteFile(const std::string& path, std::string_view content, Sync sync) {
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return false;
   // Non-blocking, and checked again once open: a FIFO put there since is not waited on.
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && WriteAll(fd, content);
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && WriteAll(fd, content) &&
+            (sync == Sync::No || ::fsync(fd) == 0);
   ok = ::close(fd) == 0 && ok;
   return ok;
 }

@@ -18,14 +18,14 @@ std::string ResolveExistingName(const std::string& path);
 // A larger file is refused rather than read into memory whole.
 inline constexpr size_t kMaxFileBytes = size_t{64} << 20;
 
-enum class ReadOutcome { Read, Missing, TooLarge, Failed };
+enum class ReadOutcome { Read, Missing, Denied, NotRegular, TooLarge, Failed };
 struct FileContent {
   ReadOutcome outcome = ReadOutcome::Missing;
   std::string bytes;  // the whole file, when Read
 };
 // How every file is read. Only a regular file (or a link to one) is read: anything else, a
-// FIFO, device or directory, is Missing, and is never opened in a way that could block.
-// Failed is a read error, which is no end of file.
+// FIFO, device or directory, is NotRegular, and is never opened in a way that could block.
+// Denied is a permission error; Failed any other error, a read error (no end of file) too.
 FileContent ReadRegularFile(const std::string& path);
 // The content of a file ReadRegularFile read, or nothing.
 std::optional<std::string> ReadFile(const std::string& path);
@@ -42,7 +42,9 @@ bool CanWriteIn(const std::string& dir);
 // Creates or truncates `path` and writes `content`; false on any failure. Like every write
 // routine here, it writes regular files only: anything else, a FIFO, device or directory, is
 // refused and never opened in a way that could block.
-bool WriteFile(const std::string& path, std::string_view content);
+// With Sync::ToDisk the data is on the disk before it returns true.
+enum class Sync { No, ToDisk };
+bool WriteFile(const std::string& path, std::string_view content, Sync sync = Sync::No);
 // Creates `path`, which must not exist yet, and writes `content`; false when it exists or
 // on any failure, which leaves no file behind.
 bool CreateNewFile(const std::string& path, std::string_view content);
@@ -57,9 +59,18 @@ std::string FollowLinks(const std::string& path);
 // itself is overwritten, its old content written back when a write fails.
 bool ReplaceFile(const std::string& path, std::string_view content);
 bool RenameFile(const std::string& from, const std::string& to);
-// True when both names lead to one existing file.
+// True when both names lead to one existing file (same device and inode).
 bool SameFile(const std::string& a, const std::string& b);
+// The name the reading routines open for `name`: ExpandPath, then ResolveExistingName.
+std::string NameToRead(const std::string& name);
+// True when writing `written` (the name given to ReplaceFile as it stands: links followed,
+// no case-blind search, since a missing exact name makes a new file) would write over the
+// file that reading `read` opens.
+bool WouldWriteOver(const std::string& written, const std::string& read);
 bool RemoveFile(const std::string& path);
+// When `path` (links followed) was last changed, in seconds since 1970; nothing when it
+// does not exist.
+std::optional<int64_t> ModifiedTime(const std::string& path);
 
 std::string CurrentDirectory();  // without a trailing "/" (except "/")
 bool ChangeDirectory(const std::string& path);

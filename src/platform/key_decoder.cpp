@@ -179,7 +179,11 @@ void KeyDecoder::Feed(std::string_view bytes) {
 void KeyDecoder::Tick(int milliseconds) {
   if (state_ == State::Ground) return;
   idleMs_ += std::max(milliseconds, 0);
-  if (idleMs_ >= kEscapeDelayMs) Resolve();
+  if (state_ == State::Paste) {
+    if (idleMs_ >= kPasteIdleMs) EndPaste();  // its end never came: what did is the paste
+  } else if (idleMs_ >= kEscapeDelayMs) {
+    Resolve();
+  }
 }
 
 KeyCode KeyDecoder::Next() {
@@ -189,13 +193,16 @@ KeyCode KeyDecoder::Next() {
   if (key == key::Mouse) {
     lastMouse_ = mice_.front();
     mice_.pop_front();
+  } else if (key == key::Paste) {
+    lastPaste_ = std::move(pastes_.front());
+    pastes_.pop_front();
   }
   return key;
 }
 
 int KeyDecoder::MsUntilResolved() const {
   if (state_ == State::Ground) return -1;
-  return std::max(kEscapeDelayMs - idleMs_, 0);
+  return std::max((state_ == State::Paste ? kPasteIdleMs : kEscapeDelayMs) - idleMs_, 0);
 }
 
 void KeyDecoder::Emit(KeyCode key) { keys_.push_back(key); }
@@ -212,7 +219,53 @@ void KeyDecoder::Step(uint8_t byte) {
     case State::X10Mouse:
       if (--x10Left_ == 0) state_ = State::Ground;
       break;
+    case State::String: StepString(byte); break;
+    case State::Paste: StepPaste(byte); break;
   }
+}
+
+void KeyDecoder::StepPaste(uint8_t byte) {
+  constexpr std::string_view kEnd = "\x1B[201~";
+  paste_ += static_cast<char>(byte);
+  const bool ended = byte == '~' && paste_.ends_with(kEnd);
+  if (ended) paste_.resize(paste_.size() - kEnd.size());
+  if (ended) {
+    EndPaste();
+  } else if (paste_.size() >= kMaxPaste) {
+    EndPaste();
+    state_ = State::Paste;  // the rest is another paste
+  }
+}
+
+void KeyDecoder::EndPaste() {
+  Emit(key::Paste);
+  pastes_.push_back(std::move(paste_));
+  paste_.clear();
+  state_ = State::Ground;
+}
+
+void KeyDecoder::EmitAlt(uint8_t byte) {
+  const KeyCode key = AltKey(static_cast<char>(BaseChar(byte)));
+  if (ScanOf(key) != 0) Emit(key);
+}
+
+void KeyDecoder::StepString(uint8_t byte) {
+  const bool escaped = string_.size() > 1 && string_.back() == '\x1B';
+  string_ += static_cast<char>(byte);
+  if (byte == 0x07 || (escaped && byte == '\\')) {
+    state_ = State::Ground;  // the whole string: dropped
+    string_.clear();
+  } else if (escaped || string_.size() > kMaxString) {
+    ReplayString();
+  }
+}
+
+void KeyDecoder::ReplayString() {
+  const std::string bytes = std::move(string_);
+  string_.clear();
+  state_ = State::Ground;
+  EmitAlt(static_cast<uint8_t>(bytes[0]));
+  for (size_t i = 1; i < bytes.size(); ++i) Step(static_cast<uint8_t>(bytes[i]));
 }
 
 void KeyDecoder::StepGround(uint8_t byte) {
@@ -254,9 +307,11 @@ void KeyDecoder::StepEscape(uint8_t byte) {
   }
   if (byte == 0x1B) {
     state_ = State::EscapeEscape;
+  } else if (std::string_view("]P_^X").find(static_cast<char>(byte)) != std::string_view::npos) {
+    state_ = State::String;
+    string_.assign(1, static_cast<char>(byte));
   } else if (byte >= 0x20 && byte < 0x7F) {
-    KeyCode key = AltKey(static_cast<char>(BaseChar(byte)));
-    if (ScanOf(key) != 0) Emit(key);
+    EmitAlt(byte);
   } else if (byte == '\r') {
     Emit(MakeKey(scan::Enter, 0));
   } else if (byte == '\t') {
@@ -314,7 +369,7 @@ void KeyDecoder::StepSequence(uint8_t byte) {
       ++paramCount_;
   } else if (byte >= 0x40 || (byte == '$' && state_ == State::Csi)) {
     FinishSequence(byte);  // rxvt ends Shift keys with "$"
-    state_ = State::Ground;
+    if (state_ != State::Paste) state_ = State::Ground;
   } else {
     unknown_ = true;  // other private markers and intermediates
   }
@@ -330,6 +385,11 @@ void KeyDecoder::FinishSequence(uint8_t final) {
   std::optional<Named> key;
   Modifier modifier = kPlain;
 
+  if (state_ == State::Csi && f == '~' && first == 200 && paramCount_ == 1 && !alt_) {
+    state_ = State::Paste;  // which the caller keeps
+    paste_.clear();
+    return;
+  }
   if (state_ == State::Csi && (f == '~' || f == '^' || f == '$' || f == '@')) {
     key = FindTilde(first);
     if (f == '~')
@@ -390,6 +450,11 @@ void KeyDecoder::Resolve() {
       if (length_ != 0) break;
       if (alt_) Emit(key::Esc);
       Emit(AltKey(state == State::Csi ? '[' : 'O'));
+      break;
+    case State::String:
+      // The bytes are old: what they leave waiting resolves now too.
+      ReplayString();
+      if (state_ != State::Ground) Resolve();
       break;
     default: break;  // an unfinished sequence or character is dropped
   }

@@ -116,4 +116,8 @@ TemporaryFile::~TemporaryFile() {
   if (!path_.empty()) RemoveFile(path_);
 }
 
+int ProcessId() { return static_cast<int>(::getpid()); }
+
+bool ProcessRuns(int pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM); }
+
 }  // namespace vantorel

@@ -9,6 +9,11 @@ namespace vantorel {
 // The value of an environment variable; nothing when it is unset.
 std::optional<std::string> EnvironmentValue(const char* name);
 
+// This process's id.
+int ProcessId();
+// True while a process of that id runs (or is another user's).
+bool ProcessRuns(int pid);
+
 // Runs the program at `path` with the argument vector `args` (args[0] included) in the
 // current environment, with each "NAME=value" of `overrides` replacing or adding a
 // variable, and waits for it to end. Ctrl-C and Ctrl-\ reach the program, not this process.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "pc/key_codes.h"
+#include "platform/bracketed_paste.h"
 #include "platform/key_decoder.h"
 #include "platform/mouse_reporting.h"
 #include "platform/screen_writer.h"
@@ -64,6 +65,7 @@ struct Terminal::State {
   int inFd;
   int outFd;
   std::string term;
+  bool inputIsTerminal;  // asked at once: a terminal that hung up answers no
   bool vgaPalette = true;
   bool started = false, suspended = false, closed = false;
 
@@ -92,7 +94,7 @@ struct Terminal::State {
   Clock::time_point lastTick = Clock::now();
 
   State(int input, int output, std::string name)
-      : inFd(input), outFd(output), term(std::move(name)) {}
+      : inFd(input), outFd(output), term(std::move(name)), inputIsTerminal(isatty(input) == 1) {}
 
   ColourMode Mode() const {
     return {CodesFor(caps->Colours, TakesDirectColour(*caps), vgaPalette), brightBackgrounds,
@@ -125,10 +127,10 @@ void Terminal::State::Start() {
   writer.emplace(*caps, Mode());
   haveModes = tcgetattr(outFd, &savedModes) == 0;
   InstallTerminalSignals();
-  ArmTerminalRestore(
-      outFd,
-      writer->RestoreBytes() + std::string(MouseReporting::HandingBack()) + caps->LeaveFullScreen,
-      haveModes ? &savedModes : nullptr);
+  ArmTerminalRestore(outFd,
+                     writer->RestoreBytes() + std::string(MouseReporting::HandingBack()) +
+                         std::string(kBracketedPasteOff) + caps->LeaveFullScreen,
+                     haveModes ? &savedModes : nullptr);
   started = true;
   EnterFullScreen();
   CheckSize();
@@ -140,15 +142,16 @@ void Terminal::State::EnterFullScreen() {
     const termios raw = RawModes(savedModes);
     tcsetattr(outFd, TCSANOW, &raw);
   }
-  WriteAll(outFd, caps->EnterFullScreen + std::string(mouse.Taking()));
+  WriteAll(outFd,
+           caps->EnterFullScreen + std::string(mouse.Taking()) + std::string(kBracketedPasteOn));
   writer->Forget();
 }
 
 // Leaves full-screen mode with the terminal's own modes, colours and cursor.
 void Terminal::State::HandBack() {
   if (!started || suspended || closed) return;
-  WriteAll(outFd,
-           writer->Finish() + std::string(MouseReporting::HandingBack()) + caps->LeaveFullScreen);
+  WriteAll(outFd, writer->Finish() + std::string(MouseReporting::HandingBack()) +
+                      std::string(kBracketedPasteOff) + caps->LeaveFullScreen);
   if (haveModes) tcsetattr(outFd, TCSANOW, &savedModes);
 }
 
@@ -221,6 +224,10 @@ void Terminal::State::Pump(int timeoutMs) {
       decoder.Feed(std::string_view(bytes, static_cast<size_t>(got)));
       lastTick = Clock::now();
     } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+      // A terminal in raw mode reads nothing only once it hung up; its SIGHUP may come
+      // later, or (the process group orphaned) along with a SIGCONT that resumes a process
+      // a sanitizer's leak check at exit was stopping, which then spun for good.
+      if (inputIsTerminal) NoteHangUp();
       throw TerminalClosed();
     }
   }
@@ -359,7 +366,8 @@ bool Terminal::WaitForKey(int milliseconds) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
   for (;;) {
     t.DropKeysWhileTooSmall();
-    if (t.decoder.HasKey()) return true;
+    // A new window size ends the wait as a key does, as KeyPressed counts it.
+    if ((t.resized && !t.tooSmall) || t.decoder.HasKey()) return true;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return false;
     t.Pump(static_cast<int>(left.count()));
@@ -381,5 +389,7 @@ void Terminal::Sleep(int milliseconds) {
 void Terminal::AllowMouse(bool allowed) { state_->mouse.Allow(allowed); }
 
 MouseEvent Terminal::TakeMouse() { return state_->decoder.LastMouse(); }
+
+std::string Terminal::TakePaste() { return state_->decoder.TakePaste(); }
 
 }  // namespace vantorel

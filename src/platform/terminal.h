@@ -56,6 +56,7 @@ class Terminal : public Display, public KeySource {
   bool WaitForKey(int milliseconds) override;
   void Sleep(int milliseconds) override;
   MouseEvent TakeMouse() override;
+  std::string TakePaste() override;
 
  private:
   struct State;

@@ -13,8 +13,8 @@ namespace vantorel {
 
 namespace {
 
-constexpr int kFatalSignals[] = {SIGINT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGXCPU};
-constexpr int kEndingSignals[] = {SIGHUP, SIGTERM, SIGQUIT};
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGXCPU};
+constexpr int kEndingSignals[] = {SIGHUP, SIGINT, SIGTERM, SIGQUIT};
 
 // Read by the handlers: filled while no terminal is armed, then published by `armed`.
 char restoreBytes[256];
@@ -111,10 +111,22 @@ bool TakeResize() {
 
 int EndingSignal() { return ending; }
 
+void NoteHangUp() {
+  if (ending == 0) ending = SIGHUP;
+}
+
 void DieOfEndingSignal() {
+  // Held back from here on: a hang-up that follows the end of the input (the terminal gone)
+  // must not reach the process while it exits, where the leak checker of a sanitizer build
+  // traces it and spun on such a signal.
+  sigset_t held;
+  sigemptyset(&held);
+  for (int signal : kEndingSignals) sigaddset(&held, signal);
+  sigprocmask(SIG_BLOCK, &held, nullptr);
   const int signal = ending;
   if (signal == 0) return;
   std::signal(signal, SIG_DFL);
+  sigprocmask(SIG_UNBLOCK, &held, nullptr);
   raise(signal);
 }
 

@@ -27,6 +27,8 @@ std::string UserConfigDir() { return UserDir("XDG_CONFIG_HOME", ".config"); }
 
 std::string UserDataDir() { return UserDir("XDG_DATA_HOME", ".local/share"); }
 
+std::string UserStateDir() { return UserDir("XDG_STATE_HOME", ".local/state"); }
+
 std::string InstalledDataDir(const std::string& programDir) {
   if (programDir.empty()) return "";
   return programDir + VANTOREL_BIN_TO_DATA "/";

@@ -10,6 +10,8 @@ namespace vantorel {
 std::string UserConfigDir();
 // $XDG_DATA_HOME/vantorel/, by default ~/.local/share/vantorel/.
 std::string UserDataDir();
+// $XDG_STATE_HOME/vantorel/, by default ~/.local/state/vantorel/.
+std::string UserStateDir();
 // The installed program's shared data, share/vantorel/ of the prefix whose bin/ holds the
 // program in `programDir`.
 std::string InstalledDataDir(const std::string& programDir);

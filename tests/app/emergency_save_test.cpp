@@ -62,8 +62,7 @@ TEST(RescueUnsavedChanges, NamesTheFileForTheCurrentOneAndNeverReplacesAFile) {
     if (*c.current) t.s.state.CurrentFileName = t.dir.File(c.current);
     for (const char* name : c.present) t.dir.Write(name, "kept");
     const std::string expected = t.dir.File(c.expected);
-    EXPECT_EQ(RescueUnsavedChanges(t.s), "vantorel: unsaved changes written to " + expected)
-        << c.current;
+    EXPECT_EQ(RescueUnsavedChanges(t.s), "unsaved changes written to " + expected) << c.current;
     EXPECT_TRUE(fs::is_regular_file(expected)) << c.expected;
     for (const char* name : c.present) EXPECT_EQ(t.dir.Read(name), "kept") << name;
   }
@@ -73,7 +72,7 @@ TEST(RescueUnsavedChanges, ABareNameIsBesideItInTheWorkingDirectory) {
   RescueSession t;
   t.s.state.CurrentFileName = "LOGO.ANS";
   EXPECT_EQ(RescueUnsavedChanges(t.s),
-            "vantorel: unsaved changes written to " + t.dir.File("work/LOGO.save.bin"));
+            "unsaved changes written to " + t.dir.File("work/LOGO.save.bin"));
 }
 
 // The file holds what the save command writes for the whole image in Binary: the rows down
@@ -137,8 +136,19 @@ TEST(RescueUnsavedChanges, SaysSoWhenNoPlaceTakesTheFile) {
   RescueSession t;
   t.s.state.CurrentFileName = t.dir.File("work/gone/PIC.ANS");
   setenv("HOME", t.dir.File("no-home").c_str(), 1);
-  EXPECT_EQ(RescueUnsavedChanges(t.s), "vantorel: unsaved changes could not be written");
+  t.dir.Write("PIC.7.journal", "the work");
+  t.s.journalFile = t.dir.File("PIC.7.journal");
+  EXPECT_EQ(RescueUnsavedChanges(t.s), "unsaved changes could not be written");
   EXPECT_TRUE(fs::is_empty(t.work));
+  EXPECT_TRUE(fs::exists(t.s.journalFile));  // the work is still there
+}
+
+TEST(RescueUnsavedChanges, TheJournalGoesOnceTheImageIsWritten) {
+  RescueSession t;
+  t.dir.Write("untitled.7.journal", "the work");
+  t.s.journalFile = t.dir.File("untitled.7.journal");
+  EXPECT_NE(RescueUnsavedChanges(t.s), "unsaved changes could not be written");
+  EXPECT_FALSE(fs::exists(t.s.journalFile));
 }
 
 }  // namespace

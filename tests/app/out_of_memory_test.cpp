@@ -76,6 +76,20 @@ TEST(OutOfMemory, ARunBeforeTheFailureStaysOneStep) {
   EXPECT_EQ(t.s.image, blank);
 }
 
+// A drawing step that runs out of memory is undone as a command is.
+TEST(OutOfMemory, ADrawingStepEndsWithTheMessageAndTheImageAsItWas) {
+  ScriptedSession t;
+  t.s.undo.Reset(t.s.image);
+  MoveCursorTo(t.s, 5, 3);
+  const ImageBuffer before = t.s.image;
+  PerformDrawStep(t.s, [&] { WriteThenFail(t.s, 0); });
+  EXPECT_EQ(t.s.image, before);
+  EXPECT_FALSE(t.s.state.Modified);
+  EXPECT_EQ(t.RowTrimmed(24), "Not Enough Memory");
+  PerformRecorded(t.s, CommandFor(CommandId::Undo), 0);
+  EXPECT_EQ(t.RowTrimmed(24), "Nothing to Undo");
+}
+
 // Under a real limit on the process's memory, loading a file larger than what is left.
 TEST(OutOfMemory, ALoadThatRunsOutOfMemoryKeepsTheImage) {
 #if defined(__SANITIZE_ADDRESS__)

@@ -13,6 +13,7 @@
 #include "support/file_size_limit.h"
 #include "support/script.h"
 #include "support/time_bound.h"
+#include "support/unprivileged.h"
 
 namespace vantorel::testing {
 namespace {
@@ -321,21 +322,35 @@ TEST(SaveConfig, AFailedWriteLeavesNoNewFile) {
   EXPECT_FALSE(std::filesystem::exists(t.dir.File("VANTOREL.IN~")));
 }
 
+// A folder that no one may write into: read and searched by all, so that the settings are
+// read as the user the test runs as (see RunUnprivileged).
+void MakeReadOnly(const std::string& dir) {
+  namespace fs = std::filesystem;
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+}
+
 TEST(SaveConfig, ReadOnlyDirectory) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
   ScriptedSession t;
   const std::string ini = ";mine\r\n";
   t.dir.Write("VANTOREL.INI", ini);
-  std::filesystem::permissions(
-      t.dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  SaveConfig(t.s);
-  EXPECT_TRUE(t.RowTrimmed(1).starts_with("Unable to Update VANTOREL.INI!"));
+  std::filesystem::permissions(t.dir.File("VANTOREL.INI"), std::filesystem::perms::all);
+  MakeReadOnly(t.dir.path());
+  EXPECT_EQ(RunUnprivileged([&] {
+              SaveConfig(t.s);
+              return t.RowTrimmed(1).starts_with("Unable to Update VANTOREL.INI!") ? 0 : 1;
+            }),
+            0);
   EXPECT_EQ(t.dir.Read("VANTOREL.INI"), ini);
+  std::filesystem::permissions(t.dir.path(), std::filesystem::perms::owner_all);
   ScriptedSession missing;
-  std::filesystem::permissions(
-      missing.dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  SaveConfig(missing.s);
-  EXPECT_TRUE(missing.RowTrimmed(1).starts_with("Unable to Create VANTOREL.INI!"));
+  MakeReadOnly(missing.dir.path());
+  EXPECT_EQ(RunUnprivileged([&] {
+              SaveConfig(missing.s);
+              return missing.RowTrimmed(1).starts_with("Unable to Create VANTOREL.INI!") ? 0 : 1;
+            }),
+            0);
+  std::filesystem::permissions(missing.dir.path(), std::filesystem::perms::owner_all);
 }
 
 }  // namespace
@@ -344,43 +359,67 @@ TEST(SaveConfig, ReadOnlyDirectory) {
 namespace vantorel::testing {
 namespace {
 
-// The portable VANTOREL.INI beside the program wins; without one the user's settings
-// folder is read, and written, made when it is missing.
-TEST(SettingsFolder, ProgramFolderFirstThenTheUsersFolder) {
+// The program folder's VANTOREL.INI is read first, the user's on top of it; the settings
+// page writes the user's file when there is one, else the program folder's when there is
+// one, else the user's.
+TEST(SettingsFolder, TheUsersFileGoesOnTopOfTheProgramFolders) {
   ScriptedSession t;
   t.s.userConfigDir = t.dir.File("xdg/vantorel/");
   LoadConfig(t.s);
-  EXPECT_EQ(t.s.settingsDir, t.s.userConfigDir);
-  t.s.config.DefaultAttr = 31;
-  SaveConfig(t.s);
-  EXPECT_NE(t.dir.Read("xdg/vantorel/VANTOREL.INI").find("\r\nDefaultAttr=31\r\n"),
-            std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(t.dir.File("VANTOREL.INI")));
-  t.s.config = Config{};
+  EXPECT_EQ(t.s.settingsDir, t.s.userConfigDir);  // no file anywhere: the user's folder
+  t.dir.Write("VANTOREL.INI", "DefaultAttr=7\r\nClrscrOption=0\r\n");
+  std::filesystem::create_directories(t.s.userConfigDir);
+  t.dir.Write("xdg/vantorel/VANTOREL.INI", "DefaultAttr=31\r\n");
   LoadConfig(t.s);
   EXPECT_EQ(t.s.config.DefaultAttr, 31);
-
-  t.dir.Write("VANTOREL.INI", "DefaultAttr=7\r\n");
-  LoadConfig(t.s);
-  EXPECT_EQ(t.s.settingsDir, t.s.programDir);
-  EXPECT_EQ(t.s.config.DefaultAttr, 7);
+  EXPECT_FALSE(t.s.config.ClrscrOption);  // the program folder's, where the user's is silent
+  EXPECT_EQ(t.s.settingsDir, t.s.userConfigDir);
+  t.s.config.DefaultAttr = 47;
   SaveConfig(t.s);
-  EXPECT_TRUE(t.dir.Read("VANTOREL.INI").starts_with("DefaultAttr=7\r\n"));
+  EXPECT_EQ(t.dir.Read("VANTOREL.INI"), "DefaultAttr=7\r\nClrscrOption=0\r\n");
+  t.s.config = Config{};
+  LoadConfig(t.s);
+  EXPECT_EQ(t.s.config.DefaultAttr, 47);  // the next start shows what was saved
+
+  std::filesystem::remove(t.dir.File("xdg/vantorel/VANTOREL.INI"));
+  LoadConfig(t.s);
+  EXPECT_EQ(t.s.config.DefaultAttr, 7);
+  t.s.config.DefaultAttr = 47;
+  SaveConfig(t.s);
+  EXPECT_NE(t.dir.Read("VANTOREL.INI").find("DefaultAttr=47\r\n"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(t.dir.File("VANTOREL.IN~")));
 }
 
+// As root too: the program's folder a plain file, then a folder root may not write as nobody.
 TEST(SettingsFolder, AProgramFolderThatCannotBeWrittenSendsTheSettingsToTheUsersFolder) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
   ScriptedSession t;
+  t.s.userConfigDir = t.dir.File("xdg/");
+  std::filesystem::create_directory(t.s.userConfigDir);
+  std::filesystem::permissions(t.s.userConfigDir, std::filesystem::perms::all);
+  t.dir.Write("file", "");
+  t.s.programDir = t.dir.File("file/");
+  t.s.config.DefaultAttr = 31;
+  SaveConfig(t.s);
+  EXPECT_EQ(t.s.settingsDir, t.s.userConfigDir);
+  EXPECT_NE(t.dir.Read("xdg/VANTOREL.INI").find("DefaultAttr=31\r\n"), std::string::npos);
+
+  std::filesystem::remove(t.dir.File("xdg/VANTOREL.INI"));
   const std::string program = t.dir.File("bin/");
   std::filesystem::create_directory(program);
+  MakeReadOnly(program);
+  MakeReadOnly(t.dir.path());
   t.s.programDir = program;
-  t.s.userConfigDir = t.dir.File("xdg/");
-  std::filesystem::permissions(
-      program, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  t.s.settingsDir = program;
-  SaveConfig(t.s);
-  EXPECT_TRUE(std::filesystem::exists(t.dir.File("xdg/VANTOREL.INI")));
+  EXPECT_EQ(RunUnprivileged([&] {
+              LoadConfig(t.s);
+              SaveConfig(t.s);
+              return t.s.settingsDir == t.s.userConfigDir &&
+                             std::filesystem::exists(t.dir.File("xdg/VANTOREL.INI"))
+                         ? 0
+                         : 1;
+            }),
+            0);
+  for (const std::string& dir : {t.dir.path(), program})
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
 }
 
 }  // namespace

@@ -8,9 +8,10 @@ e2e_wait_for "v1.121"
 e2e_keys F11
 e2e_wait_for "Set:1"
 
-# Unknown and malformed sequences, invalid UTF-8, then Insert: only Insert may act.
+# Unknown and malformed sequences, invalid UTF-8, an empty paste, then Insert: only Insert
+# may act.
 e2e_bytes 1b 5b 39 39 7e  1b 5b 3c 30 3b 31 3b 31 4d  1b 5b 31 3b 32 3b 33 3b 34 3b 35 3b 36 41
-e2e_bytes ff fe 80  1b 4f 45  1b 5b 3f 31 3b 32 63  1b 5b 32 30 30 7e
+e2e_bytes ff fe 80  1b 4f 45  1b 5b 3f 31 3b 32 63  1b 5b 32 30 30 7e 1b 5b 32 30 31 7e
 e2e_keys IC
 e2e_wait_for "Ins      Set:1"
 e2e_expect_eq "$(e2e_row 25 | cut -c1-8)" "(1 ,1  )" "cursor after the bad input"

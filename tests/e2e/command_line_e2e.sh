@@ -75,7 +75,7 @@ expect_rc 0 "--png --bits 9"
 
 run --png missing.bin x.png
 expect_rc 1 "--png of a missing file"
-grep -q "^vantorel: cannot open missing.bin" err || fail "the reason: $(cat err)"
+grep -qx "vantorel: missing.bin: File Not Found." err || fail "the reason: $(cat err)"
 [ -e x.png ] && fail "no picture for a missing file"
 
 # Conversion: one file to another, then several beside themselves.
@@ -91,6 +91,15 @@ run --convert --to ans hello.ans
 expect_rc 1 "converting a file onto itself"
 grep -q "is the file to convert" err || fail "the reason: $(cat err)"
 [ "$(cat hello.ans)" = "$(printf '\033[1;33mHello\r\n\033[44mWorld')" ] || fail "the file is kept"
+cp hello.ans art.ans
+run --png ART.ANS art.ans
+expect_rc 1 "drawing a file onto itself by another case"
+cmp -s hello.ans art.ans || fail "the input is kept"
+
+# A name's escape sequence reaches standard error as text.
+run --convert "$(printf 'x\033]0;PWNED\007.ans')" o.bin
+expect_rc 1 "a missing file"
+grep -q 'x\\x1b]0;PWNED\\x07.ans' err || fail "the name escaped: $(od -c err | head -3)"
 
 # Three real pieces: pictures as wide as their images and as tall as the rows they use.
 if [ -n "$corpus" ] && [ -d "$corpus" ]; then

@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 
 attrs_dir="$(mktemp -d "${TMPDIR:-/tmp}/vantorel-attrs-XXXXXX")"
 attrs="$attrs_dir/ATTRS.BIN"
-trap 'rm -rf "$attrs_dir"; e2e_cleanup' EXIT
+trap 'rm -rf "$attrs_dir"; e2e_cleanup || exit 1' EXIT
 for a in $(seq 0 255); do
   char=2e
   [ "$a" = 119 ] && char=67  # 0x77

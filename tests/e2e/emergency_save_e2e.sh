@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Unsaved changes survive the end: SIGTERM with a file loaded writes NAME.save.bin beside it,
+# Unsaved changes survive the end: SIGINT (as SIGTERM) with a file loaded writes NAME.save.bin beside it,
 # SAUCE record included, and says where once the terminal is back; a killed pane (a
 # hang-up) leaves vantorel.save.bin in the working directory; an unmodified session leaves
 # no file.
 source "$(dirname "$0")/lib.sh"
 
 ART="$(mktemp -d "${TMPDIR:-/tmp}/vantorel-art-XXXXXX")"
-trap 'rm -rf "$ART"; e2e_cleanup' EXIT
+trap 'rm -rf "$ART"; e2e_cleanup || exit 1' EXIT
 
 # A byte of a file at `offset`, in hexadecimal.
 byte_at() { od -An -tx1 -j "$2" -N 1 "$1" | tr -d ' \n'; }
@@ -28,8 +28,8 @@ e2e_wait_for "Set:1"
 e2e_expect_eq "$(e2e_row 1 | cut -c1-2)" "AB" "the loaded image"
 e2e_text "X"
 e2e_wait_for "(2 ,1  )"
-kill -TERM "$(e2e_program_pid)"
-e2e_expect_eq "$(e2e_wait_exit)" "143" "exit code after SIGTERM"
+kill -INT "$(e2e_program_pid)"
+e2e_expect_eq "$(e2e_wait_exit)" "130" "exit code after SIGINT"
 saved="$ART/PIC.save.bin"
 e2e_wait_for "vantorel: unsaved changes written to"
 e2e_expect_contains "$(e2e_screen -J)" "vantorel: unsaved changes written to $saved" "the report"

@@ -7,7 +7,7 @@ row() { printf '%s' "$1" | head -c 80; }
 digits="$(printf '0123456789%.0s' {1..8})"
 letters="$(printf 'ABCDEFGHIJKLMNOPQRSTUVWXYZ%.0s' {1..4})"
 picture="$(mktemp "${TMPDIR:-/tmp}/vantorel-full-XXXXXX.asc")"
-trap 'rm -f "$picture"; e2e_cleanup' EXIT
+trap 'rm -f "$picture"; e2e_cleanup || exit 1' EXIT
 {
   printf '|07%s\r\n' "$(row "$digits")"
   printf '|17|14%s|16\r\n' "$(row "$letters")"

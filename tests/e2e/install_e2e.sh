@@ -8,7 +8,7 @@ source "$(dirname "$0")/lib.sh"
 
 repository="$(cd "$(dirname "$0")/../.." && pwd)"
 work="$(mktemp -d "${TMPDIR:-/tmp}/vantorel-install-XXXXXX")"
-trap 'rm -rf "$work"; e2e_cleanup' EXIT
+trap 'rm -rf "$work"; e2e_cleanup || exit 1' EXIT
 home="$work/home" tree="$work/vantorel"
 mkdir -p "$home" "$tree" "$work/tmp"
 
@@ -78,7 +78,8 @@ e2e_keys M-f
 e2e_wait_for "Clear Screen Default"
 e2e_text 3
 e2e_text q
-e2e_poll 5 "no settings file in the user's folder" test -f "$E2E_DIR/config/vantorel/VANTOREL.INI"
-grep -q "^ClrscrOption=0" "$E2E_DIR/config/vantorel/VANTOREL.INI" || e2e_fail "the setting was not saved"
+# The file is made first, then rewritten: the setting is in once the rewrite is done.
+e2e_poll 5 "the setting was not saved in the user's folder" \
+  grep -q "^ClrscrOption=0" "$E2E_DIR/config/vantorel/VANTOREL.INI"
 [ -e "$prefix/bin/VANTOREL.INI" ] && e2e_fail "a settings file beside the installed program"
 echo "PASS"

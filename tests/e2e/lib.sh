@@ -6,7 +6,8 @@
 #   source "$(dirname "$0")/lib.sh"
 #   e2e_start path/to/vantorel [arguments]   # E2E_STDIN=/dev/null to cut its input off;
 #                                            # E2E_IN_PLACE=1 runs it where it is installed;
-#                                            # E2E_TERM for another TERM than xterm-256color
+#                                            # E2E_TERM for another TERM than xterm-256color;
+#                                            # E2E_STATE_HOME for a state folder that outlives it
 #   e2e_wait_for "text" [seconds]            # until the pane shows the text
 #   e2e_keys Enter M-x ...                   # tmux key names; e2e_text types literally
 #   e2e_row 25 [-e]                          # one row, -e with its colour sequences
@@ -19,21 +20,51 @@ export LC_ALL=C.UTF-8
 
 E2E_SOCKET="vantorel-e2e-$$"
 E2E_DIR=""
+E2E_STATE=""
 E2E_WATCHDOG=""
 E2E_LIFETIME=90  # seconds; the server goes then even if this script was killed
 E2E_TARGET="e2e:0.0"
 
 e2e_tmux() { tmux -u -L "$E2E_SOCKET" -f /dev/null "$@"; }
 
-e2e_cleanup() {
+# True while process $1 runs (a zombie no longer does).
+e2e_running() {
+  local state
+  state="$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" && [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# Ends the tmux server, then waits for the program in its pane to end of the hang-up; one that
+# still runs 5 s later is killed by its process id and reported.
+e2e_end_server() {
+  local pid waited=0
+  pid="$(e2e_program_pid 2>/dev/null)"
   e2e_tmux kill-server 2>/dev/null
+  [ -n "$pid" ] || return 0
+  while e2e_running "$pid"; do
+    sleep 0.05
+    waited=$((waited + 1))
+    if [ "$waited" -ge 100 ]; then
+      echo "FAIL: the program (pid $pid) still ran 5 s after its terminal went" >&2
+      kill -KILL "$pid" 2>/dev/null
+      return 1
+    fi
+  done
+  return 0
+}
+
+# Returns 1 when a program had to be killed.
+e2e_cleanup() {
+  local status=0
+  e2e_end_server || status=1
   if [ -n "$E2E_WATCHDOG" ]; then
     pkill -P "$E2E_WATCHDOG" 2>/dev/null
     kill "$E2E_WATCHDOG" 2>/dev/null
   fi
   [ -n "$E2E_DIR" ] && rm -rf "$E2E_DIR"
+  [ -n "$E2E_STATE" ] && rm -rf "$E2E_STATE"
+  return "$status"
 }
-trap e2e_cleanup EXIT
+trap 'e2e_cleanup || exit 1' EXIT
 trap 'exit 1' INT TERM HUP
 
 e2e_fail() {
@@ -50,9 +81,12 @@ e2e_start() {
   shift
   [ -x "$binary" ] || e2e_fail "no program at $binary"
   command -v tmux >/dev/null || e2e_fail "tmux is not installed"
-  e2e_tmux kill-server 2>/dev/null
+  e2e_end_server || e2e_fail "the last program did not end"
   [ -n "$E2E_DIR" ] && rm -rf "$E2E_DIR"
   E2E_DIR="$(mktemp -d "${TMPDIR:-/tmp}/vantorel-e2e-XXXXXX")"
+  # The autosave journal's folder: outside the working directory, whose listing tests read.
+  [ -n "$E2E_STATE" ] && rm -rf "$E2E_STATE"
+  E2E_STATE="$(mktemp -d "${TMPDIR:-/tmp}/vantorel-state-XXXXXX")"
   local program args="" input=""
   if [ -n "${E2E_IN_PLACE:-}" ]; then
     program="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"
@@ -67,6 +101,7 @@ e2e_start() {
   # user's settings and listings folders are the test's own.
   local command="cd $(printf '%q' "$E2E_DIR") && env -u COLORTERM TERM=${E2E_TERM:-xterm-256color} LANG=C.UTF-8 \
 XDG_CONFIG_HOME=$(printf '%q' "$E2E_DIR/config") XDG_DATA_HOME=$(printf '%q' "$E2E_DIR/data") \
+XDG_STATE_HOME=$(printf '%q' "${E2E_STATE_HOME:-$E2E_STATE}") \
 $(printf '%q' "$program")$args$input; echo \$? > exit_code; exec sleep 600"
   local size="${E2E_SIZE:-80x25}"
   e2e_tmux start-server \; set -g status off \; set -g escape-time 0 \; \

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 
 shell_dir="$(mktemp -d)"
-trap 'e2e_cleanup; rm -rf "$shell_dir"' EXIT
+trap 'rm -rf "$shell_dir"; e2e_cleanup || exit 1' EXIT
 printf '#!/bin/sh\nexit 0\n' > "$shell_dir/quick-shell"
 chmod +x "$shell_dir/quick-shell"
 export COMSPEC="$shell_dir/quick-shell"

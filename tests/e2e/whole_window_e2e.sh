@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 
 files="$(mktemp -d "${TMPDIR:-/tmp}/vantorel-e2e-files-XXXXXX")"
-trap 'e2e_cleanup; rm -rf "$files"' EXIT
+trap 'rm -rf "$files"; e2e_cleanup || exit 1' EXIT
 for ((i = 1; i <= 300; i++)); do printf 'L%03d\r\n' "$i"; done >"$files/TALL.TXT"
 
 # Row `row` shows image row `line` of TALL.TXT.

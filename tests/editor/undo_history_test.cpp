@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <random>
+#include <string_view>
+#include <vector>
 
 #include "image/image_shift.h"
 
@@ -182,6 +186,80 @@ TEST(UndoHistory, TheOldestStepsGoFirstPastTheMemoryLimit) {
   while (history.Undo(image)) ++undone;
   EXPECT_EQ(undone, history.Steps());
   EXPECT_GT(undone, 0u);
+}
+
+size_t HashOf(const ImageBuffer& image) {
+  const auto& cells = image.Cells();
+  return std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(cells.data()), cells.size() * sizeof(Cell)));
+}
+
+// The case that once kept 8 steps: fills of a whole 160 x 10,000 image over dense cells
+// (large steps, kept compressed), then a thousand typed keys (small steps, kept as they
+// are); every step comes back, undone and redone.
+TEST(UndoHistory, HoldsFiftyWholeImageFillsAndAThousandTypedKeys) {
+  std::mt19937 random(7);
+  ImageBuffer image(160, 10000);
+  for (Cell& cell : image.Cells())
+    cell = Cell{static_cast<uint8_t>(random()), static_cast<uint8_t>(random())};
+  UndoHistory history;
+  std::vector<size_t> hashes{HashOf(image)};
+  for (int fill = 0; fill < 50; ++fill) {
+    history.BeginWhole(image, At(1, 1));
+    for (Cell& cell : image.Cells()) cell = Cell{static_cast<uint8_t>(0xB0 + fill % 3), 0x1F};
+    history.End(image, At(1, 1));
+    hashes.push_back(HashOf(image));
+  }
+  struct Typed {
+    int x, y;
+    Cell before, after;
+  };
+  std::vector<Typed> typed;
+  for (int key = 0; key < 1000; ++key) {
+    const int y = 1 + key % 10000, x = 1 + key % 160;
+    history.BeginRows(image, At(x, y), y, y, false);
+    typed.push_back({x, y, image.At(x, y), Cell{static_cast<uint8_t>('A' + key % 26), 0x0E}});
+    image.At(x, y) = typed.back().after;
+    history.End(image, At(x + 1, y));
+  }
+  EXPECT_EQ(history.Steps(), 1050u);
+  EXPECT_LE(history.Bytes(), UndoHistory::kMaxBytes);
+  for (auto key = typed.rbegin(); key != typed.rend(); ++key) {
+    ASSERT_TRUE(history.Undo(image));
+    ASSERT_EQ(image.At(key->x, key->y), key->before);
+  }
+  ASSERT_EQ(HashOf(image), hashes.back());
+  for (size_t i = hashes.size() - 1; i > 0; --i) {
+    ASSERT_TRUE(history.Undo(image));
+    ASSERT_EQ(HashOf(image), hashes[i - 1]) << "undo to " << i - 1;
+  }
+  EXPECT_FALSE(history.Undo(image));
+  for (size_t i = 1; i < hashes.size(); ++i) {
+    ASSERT_TRUE(history.Redo(image));
+    ASSERT_EQ(HashOf(image), hashes[i]) << "redo to " << i;
+  }
+  for (const Typed& key : typed) {
+    ASSERT_TRUE(history.Redo(image));
+    ASSERT_EQ(image.At(key.x, key.y), key.after);
+  }
+}
+
+// A run that grows past the size kept compressed goes on merging into one step.
+TEST(UndoHistory, ACompressedRunStillMerges) {
+  ImageBuffer image = Numbered(160, 400);
+  const ImageBuffer before = image;
+  UndoHistory history;
+  for (int y = 1; y <= 400; ++y) {
+    history.BeginRows(image, At(1, y), y, y, y > 1);
+    image.At(1, y) = Cell{'#', 0x0C};
+    history.End(image, At(1, y));
+  }
+  const ImageBuffer after = image;
+  EXPECT_EQ(history.Steps(), 1u);
+  history.Undo(image);
+  EXPECT_EQ(image, before);
+  history.Redo(image);
+  EXPECT_EQ(image, after);
 }
 
 }  // namespace

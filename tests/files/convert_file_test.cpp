@@ -80,17 +80,19 @@ TEST(ConvertFile, FailuresSayWhyAndWriteNothing) {
   const struct {
     std::string in, out, error;
   } cases[] = {
-      {t.dir.File("GONE.ANS"), t.dir.File("A.BIN"), "cannot open " + t.dir.File("GONE.ANS")},
+      {t.dir.File("GONE.ANS"), t.dir.File("A.BIN"), t.dir.File("GONE.ANS") + ": File Not Found."},
       {t.dir.File("BLANK.ASC"), t.dir.File("B.BIN"),
        t.dir.File("BLANK.ASC") + ": the image is blank, nothing to save"},
       {t.dir.File("LOGO.ANS"), t.dir.File("LOGO.ANS"),
+       t.dir.File("LOGO.ANS") + " is the file to convert"},
+      {t.dir.File("logo.ans"), t.dir.File("LOGO.ANS"),  // the reader finds LOGO.ANS
        t.dir.File("LOGO.ANS") + " is the file to convert"},
       {t.dir.File("LOGO.ANS"), t.dir.File("no/such/dir/C.BIN"),
        "cannot write " + t.dir.File("no/such/dir/C.BIN")},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ConvertFile(t.s, c.in, c.out, FileFormat::Binary, 0).error, c.error);
-    if (c.out != c.in) {
+    if (!c.error.ends_with("is the file to convert")) {
       EXPECT_FALSE(fs::exists(c.out)) << c.out;
     }
   }

@@ -36,5 +36,19 @@ TEST(ExportPng, WritesThePictureBesideTheCurrentFile) {
   EXPECT_FALSE(t.s.state.Modified);
 }
 
+TEST(ExportPng, NeverWritesOverTheImagesOwnFile) {
+  ScriptedSession t;
+  ScopedCurrentDirectory here(t.dir.path());
+  t.dir.Write("logo.ans", "art");
+  fs::create_directory(t.dir.File("x"));
+  t.s.image.At(1, 1) = Cell{0xDB, 0x0C};
+  t.s.state.CurrentFileName = t.dir.File("logo.ans");
+  t.keys.Type(Text("./x/../logo.ans\r"));
+  t.keys.Type(Char('y'));  // exists: Overwrite? Yes
+  ExportPng(t.s);
+  EXPECT_EQ(t.dir.Read("logo.ans"), "art");
+  EXPECT_EQ(t.RowTrimmed(24), "logo.ans is the image's own file.  Not Saved.");
+}
+
 }  // namespace
 }  // namespace vantorel::testing

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -53,15 +54,31 @@ TEST(ReadImageFile, AnAnsiFileReadInIceModeKeepsBit7) {
   }
 }
 
-// The load command's tests show the messages; a file gone since it was chosen is one more.
 TEST(ReadImageFile, AFileThatCannotBeReadSaysWhy) {
   ScriptedSession t;
-  const ReadImageResult gone = ReadImageFile(t.s, t.dir.File("GONE.ASC"));
-  EXPECT_FALSE(gone.loaded);
-  EXPECT_EQ(gone.failure, "|14Unable to Read from File.  It May Be Damaged or Being Used.");
+  t.dir.Write("SECRET.ANS", "x");
+  ::chmod(t.dir.File("SECRET.ANS").c_str(), 0);
+  std::filesystem::create_directory(t.dir.File("LOCKED"));
+  t.dir.Write("LOCKED/IN.ANS", "x");
+  ::chmod(t.dir.File("LOCKED").c_str(), 0);
+  const bool root = ::geteuid() == 0;  // whom no permission binds
+  const struct {
+    const char* name;
+    std::string_view failure;
+  } cases[] = {
+      {"GONE.ASC", "|14File Not Found."},
+      {"GONE/X.ASC", "|14File Not Found."},
+      {"SECRET.ANS", root ? "" : "|14Permission Denied."},
+      {"LOCKED/IN.ANS", root ? "" : "|14Permission Denied."},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadImageFile(t.s, t.dir.File(c.name)).failure, c.failure) << c.name;
+  ::chmod(t.dir.File("LOCKED").c_str(), 0700);
+  EXPECT_EQ(ReadFailure(ReadOutcome::Failed),
+            "|14Unable to Read from File.  It May Be Damaged or Being Used.");
 }
 
-// A FIFO, a link to a device or a directory reads as a file that is gone, at once.
+// A FIFO, a link to a device or a directory is not read, at once.
 TEST(ReadImageFile, WhatIsNoRegularFileIsNotRead) {
   ScriptedSession t;
   mkfifo(t.dir.File("FIFO.ANS").c_str(), 0600);
@@ -70,7 +87,7 @@ TEST(ReadImageFile, WhatIsNoRegularFileIsNotRead) {
   for (const char* name : {"FIFO.ANS", "ZERO.ANS", "DIR.ANS"}) {
     const std::optional<std::string> failure = RunWithin(
         kCallBound, [&] { return std::string(ReadImageFile(t.s, t.dir.File(name)).failure); });
-    EXPECT_EQ(failure, "|14Unable to Read from File.  It May Be Damaged or Being Used.") << name;
+    EXPECT_EQ(failure, "|14Not a Regular File.") << name;
   }
 }
 

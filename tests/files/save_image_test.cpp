@@ -28,7 +28,7 @@ struct SaveSession : ScriptedSession {
   void Put(int x, int y, char ch, uint8_t attr) {
     s.image.At(x, y) = Cell{static_cast<uint8_t>(ch), attr};
   }
-  void Save() { SaveImage(s, 1, 1, 80, 200); }
+  void Save() { SaveWholeImage(s); }
 };
 
 // The Binary bytes of rows y1..y2, columns x1..x2 of the image.
@@ -118,7 +118,7 @@ TEST(SaveImage, ABlockSavesItsColumnsAndReportsItsWidth) {
   SaveImage(t.s, 11, 2, 30, 5);
   EXPECT_EQ(t.dir.Read("blk.bin"), CellBytes(t.s.image, 11, 2, 30, 3));
   EXPECT_EQ(t.RowTrimmed(24), "blk.bin saved using 2 line<s> and a Block Size of 20");
-  EXPECT_EQ(t.s.state.CurrentFileName, t.dir.File("blk.bin"));
+  EXPECT_EQ(t.s.state.CurrentFileName, "");  // the picture's file is still none
 }
 
 TEST(SaveImage, ABlockAnywhereInALargeImageSavesItsCells) {

@@ -41,6 +41,38 @@ TEST(ResolveExistingName, TakesTheExactNameElseTheOneThatDiffersOnlyInCase) {
   EXPECT_EQ(ReadFile("mixed.ANS"), "x");
 }
 
+// The input of a conversion is read as the reader finds it (its case resolved, "." and ".."
+// taken away); the output is written as ReplaceFile takes it (links followed).
+TEST(WouldWriteOver, ComparesTheFileWrittenWithTheFileRead) {
+  TempDir d;
+  d.Write("art.ans", "x");
+  d.Write("other.ans", "y");
+  fs::create_directory(d.File("sub"));
+  fs::create_symlink(d.File("art.ans"), d.File("link.ans"));
+  fs::create_hard_link(d.File("art.ans"), d.File("hard.ans"));
+  const struct {
+    std::string written, read;
+    bool over;
+  } cases[] = {
+      {"art.ans", "art.ans", true},
+      {"art.ans", "ART.ANS", true},  // the reader finds art.ans
+      {"art.ans", "Art.Ans", true},
+      {"ART.ANS", "art.ans", false},  // a new file of that exact name
+      {"link.ans", "art.ans", true},
+      {"art.ans", "LINK.ANS", true},
+      {"hard.ans", "ART.ANS", true},
+      {"./sub/../art.ans", "art.ans", true},
+      {"art.ans", "./sub/../ART.ANS", true},
+      {"art.ans", "./gone/../art.ans", true},  // the reader takes ".." away by name
+      {"other.ans", "ART.ANS", false},
+      {"new.ans", "art.ans", false},
+      {"art.ans", "", false},
+  };
+  ScopedCurrentDirectory here(d.path());
+  for (const auto& c : cases)
+    EXPECT_EQ(WouldWriteOver(c.written, c.read), c.over) << c.written << " " << c.read;
+}
+
 TEST(FileExists, OnlyRegularFiles) {
   TempDir d;
   fs::create_directory(d.File("sub"));
@@ -72,15 +104,17 @@ std::vector<std::string> NoRegularFiles(const TempDir& d) {
   return {"fifo", "to-fifo", "to-zero", "dir", "missing"};
 }
 
-TEST(ReadRegularFile, AnythingButARegularFileIsMissingAndNeverBlocks) {
+TEST(ReadRegularFile, AnythingButARegularFileIsNotReadAndNeverBlocks) {
   TempDir d;
   for (const std::string& name : NoRegularFiles(d)) {
     const std::optional<std::string> outcome = RunWithin(kCallBound, [&] {
       const FileContent file = ReadRegularFile(d.File(name));
-      return std::string(file.outcome == ReadOutcome::Missing && file.bytes.empty() ? "missing"
-                                                                                    : "read");
+      if (!file.bytes.empty()) return std::string("read");
+      return std::string(file.outcome == ReadOutcome::Missing      ? "missing"
+                         : file.outcome == ReadOutcome::NotRegular ? "not regular"
+                                                                   : "other");
     });
-    EXPECT_EQ(outcome, "missing") << name;
+    EXPECT_EQ(outcome, name == "missing" ? "missing" : "not regular") << name;
   }
   d.Write("art", "x");
   fs::create_symlink(d.File("art"), d.File("to-art"));

@@ -238,7 +238,6 @@ TEST(KeyDecoder, MalformedAndUnknownSequencesLetTheNextKeyThrough) {
       "\x1b[99~",           // unknown number
       "\x1b[~",             // no number
       "\x1b[?1;2c",         // device attributes reply
-      "\x1b[200~",          // paste bracket
       "\x1b[1;2;3;4;5;6A",  // too many parameters
       "\x1b[1 q",           // intermediate byte
       "\x1b[E",
@@ -259,6 +258,76 @@ TEST(KeyDecoder, MalformedAndUnknownSequencesLetTheNextKeyThrough) {
   // ESC ESC not followed by a sequence: Esc, then the second ESC starts over.
   EXPECT_EQ(Decode("\x1b\x1bx"), (std::vector<KeyCode>{key::Esc, 0x2D00}));
   EXPECT_EQ(Decode("\x1b\x1b"), (std::vector<KeyCode>{key::Esc, key::Esc}));
+}
+
+// Each string opener both ways: a whole string in one burst is dropped; the opener alone, a
+// string the burst leaves open, or one ended by another sequence is its Alt key and the keys
+// typed after it.
+TEST(KeyDecoder, TerminalStringsInOneBurstAreDropped) {
+  const KeyCode zero = 0x0B30, semicolon = 0x273B, x = 0x2D78;
+  const struct {
+    char opener;
+    KeyCode alt;  // what the opener alone is: "_" and "^" are on the "-" and "6" keys
+  } openers[] = {{']', AltKey(']')},
+                 {'P', AltKey('p')},
+                 {'_', AltKey('-')},
+                 {'^', AltKey('6')},
+                 {'X', AltKey('x')}};
+  for (const auto [opener, alt] : openers) {
+    const std::string open = std::string("\x1B") + opener;
+    SCOPED_TRACE(open);
+    EXPECT_EQ(Decode(open + "0;title\x07x"), std::vector<KeyCode>{x});
+    EXPECT_EQ(Decode(open + "0;t\xC3\xA9tle\x1B\\x"), std::vector<KeyCode>{x});
+    EXPECT_EQ(Decode(open + "\x07"), std::vector<KeyCode>{});
+    EXPECT_EQ(Decode(open), std::vector<KeyCode>{alt});
+    EXPECT_EQ(Decode(open + "0;"), (std::vector<KeyCode>{alt, zero, semicolon}));
+    EXPECT_EQ(Decode(open + "0\x1B[A"), (std::vector<KeyCode>{alt, zero, 0x48E0}));
+    EXPECT_EQ(Decode(open + "0\x1B"), (std::vector<KeyCode>{alt, zero, key::Esc}));
+    // Too long: the Alt key, 5000 digits and Ctrl-G.
+    EXPECT_EQ(Decode(open + std::string(5000, '0') + "\x07").size(), 5002u);
+  }
+}
+
+TEST(KeyDecoder, AStringSplitByAPauseIsNoString) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1B]0;ti");
+  EXPECT_TRUE(decoder.Pending());
+  decoder.Feed("tle\x07");
+  EXPECT_FALSE(decoder.HasKey());  // still one burst
+  decoder.Feed("\x1BP");
+  decoder.Tick(KeyDecoder::kEscapeDelayMs);
+  EXPECT_EQ(decoder.Next(), AltKey('p'));
+  decoder.Feed("0\x07");
+  EXPECT_EQ(decoder.Next(), 0x0B30);
+  EXPECT_EQ(decoder.Next(), MakeKey(ScanCodeOfChar('g'), 0x07));
+}
+
+// A paste is one key with its text, whatever it holds and however it is split and paused.
+TEST(KeyDecoder, BracketedPasteIsOneKeyWithItsText) {
+  KeyDecoder decoder;
+  decoder.Feed("a\x1B[200~line 1\r\n\x1B[A\x1B");
+  decoder.Tick(KeyDecoder::kPasteIdleMs - 1);  // no escape delay inside a paste
+  decoder.Feed("]0;x\x07 \xE2\x96\x88\x1B[201");
+  EXPECT_TRUE(decoder.Pending());
+  decoder.Feed("~b");
+  EXPECT_EQ(decoder.Next(), 0x1E61);
+  EXPECT_EQ(decoder.Next(), key::Paste);
+  EXPECT_EQ(decoder.TakePaste(), "line 1\r\n\x1B[A\x1B]0;x\x07 \xE2\x96\x88");
+  EXPECT_EQ(decoder.Next(), 0x3062);
+  EXPECT_FALSE(decoder.Pending());
+  decoder.Feed("\x1B[200~\x1B[201~");
+  EXPECT_EQ(decoder.Next(), key::Paste);
+  EXPECT_EQ(decoder.TakePaste(), "");
+  decoder.Feed("\x1B[200~cut short");  // its end never comes
+  EXPECT_EQ(decoder.MsUntilResolved(), KeyDecoder::kPasteIdleMs);
+  decoder.Tick(KeyDecoder::kPasteIdleMs);
+  EXPECT_EQ(decoder.Next(), key::Paste);
+  EXPECT_EQ(decoder.TakePaste(), "cut short");
+  EXPECT_FALSE(decoder.Pending());
+}
+
+TEST(KeyDecoder, FocusReportsAreDropped) {
+  EXPECT_EQ(Decode("\x1B[Ia\x1B[O"), std::vector<KeyCode>{0x1E61});
 }
 
 TEST(KeyDecoder, SequencesSplitAcrossReads) {

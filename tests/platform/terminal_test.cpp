@@ -177,10 +177,25 @@ TEST_F(TerminalOnPty, KeysAreDecodedAndLoneEscWaits) {
   EXPECT_EQ(terminal->ReadKey(), 0x2D00);
 }
 
-TEST_F(TerminalOnPty, EndOfInputThrows) {
-  Show();
+// A terminal that hangs up ends the input as a hang-up: the process dies of SIGHUP as main
+// ends it, whether the signal itself came or not.
+void HangUpDuringTheKeyWait() {
+  PseudoTerminal pty;
+  Terminal terminal(pty.ProgramFd(), pty.ProgramFd(), "xterm-256color");
+  std::array<ScreenCell, kScreenCells> cells{};
+  terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Hidden);
   pty.CloseEmulator();
-  EXPECT_THROW(terminal->ReadKey(), TerminalClosed);
+  try {
+    terminal.ReadKey();
+  } catch (const TerminalClosed&) {
+    std::fputs("input ended\n", stderr);
+    DieOfEndingSignal();
+  }
+  _exit(1);
+}
+
+TEST(TerminalOnPtyHangUp, EndsAsAHangUp) {
+  EXPECT_EXIT(HangUpDuringTheKeyWait(), ::testing::KilledBySignal(SIGHUP), "input ended");
 }
 
 // Sends `signal` twice while a terminal waits for a key, then ends as main does once the
@@ -212,10 +227,10 @@ void EndOnSignalDuringTheKeyWait(int signal) {
   _exit(2);
 }
 
-// A hang-up or SIGTERM, however often it comes, only ends the key wait, and the process
+// A hang-up, SIGINT or SIGTERM, however often it comes, only ends the key wait, and the process
 // dies of it when it asks to. In a child process, where the signal stays noted for good.
 TEST(TerminalSignals, ASignalAskingToEndEndsTheKeyWaitAndThenTheProcess) {
-  for (int signal : {SIGHUP, SIGTERM})
+  for (int signal : {SIGHUP, SIGINT, SIGTERM})
     EXPECT_EXIT(EndOnSignalDuringTheKeyWait(signal), ::testing::KilledBySignal(signal),
                 "wait ended")
         << signal;
@@ -234,6 +249,7 @@ TEST_F(TerminalOnPty, CloseLeavesFullScreenAndPrintsTheRows) {
   ASSERT_NE(rows, std::string::npos) << ::testing::PrintToString(out);
   EXPECT_LT(normalScreen, rows);
   EXPECT_NE(out.find("\x1b[2 q"), std::string::npos) << "the terminal's own cursor style";
+  EXPECT_LT(out.find("\x1b[?2004l"), normalScreen) << "bracketed paste off";
   Show();  // nothing more once closed
   EXPECT_EQ(pty.ReadOutput(), "");
 }
@@ -245,9 +261,11 @@ TEST_F(TerminalOnPty, SuspendHandsTheTerminalBackAndResumeRepaints) {
   terminal->Suspend();
   const std::string handedBack = pty.ReadOutput();
   EXPECT_NE(handedBack.find("\x1b[?1049l"), std::string::npos);
+  EXPECT_NE(handedBack.find("\x1b[?2004l"), std::string::npos);  // the shell gets no brackets
   EXPECT_NE(handedBack.find("\x1b[2 q"), std::string::npos);
   terminal->Resume();
   const std::string repainted = pty.ReadOutput();
+  EXPECT_NE(repainted.find("\x1b[?2004h"), std::string::npos);
   EXPECT_NE(repainted.find("\x1b[?1049h"), std::string::npos);
   EXPECT_NE(repainted.find("\x1b[38;5;227;48;5;16mS"), std::string::npos)
       << ::testing::PrintToString(repainted);

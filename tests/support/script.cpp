@@ -12,6 +12,7 @@ KeyCode ScriptKeys::ReadKey() {
   if (queue_.empty()) throw ScriptExhausted();
   KeyCode key = queue_.front().key;
   mouse_ = queue_.front().mouse;
+  paste_ = std::move(queue_.front().paste);
   if (queue_.front().window) *queue_.front().window = queue_.front().size;
   queue_.pop_front();
   return key;

@@ -43,6 +43,11 @@ class ScriptKeys : public KeySource {
   void Resize(ScreenSize& window, ScreenSize size) {
     queue_.push_back({key::Resize, false, {}, &window, size});
   }
+  // Text pasted (UTF-8), in order with the keys.
+  void Paste(std::string text) {
+    queue_.push_back({key::Paste, false});
+    queue_.back().paste = std::move(text);
+  }
   void Click(int x, int y) {
     Mouse(MouseAction::Press, x, y);
     Mouse(MouseAction::Release, x, y);
@@ -52,6 +57,7 @@ class ScriptKeys : public KeySource {
 
   KeyCode ReadKey() override;
   MouseEvent TakeMouse() override { return mouse_; }
+  std::string TakePaste() override { return std::move(paste_); }
   bool KeyPressed() override { return !queue_.empty() && queue_.front().early; }
   void Sleep(int milliseconds) override { elapsedMs += milliseconds; }
   bool WaitForKey(int milliseconds) override {
@@ -71,9 +77,11 @@ class ScriptKeys : public KeySource {
     MouseEvent mouse{};
     ScreenSize* window = nullptr;
     ScreenSize size{};
+    std::string paste{};
   };
   std::deque<Entry> queue_;
   MouseEvent mouse_;
+  std::string paste_;
 };
 
 // A display that remembers only how often it was shown, the last size and cursor and what

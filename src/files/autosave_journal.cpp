@@ -1,0 +1,201 @@
+#include "files/autosave_journal.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <ctime>
+#include <deque>
+#include <mutex>
+#include <new>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "codecs/file_names.h"
+#include "codecs/journal.h"
+#include "console/pipe_writer.h"
+#include "console/prompts.h"
+#include "console/read_choice.h"
+#include "editor/changes.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "text/strings.h"
+
+namespace vantorel {
+
+namespace {
+
+constexpr std::string_view kExtension = ".journal";
+
+struct Job {
+  std::string path;                          // the journal to write, "" for none
+  std::shared_ptr<const ImageBuffer> image;  // with the file name below
+  std::string fileName;
+  std::string remove;  // a journal to remove afterwards, "" for none
+};
+
+Job RemovalOf(const std::string& path) {
+  Job job;
+  job.remove = path;
+  return job;
+}
+
+// The process id in a journal's name NAME.PID.journal; 0 for a name of another form.
+int PidOfJournal(const std::string& name) {
+  if (!name.ends_with(kExtension)) return 0;
+  const std::string stem = name.substr(0, name.size() - kExtension.size());
+  const size_t dot = stem.rfind('.');
+  if (dot == std::string::npos) return 0;
+  const std::string digits = stem.substr(dot + 1);
+  if (digits.empty() || digits.size() > 9 ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return 0;
+  return StrToInt(digits);
+}
+
+std::string LocalTime(int64_t seconds) {
+  const std::time_t time = static_cast<std::time_t>(seconds);
+  std::tm local{};
+  char text[32] = "";
+  if (localtime_r(&time, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+  return text;
+}
+
+}  // namespace
+
+struct AutosaveJournal::Writer {
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<Job> jobs;
+  bool stop = false;
+  std::thread thread;
+
+  Writer() : thread([this] { Run(); }) {}
+  ~Writer() {
+    {
+      std::lock_guard lock(mutex);
+      stop = true;
+    }
+    wake.notify_one();
+    thread.join();
+  }
+
+  void Add(Job job) {
+    {
+      std::lock_guard lock(mutex);
+      // A newer image of the same journal takes the place of one not yet written.
+      if (!jobs.empty() && !job.path.empty() && jobs.back().path == job.path &&
+          jobs.back().remove.empty())
+        jobs.back() = std::move(job);
+      else
+        jobs.push_back(std::move(job));
+    }
+    wake.notify_one();
+  }
+
+  void Run() {
+    for (;;) {
+      Job job;
+      {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [this] { return stop || !jobs.empty(); });
+        if (jobs.empty()) return;
+        job = std::move(jobs.front());
+        jobs.pop_front();
+      }
+      try {
+        if (!job.path.empty()) {
+          MakeDirectories(job.path.substr(0, job.path.rfind('/') + 1));
+          ReplaceFile(job.path, EncodeJournal({job.fileName, *job.image}));
+        }
+      } catch (const std::bad_alloc&) {
+        // No journal this time; the next change tries again.
+      }
+      if (!job.remove.empty()) RemoveFile(job.remove);
+    }
+  }
+};
+
+AutosaveJournal::AutosaveJournal(Session& s, int everyMs)
+    : s_(s), everyMs_(everyMs), writer_(std::make_unique<Writer>()) {}
+
+AutosaveJournal::~AutosaveJournal() = default;
+
+int AutosaveJournal::Tick() {
+  Session& s = s_;
+  if (s.stateDir.empty() || !writer_) return -1;
+  if (!s.state.Modified) {
+    if (!s.journalFile.empty()) writer_->Add(RemovalOf(s.journalFile));
+    s.journalFile.clear();
+    written_.reset();
+    return -1;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(now - last_).count();
+  if (written_ && since < everyMs_) return static_cast<int>(everyMs_ - since);
+  const std::string& name = s.state.CurrentFileName;
+  if (written_ && *written_ == s.image && writtenName_ == name) return -1;
+  try {
+    auto image = std::make_shared<const ImageBuffer>(s.image);
+    const std::string path = s.stateDir + JournalName(name, ProcessId());
+    writer_->Add({path, image, name, s.journalFile == path ? "" : s.journalFile});
+    s.journalFile = path;
+    written_ = std::move(image);
+    writtenName_ = name;
+    last_ = now;
+  } catch (const std::bad_alloc&) {
+    // The next key tries again.
+  }
+  return -1;
+}
+
+void AutosaveJournal::Remove() {
+  if (!writer_) return;
+  if (!s_.journalFile.empty()) writer_->Add(RemovalOf(s_.journalFile));
+  s_.journalFile.clear();
+  writer_.reset();  // every job done
+}
+
+std::string JournalName(const std::string& currentFile, int pid) {
+  std::string stem = StripExtension(BaseName(currentFile));
+  if (stem.empty()) stem = "untitled";
+  return stem + "." + IntToStr(pid) + std::string(kExtension);
+}
+
+void OfferJournals(Session& s) {
+  if (s.stateDir.empty()) return;
+  std::vector<std::pair<int64_t, std::string>> journals;
+  for (const DirEntry& entry : ListDirectory(s.stateDir)) {
+    const int pid = PidOfJournal(entry.Name);
+    if (entry.IsDirectory || pid == 0 || pid == ProcessId() || ProcessRuns(pid)) continue;
+    const std::string path = s.stateDir + entry.Name;
+    journals.emplace_back(ModifiedTime(path).value_or(0), path);
+  }
+  std::sort(journals.rbegin(), journals.rend());
+  Console& con = s.console;
+  for (const auto& [time, path] : journals) {
+    std::optional<JournalContent> content = DecodeJournal(ReadFile(path).value_or(""));
+    if (!content) continue;  // damaged: left for a person to look at
+    const std::string before = "Unsaved work from " + LocalTime(time) + " found (";
+    const std::string after = ").  Restore? (Y/N/D) : Yes";
+    const std::string base = BaseName(content->FileName);
+    const size_t room = kScreenCols - 1 - before.size() - after.size();
+    ClearPromptLine(con);
+    WritePipe(con, "|14" + before + "|15");
+    con.Write(ShownName(base.empty() ? "untitled" : base, room));
+    WritePipe(con, "|14).  Restore? (Y/N/D) |07: |15Yes");
+    const uint8_t answer = ReadChoice(con, "YND\r\x1b");
+    ClearPromptLine(con);
+    if (answer == 'D') {
+      RemoveFile(path);
+    } else if (answer == 'Y' || answer == '\r') {
+      s.image = std::move(content->Image);
+      s.state.CurrentFileName = content->FileName;
+      s.undo.Reset(s.image);
+      WholeImageChanged(s);
+      RemoveFile(path);  // this process writes its own at once
+      return;
+    }
+  }
+}
+
+}  // namespace vantorel

@@ -3,7 +3,8 @@
 // the same characters with the colour changing every 8 cells, closer to drawn art. Then
 // whole files decoded as a load decodes them, into a blank image of the most rows: the
 // tallest file of the shared corpus (when it is beside the repository) and a file of form
-// feeds.
+// feeds; and that tallest file read from the disk as a load reads it. ASCII files are
+// decoded by the pipe decoder, as the program decodes them.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "codecs/formats.h"
 #include "codecs/pipe_decoder.h"
 #include "codecs/text_encoder.h"
+#include "files/read_image.h"
 #include "platform/files.h"
 
 namespace vantorel::bench {
@@ -101,11 +103,14 @@ BENCHMARK_CAPTURE(Decode, ascii_random, kAscii, kRandom);
 BENCHMARK_CAPTURE(Decode, pipe_runs, kPipe, kRuns);
 BENCHMARK_CAPTURE(Decode, ansi_runs, kAnsi, kRuns);
 
+// The decode alone: the blank image it decodes into is made outside the timing.
 void DecodeWhole(benchmark::State& state, const std::string& file) {
   auto image = std::make_unique<ImageBuffer>(kNewImageCols, kMaxImageRows);
   int rows = 0;
   for (auto _ : state) {
+    state.PauseTiming();
     image->Fill(Cell{' ', kBlank});
+    state.ResumeTiming();
     rows = DecodeAnsiFile(*image, file, kBlank).last;
     benchmark::DoNotOptimize(image->Cells().data());
   }
@@ -121,11 +126,26 @@ BENCHMARK_CAPTURE(DecodeWhole, ansi_form_feeds, [] {
   return file;
 }());
 
+// The tallest file read as a load reads it: from the disk, its SAUCE record, the decoder its
+// name chooses, the image as tall as the file.
+void BM_ReadTallFile(benchmark::State& state, const std::string& path) {
+  BenchEditor editor;
+  int rows = 0;
+  for (auto _ : state) {
+    const ReadImageResult read = ReadImageFile(editor.s, path);
+    rows = read.loaded ? read.loaded->image.Height() : 0;
+    benchmark::DoNotOptimize(rows);
+  }
+  state.counters["rows"] = rows;
+}
+
 const bool kTallFileRegistered = [] {
-  const std::optional<std::string> file =
-      ReadFile(std::string(VANTOREL_CORPUS_DIR) + "/ans/we-the409-67.ans");
-  if (file) benchmark::RegisterBenchmark("DecodeWhole/ansi_4961_rows", DecodeWhole, *file);
-  return file.has_value();
+  const std::string path = std::string(VANTOREL_CORPUS_DIR) + "/ans/we-the409-67.ans";
+  const std::optional<std::string> file = ReadFile(path);
+  if (!file) return false;
+  benchmark::RegisterBenchmark("DecodeWhole/ansi_4961_rows", DecodeWhole, *file);
+  benchmark::RegisterBenchmark("BM_ReadTallFile/we-the409-67.ans", BM_ReadTallFile, path);
+  return true;
 }();
 
 // The densest picture of the corpus (the most of its saved cells not blank, among those of

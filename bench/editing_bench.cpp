@@ -40,9 +40,13 @@ void MeasureKeys(benchmark::State& state, KeyFor keyFor, void (*setUp)(Session&)
                                                benchmark::Counter::kAvgIterations);
 }
 
-// Typing one character in overwrite mode, then Backspace's step back: alternately.
+// The character the `n`th typed key types: x and y by turns, so that each one changes the
+// cell it types over.
+std::string_view TypedKey(long n) { return n % 2 == 0 ? "x" : "y"; }
+
+// Typing one character in overwrite mode, then a step back: alternately.
 void BM_TypeOneCharacter(benchmark::State& state) {
-  MeasureKeys(state, [](long pass) { return pass % 2 == 0 ? std::string_view("x") : kLeft; });
+  MeasureKeys(state, [](long pass) { return pass % 2 == 0 ? TypedKey(pass / 2) : kLeft; });
 }
 
 // The bytes of a typed character and of a cursor step on their own: typing, then a step
@@ -50,8 +54,9 @@ void BM_TypeOneCharacter(benchmark::State& state) {
 void BM_TypedCharacterAndCursorStepBytes(benchmark::State& state) {
   auto editor = ColourfulEditor();
   std::size_t typed = 0, stepped = 0;
+  long keys = 0;
   for (auto _ : state) {
-    editor->pty.Type("x");
+    editor->pty.Type(TypedKey(keys++));
     MainLoopPass(editor->s);
     typed += editor->pty.TakeSentBytes();
     editor->pty.Type(kLeft);

@@ -75,7 +75,7 @@ _vantorel() {
       _vantorel_reply "$cur" "8 9"
       return 0
       ;;
-    --width)
+    --width | --font-index)
       COMPREPLY=()
       return 0
       ;;

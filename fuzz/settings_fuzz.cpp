@@ -14,7 +14,7 @@ bool Same(const Config& a, const Config& b) {
     if (a.*setting.Field != b.*setting.Field) return false;
   for (const TextSetting& setting : TextSettings)
     if (a.*setting.Field != b.*setting.Field) return false;
-  return true;
+  return a.CharSets == b.CharSets;
 }
 
 }  // namespace

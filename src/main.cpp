@@ -39,7 +39,7 @@ void FindFiles(Session& session) {
   LoadConfig(session);
 }
 
-// --convert and --png: the settings (the blank cell's colour, the clear screen) as the
+// --convert, --png and --font-text: the settings (the blank cell's colour, the clear screen) as the
 // editor has them, and no terminal.
 int RunWithoutTerminal(const CommandLine& line) {
   Memory memory;
@@ -114,7 +114,8 @@ int RunProgram(int argc, char** argv) {
     case RunMode::Help: std::cout << UsageText(); return 0;
     case RunMode::Version: std::cout << VersionText(); return 0;
     case RunMode::Convert:
-    case RunMode::Png: return RunWithoutTerminal(line);
+    case RunMode::Png:
+    case RunMode::FontText: return RunWithoutTerminal(line);
     case RunMode::Edit: break;
   }
   return RunInTerminal(line);

@@ -35,7 +35,7 @@ expect() {  # "expected|words" WORD...
   fi
 }
 
-expect "--format|--font" vantorel --f
+expect "--format|--font|--font-text|--font-index" vantorel --f
 expect "--no-mouse" vantorel art.bin --no
 expect "ans|asc|bin|txt|utf8|xb" vantorel --convert --format ""
 expect "ans|asc" vantorel --convert --to a
@@ -44,6 +44,8 @@ expect "ans|asc|bin|txt|utf8|xb" vantorel --to =
 expect "topaz|topaz+|topaz500|topaz500+" vantorel --png --font top
 expect "8|9" vantorel --bits ""
 expect "" vantorel --width ""
+expect "" vantorel --font-text f.tdf --font-index ""
+expect "art.bin" vantorel --font-text ar
 expect "" vantorel --zzz
 expect "art.bin" vantorel ar
 expect "a logo.ans|art.bin" vantorel --png a

@@ -21,10 +21,13 @@ struct Option {
   std::string (*Apply)(CommandLine& line, std::string_view value);
 };
 
+bool IsFileTool(RunMode mode) {
+  return mode == RunMode::Convert || mode == RunMode::Png || mode == RunMode::FontText;
+}
+
 std::string SetMode(CommandLine& line, RunMode mode) {
-  if (line.Mode == RunMode::Convert || line.Mode == RunMode::Png)
-    if (mode == RunMode::Convert || mode == RunMode::Png)
-      return "--convert and --png exclude each other";
+  if (IsFileTool(line.Mode) && IsFileTool(mode) && line.Mode != mode)
+    return "--convert, --png and --font-text exclude each other";
   if (line.Mode != RunMode::Help && line.Mode != RunMode::Version) line.Mode = mode;
   return "";
 }
@@ -124,6 +127,18 @@ const Option kOptions[] = {
        l.Style.Bits = *n;
        return std::string();
      }},
+    {"font-text", 0, "FONT", "draw TEXT in the TDF font FONT as the image OUT",
+     [](CommandLine& l, std::string_view v) {
+       l.FontFile = std::string(v);
+       return SetMode(l, RunMode::FontText);
+     }},
+    {"font-index", 0, "N", "the font of a file of several, from 0 (default 0)",
+     [](CommandLine& l, std::string_view v) {
+       const std::optional<int> n = NumberIn(v, 0, 9999);
+       if (!n) return std::string("--font-index takes a number from 0");
+       l.FontIndex = *n;
+       return std::string();
+     }},
     {"no-mouse", 0, nullptr, "leave mouse reporting off",
      [](CommandLine& l, std::string_view) {
        l.NoMouse = true;
@@ -146,6 +161,9 @@ const Option* FindShort(char name) {
 // The operand count each mode takes, checked once every option is read.
 std::string CheckOperands(const CommandLine& line) {
   const size_t n = line.Files.size();
+  if (line.FontIndex && line.Mode != RunMode::FontText && line.Mode != RunMode::Help &&
+      line.Mode != RunMode::Version)
+    return "--font-index needs --font-text";
   switch (line.Mode) {
     case RunMode::Help:
     case RunMode::Version: return "";
@@ -153,6 +171,12 @@ std::string CheckOperands(const CommandLine& line) {
       if (line.EachBeside || line.Format) return "--to and --format need --convert";
       return n <= 1 ? "" : "one FILE at most";
     case RunMode::Png: return n == 2 ? "" : "--png takes IN and OUT.png";
+    case RunMode::FontText:
+      if (n != 2) return "--font-text takes FONT, TEXT and OUT";
+      if (!line.Format && !FormatOfName(line.Files[1]))
+        return "cannot tell the format of " + line.Files[1] +
+               ": name it .ANS, .ASC, .BIN or .TXT, or give --format";
+      return "";
     case RunMode::Convert:
       if (line.EachBeside) return n >= 1 ? "" : "--convert --to FMT takes one FILE or more";
       if (n != 2) return "--convert takes IN and OUT (or --to FMT and FILEs)";
@@ -214,6 +238,7 @@ std::string UsageText() {
       "       vantorel --convert [--format FMT] [--colors DEPTH] [--width N] IN OUT\n"
       "       vantorel --convert --to FMT [--colors DEPTH] [--width N] FILE...\n"
       "       vantorel --png [--font NAME] [--bits N] [--width N] IN OUT.png\n"
+      "       vantorel --font-text FONT [--font-index N] TEXT OUT\n"
       "Edit the colour text art FILE of bulletin-board systems, or convert art files.\n\n"
       "Options:\n";
   for (const Option& option : kOptions) {

@@ -11,7 +11,7 @@
 namespace vantorel {
 
 // What the program was asked to do.
-enum class RunMode { Edit, Help, Version, Convert, Png };
+enum class RunMode { Edit, Help, Version, Convert, Png, FontText };
 
 struct CommandLine {
   RunMode Mode = RunMode::Edit;
@@ -22,6 +22,8 @@ struct CommandLine {
   int Width = 0;                     // --width: a Binary file's row width; 0: SAUCE's, else 80
   PngStyle Style;                    // --font, --bits
   bool NoMouse = false;              // --no-mouse: mouse reporting stays off
+  std::string FontFile;              // --font-text: the TDF file
+  std::optional<int> FontIndex;      // --font-index: the font of that file, from 0
 };
 
 struct ParsedCommandLine {

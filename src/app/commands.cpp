@@ -6,10 +6,12 @@
 #include "app/menu_table.h"
 #include "block/block_mode.h"
 #include "block/shape_tool.h"
+#include "config/config_file.h"
 #include "config/config_menu.h"
 #include "config/sauce_page.h"
 #include "editor/changes.h"
 #include "editor/char_sets.h"
+#include "editor/char_table.h"
 #include "editor/color_picker.h"
 #include "editor/cursor.h"
 #include "editor/editing.h"
@@ -22,6 +24,7 @@
 #include "editor/view.h"
 #include "files/export_png.h"
 #include "files/load_image.h"
+#include "files/logo_text.h"
 #include "files/save_image.h"
 #include "files/view_file.h"
 #include "menus/help_pages.h"
@@ -63,6 +66,13 @@ void TypeMciCode(Session& s, int) {
   Redraw(s);
 }
 
+// Enter types the character; a set changed on the table is written to the settings at once.
+void ChooseFromCharTable(Session& s, int) {
+  const CharTableChoice choice = CharTable(s);
+  if (choice.SetChanged) SaveConfig(s);
+  if (choice.Typed) TypeChar(s, *choice.Typed);
+}
+
 void ChooseFromMenus(Session& s, int) { Perform(s, PullDownMenus(s, AppMenus())); }
 
 constexpr KeyCode Typed(uint8_t ch) { return ch; }
@@ -74,13 +84,12 @@ std::vector<BoundKey> Numbered(KeyCode (*key)(int), int count, int first) {
   return keys;
 }
 
-// Alt-F1..F10 and Alt-1..Alt-0 choose sets 1..10 (the second, keys that desktops and consoles
-// leave to the program), Ctrl-F1..F5 sets 11..15.
-std::vector<BoundKey> CharSetKeys() {
-  std::vector<BoundKey> keys = Numbered(key::AltF, 10, 1);
-  for (const BoundKey& k : Numbered(key::CtrlF, 5, 11)) keys.push_back(k);
-  const auto altDigit = [](int n) { return AltKey(static_cast<char>('0' + n % 10)); };
-  for (const BoundKey& k : Numbered(altDigit, 10, 1)) keys.push_back(k);
+// The keys of editor/char_sets.h that choose a set (`step` 0, the set the argument) or step
+// to the previous (-1) or next (1) one.
+std::vector<BoundKey> SetKeys(int step) {
+  std::vector<BoundKey> keys;
+  for (const CharSetKey& k : CharSetKeys())
+    if (k.Step == step) keys.push_back({k.Key, k.Set});
   return keys;
 }
 
@@ -104,10 +113,12 @@ const std::array<Command, static_cast<size_t>(Id::Count)>& Table() {
     {.Id = Id::TypeChar, .Name = "type", .Run = [](Session& s, int ch) { TypeChar(s, static_cast<uint8_t>(ch)); }, .Changes = Change::Row, .Merges = Merge::Typing, .Mirrors = true, .Keys = {{MakeKey(0, 0), 0xE0}}},
     {.Id = Id::TypeSetChar, .Name = "type-set-char", .Run = [](Session& s, int key) { TypeChar(s, CurrentSetChar(s, key)); }, .Changes = Change::Row, .Merges = Merge::Typing, .Mirrors = true, .Keys = Numbered(key::F, 10, 1)},
     {.Id = Id::Paste, .Name = "paste", .Run = [](Session& s, int) { PasteText(s, s.console.Paste()); }, .Changes = Change::Whole},
-    {.Id = Id::ChooseCharSet, .Name = "char-set", .Run = [](Session& s, int set) { s.state.CharSet = set; }, .Keys = CharSetKeys()},
-    {.Id = Id::PreviousCharSet, .Name = "previous-char-set", .Run = [](Session& s, int) { s.state.CharSet = SteppedCharSet(s.state.CharSet, -1); }, .Keys = {{AltKey(',')}}},
-    {.Id = Id::NextCharSet, .Name = "next-char-set", .Run = [](Session& s, int) { s.state.CharSet = SteppedCharSet(s.state.CharSet, 1); }, .Keys = {{AltKey('.')}}},
+    {.Id = Id::ChooseCharSet, .Name = "char-set", .Run = [](Session& s, int set) { s.state.CharSet = set; }, .Keys = SetKeys(0)},
+    {.Id = Id::PreviousCharSet, .Name = "previous-char-set", .Run = [](Session& s, int) { s.state.CharSet = SteppedCharSet(s.state.CharSet, -1); }, .Keys = SetKeys(-1)},
+    {.Id = Id::NextCharSet, .Name = "next-char-set", .Run = [](Session& s, int) { s.state.CharSet = SteppedCharSet(s.state.CharSet, 1); }, .Keys = SetKeys(1)},
     {.Id = Id::AskCharSet, .Name = "ask-char-set", .Run = Plain<AskCharSet>, .Menu = {.HotKey = 'H'}},
+    {.Id = Id::CharTable, .Name = "char-table", .Run = ChooseFromCharTable, .Changes = Change::Row, .Keys = {{AltKey('P')}}, .Menu = {.HotKey = 'T', .Shows = 'P'}},
+    {.Id = Id::LogoText, .Name = "logo-text", .Run = Plain<LogoText>, .Changes = Change::Whole, .Keys = {{AltKey('W')}}, .Menu = {.HotKey = 'L', .Shows = 'W'}},
     {.Id = Id::DeleteChar, .Name = "delete", .Run = Plain<DeleteChar>, .Changes = Change::Row, .Merges = Merge::Delete, .Mirrors = true, .Keys = {{key::Delete}}},
     {.Id = Id::Backspace, .Name = "backspace", .Run = Plain<Backspace>, .Changes = Change::RowAndAbove, .Merges = Merge::Backspace, .Mirrors = true, .Keys = {{Typed(chr::Backspace)}}},
     {.Id = Id::Tab, .Name = "tab", .Run = Plain<TabKey>, .Keys = {{Typed(chr::Tab)}}},
@@ -150,6 +161,7 @@ const std::array<Command, static_cast<size_t>(Id::Count)>& Table() {
     {.Id = Id::Load, .Name = "load", .Run = Plain<LoadImage>, .Changes = Change::Load, .Keys = {{AltKey('L')}}, .Menu = {.HotKey = 'L', .Shows = 'L'}},
     {.Id = Id::View, .Name = "view", .Run = Plain<ViewFile>, .Keys = {{AltKey('V')}}, .Menu = {.HotKey = 'V', .Shows = 'V'}},
     {.Id = Id::Save, .Name = "save", .Run = Plain<SaveWholeImage>, .Keys = {{AltKey('S')}}, .Menu = {.HotKey = 'S', .Shows = 'S'}},
+    {.Id = Id::SaveAgain, .Name = "save-again", .Run = Plain<SaveAgain>, .Keys = {{Typed(chr::CtrlS)}}, .Menu = {.HotKey = 'A', .Shows = 'S'}},
     {.Id = Id::ExportPng, .Name = "export-png", .Run = Plain<ExportPng>, .Menu = {.HotKey = 'E'}},
     {.Id = Id::SaucePage, .Name = "sauce", .Run = Plain<SaucePage>, .Changes = Change::Whole, .Keys = {{AltKey('T')}}, .Menu = {.HotKey = 'T', .Shows = 'T'}},
     {.Id = Id::Quit, .Name = "quit", .Run = [](Session& s, int) { s.state.QuitRequested = true; }, .Keys = {{AltKey('X')}}, .Menu = {.HotKey = 'Q', .Shows = 'X'}},

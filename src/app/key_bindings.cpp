@@ -50,8 +50,25 @@ std::span<const KeyBinding> KeyBindings() {
   return table;
 }
 
+namespace {
+
+// Where Matches looks: a typed key's character, or 256 and an extended key's scan code.
+int SlotOf(KeyCode key) { return IsExtended(key) ? 256 + ScanOf(key) : CharOfKey(key); }
+
+}  // namespace
+
 KeyBinding BindingFor(KeyCode key) {
-  if (auto binding = Find(KeyBindings(), key)) return *binding;
+  // The first binding of each slot, -1 for none: a key is found without a search.
+  static const std::array<int16_t, 512> first = [] {
+    std::array<int16_t, 512> index;
+    index.fill(-1);
+    const std::span<const KeyBinding> table = KeyBindings();
+    for (size_t i = table.size(); i-- > 0;)
+      index[static_cast<size_t>(SlotOf(table[i].Key))] = static_cast<int16_t>(i);
+    return index;
+  }();
+  if (const int16_t i = first[static_cast<size_t>(SlotOf(key))]; i >= 0)
+    return KeyBindings()[static_cast<size_t>(i)];
   if (IsExtended(key)) return {key, Id::None};
   return {key, Id::TypeChar, CharOfKey(key)};
 }

@@ -10,14 +10,15 @@ using Id = CommandId;
 
 // clang-format off
 const std::array<Menu, 5> kMenus = {{
-    {"Files", 4, 14, 'F',
+    {"Files", 4, 17, 'F',
      {
-         {"|11L|14oad     |03Alt", Id::Load},
-         {"|11V|14iew     |03Alt", Id::View},
-         {"|11S|14ave     |03Alt", Id::Save},
-         {"|11E|14xport PNG  ", Id::ExportPng},  // no key
-         {"|11T|14itle    |03Alt", Id::SaucePage},
-         {"|11Q|14uit     |03Alt", Id::Quit},
+         {"|11L|14oad        |03Alt", Id::Load},
+         {"|11V|14iew        |03Alt", Id::View},
+         {"|11S|14ave        |03Alt", Id::Save},
+         {"|14Save |11A|14gain |03Ctrl", Id::SaveAgain},
+         {"|11E|14xport PNG     ", Id::ExportPng},  // no key
+         {"|11T|14itle       |03Alt", Id::SaucePage},
+         {"|11Q|14uit        |03Alt", Id::Quit},
      }},
     {"Options", 13, 24, 'O',
      {
@@ -29,6 +30,7 @@ const std::array<Menu, 5> kMenus = {{
          {"|11S|14hading Brush      |03Alt", Id::ToggleShading},
          {"|14Mi|11r|14ror Mode        |03Alt", Id::ToggleMirror},
          {"|11M|14CI Codes          |03Alt", Id::McIListing},
+         {"|14Character |11T|14able    |03Alt", Id::CharTable},
          {"|14Con|11f|14igure Vantorel |03Alt", Id::Configure},
      }},
     {"Screen", 24, 20, 'S',
@@ -42,6 +44,7 @@ const std::array<Menu, 5> kMenus = {{
          {"|11R|14edo          |03Ctrl", Id::Redo},
          {"|14Image |11S|14ize     |03Alt", Id::ImageSize},
          {"|14C|11h|14aracter Set     ", Id::AskCharSet},  // Alt-1..0
+         {"|11L|14ogo Text      |03Alt", Id::LogoText},
          {"|11B|14lock Mode     |03Alt", Id::Block},
          {"|11F|14ill           |03Alt", Id::Fill},
          {"|14Sh|11a|14pes         |03Alt", Id::Shapes},

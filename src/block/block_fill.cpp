@@ -1,11 +1,13 @@
 #include "block/block_fill.h"
 
 #include <array>
+#include <optional>
 
 #include "block/block_keys.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "editor/changes.h"
+#include "editor/char_prompt.h"
 
 namespace vantorel {
 
@@ -40,21 +42,6 @@ constexpr std::array<Fill, 5> kFills = {{
      }},
 }};
 
-// The fill character as typed; Backspace, Tab, Enter and extended keys are passed over.
-// Esc gives up.
-uint8_t ReadFillChar(Console& con) {
-  for (;;) {
-    BlockKey key = ReadBlockKey(con);
-    // The character 0xE0 arrives as an extended key with scan code 0.
-    if (key.Extended()) {
-      if (key.Scan == 0) return 0xE0;
-      continue;
-    }
-    if (key.Char != chr::Backspace && key.Char != chr::Tab && key.Char != chr::Enter)
-      return key.Char;
-  }
-}
-
 }  // namespace
 
 PromptAfter FillBlock(Session& s, const BlockRect& block) {
@@ -73,9 +60,10 @@ PromptAfter FillBlock(Session& s, const BlockRect& block) {
   uint8_t fillChar = 0;
   if (fill->TakesChar) {
     WritePipe(con, "|14Please Type Fill Character to Use |07: |15");
-    fillChar = ReadFillChar(con);
+    const std::optional<uint8_t> typed = ReadPromptChar(s);
     ClearPromptLine(con);
-    if (fillChar == chr::Esc) return PromptAfter::Keep;
+    if (!typed) return PromptAfter::Keep;
+    fillChar = *typed;
   }
   for (int y = block.Y1; y <= block.Y2; ++y) {
     for (int x = block.X1; x <= block.X2; ++x) {

@@ -104,6 +104,9 @@ class AnsiDecoder {
   // The last row a character was placed in or inserted lines pushed content to, and whether
   // a character fell below the image.
   DecodedRows Rows() const { return {std::max(lastPlaced_, used_), cut_, rounded_}; }
+  // Where the next character goes (either may lie past the image).
+  int CursorRow() const { return row_; }
+  int CursorColumn() const { return col_; }
 
  private:
   enum class State { Text, Escape, Sequence, Done };

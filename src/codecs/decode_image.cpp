@@ -24,7 +24,8 @@ int DefaultRowWidth(std::string_view bytes) {
 
 DecodedImage DecodeImage(std::string_view bytes, std::string_view name,
                          const DecodeOptions& options) {
-  const FormatInfo& info = InfoOf(FormatToRead(name, bytes));
+  const FileFormat format = FormatToRead(name, bytes);
+  const FormatInfo& info = InfoOf(format);
   const std::optional<SauceRecord> record = ReadSauce(bytes);
   int columns = DeclaredWidth(record) > 0 ? DeclaredWidth(record) : kNewImageCols;
   if (info.AsksRowWidth)
@@ -54,6 +55,7 @@ DecodedImage DecodeImage(std::string_view bytes, std::string_view name,
   loaded.image.Resize(width, std::max(loaded.rows.last, kNewImageRows), blank);
   loaded.rowsCut = loaded.rows.cut;
   loaded.columnsCut = std::max(columns, loaded.rows.widest) > kMaxImageCols;
+  loaded.readAs = format;
   return {std::move(loaded), {}};
 }
 

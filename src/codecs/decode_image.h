@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "codecs/codec.h"
 #include "codecs/decoded_rows.h"
 #include "image/image_buffer.h"
 
@@ -14,6 +15,7 @@ struct LoadedImage {
   DecodedRows rows = {};    // what the decoder found
   bool rowsCut = false;     // the file went on below row 10,000
   bool columnsCut = false;  // its rows are wider than 1,000 columns
+  FileFormat readAs = FileFormat::Pipe;
 };
 
 // A file's image, or why the file could not be read.

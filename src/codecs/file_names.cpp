@@ -27,9 +27,10 @@ std::string WithDefaultExtension(std::string_view name, std::string_view extensi
   return std::string(name) + ExtensionInCaseOf(name, extension);
 }
 
-std::string ShownName(std::string_view name, size_t width) {
-  if (name.size() <= width || width == 0) return std::string(name);
-  return std::string(name.substr(0, width - 1)) + kCutMark;
+std::string FolderOf(std::string_view name) {
+  const size_t slash = name.rfind('/');
+  if (slash == std::string_view::npos) return "";
+  return std::string(name.substr(0, slash == 0 ? 1 : slash));
 }
 
 }  // namespace vantorel

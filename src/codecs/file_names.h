@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/strings.h"  // ShownName, ShownPath
+
 namespace vantorel {
 
 // The naming rules shared by the save, load and picker commands.
@@ -13,11 +15,8 @@ std::string BaseName(std::string_view name);
 std::string ExtensionInCaseOf(std::string_view name, std::string_view extension);
 // `name` with `extension` (in the name's case) appended when its base has no ".".
 std::string WithDefaultExtension(std::string_view name, std::string_view extension);
-// The mark that ends a cut name, the "»" of code page 437.
-inline constexpr char kCutMark = '\xAF';
-
-// A name as shown in a space of `width` characters: cut, with a mark as its last
-// character, when it is longer.
-std::string ShownName(std::string_view name, size_t width);
+// The folder part of a full name: everything before its last "/" ("/" for the root); "" when
+// it has none.
+std::string FolderOf(std::string_view name);
 
 }  // namespace vantorel

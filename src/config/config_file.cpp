@@ -1,5 +1,6 @@
 #include "config/config_file.h"
 
+#include <array>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -37,6 +38,53 @@ std::string SettingLine(const Config& config, const TextSetting& setting) {
   return SettingLine(setting.Key, config.*setting.Field);
 }
 
+// A CharSetN line: "CharSet6=176,177,...", the codes of keys 1..10 of set N.
+constexpr std::string_view kCharSetKey = "CHARSET";
+
+// The set 1..15 of a CharSetN key (upper-cased), or 0.
+int CharSetOfKey(std::string_view key) {
+  if (!key.starts_with(kCharSetKey)) return 0;
+  const std::string_view digits = key.substr(kCharSetKey.size());
+  if (digits.empty() || digits.size() > 2 ||
+      digits.find_first_not_of("0123456789") != std::string_view::npos)
+    return 0;
+  const int set = StrToInt(std::string(digits));
+  return set >= 1 && set <= kCharSets ? set : 0;
+}
+
+// Ten codes 0..255 separated by commas, or nothing.
+std::optional<std::array<uint8_t, kCharSetKeys>> CharSetCodes(std::string_view value) {
+  std::array<uint8_t, kCharSetKeys> codes{};
+  size_t key = 0;
+  while (true) {
+    const size_t comma = value.find(',');
+    const std::string code = TrimSpaces(value.substr(0, comma));
+    if (key == codes.size() || code.empty() || code.size() > 3 ||
+        code.find_first_not_of("0123456789") != std::string::npos)
+      return std::nullopt;
+    const int n = StrToInt(code);
+    if (n > 255) return std::nullopt;
+    codes[key++] = static_cast<uint8_t>(n);
+    if (comma == std::string_view::npos) break;
+    value.remove_prefix(comma + 1);
+  }
+  if (key != codes.size()) return std::nullopt;
+  return codes;
+}
+
+bool CharSetChanged(const Config& config, int set) {
+  return config.CharSets[set - 1] != kBuiltInCharSets[set - 1];
+}
+
+std::string CharSetLine(const Config& config, int set) {
+  std::string codes;
+  for (uint8_t code : config.CharSets[set - 1]) {
+    if (!codes.empty()) codes += ',';
+    codes += IntToStr(code);
+  }
+  return SettingLine("CharSet" + IntToStr(set), codes);
+}
+
 }  // namespace
 
 std::pair<std::string, std::string> SplitSetting(std::string_view line) {
@@ -58,6 +106,10 @@ void ApplySettings(Config& config, std::string_view text) {
     const std::string line = TrimSpaces(raw);
     if (line.empty() || line[0] == ';') continue;
     const auto [key, value] = SplitSetting(line);
+    if (const int set = CharSetOfKey(key)) {
+      if (const auto codes = CharSetCodes(value)) config.CharSets[set - 1] = *codes;
+      continue;
+    }
     const int32_t n = StrToInt(value);
     for (const NumericSetting& setting : NumericSettings)
       if (IsKey(key, setting.Key) && n >= setting.Min && n <= setting.Max)
@@ -76,6 +128,7 @@ void ApplySettings(Config& config, std::string_view text) {
 std::string UpdatedSettingsText(const Config& config, std::string_view oldText) {
   constexpr size_t kNumeric = std::size(NumericSettings);
   bool written[kNumeric + std::size(TextSettings)] = {};
+  bool setWritten[kCharSets + 1] = {};
   std::string out;
   for (const std::string& raw : SplitTextLines(oldText, kTextLinePiece)) {
     const std::string line = TrimSpaces(raw);
@@ -85,6 +138,12 @@ std::string UpdatedSettingsText(const Config& config, std::string_view oldText) 
       continue;
     }
     const std::string key = SplitSetting(line).first;
+    // A set back as built in loses its line.
+    if (const int set = CharSetOfKey(key)) {
+      if (CharSetChanged(config, set) && !setWritten[set]) out += CharSetLine(config, set);
+      setWritten[set] = true;
+      continue;
+    }
     for (size_t i = 0; i < kNumeric; ++i)
       if (IsKey(key, NumericSettings[i].Key)) {
         out += SettingLine(config, NumericSettings[i]);
@@ -100,6 +159,8 @@ std::string UpdatedSettingsText(const Config& config, std::string_view oldText) 
     if (!written[i]) out += SettingLine(config, NumericSettings[i]);
   for (size_t i = 0; i < std::size(TextSettings); ++i)
     if (!written[kNumeric + i]) out += SettingLine(config, TextSettings[i]);
+  for (int set = 1; set <= kCharSets; ++set)
+    if (CharSetChanged(config, set) && !setWritten[set]) out += CharSetLine(config, set);
   return out;
 }
 

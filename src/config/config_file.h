@@ -47,10 +47,12 @@ inline const TextSetting TextSettings[] = {
 // Every setting at its default.
 Config DefaultConfig();
 // Applies the valid setting lines of a settings file's text; invalid and unknown ones are
-// ignored, and a later line for a key overrides an earlier one.
+// ignored, and a later line for a key overrides an earlier one. A character set of one's own
+// is a line "CharSetN=c1,...,c10": set N 1..15, ten codes 0..255.
 void ApplySettings(Config& config, std::string_view text);
 // The settings file's text written back with the current settings: comments, blank lines and
-// order kept, each setting line rewritten, unknown lines dropped, missing settings appended.
+// order kept, each setting line rewritten, unknown lines dropped, missing settings appended;
+// one CharSetN line for each set that differs from the built-in one.
 std::string UpdatedSettingsText(const Config& config, std::string_view oldText);
 // The first lines of a settings file that did not exist.
 std::string NewSettingsHeader();

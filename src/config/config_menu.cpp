@@ -60,8 +60,9 @@ void DrawPage(Session& s) {
     con.WriteLn();
   }
   WritePipe(con, "|08[|107|02] |15Default MCI Listing  |08: |07");
-  con.Write(c.DefaultMCIFile);
+  con.Write(ShownPath(c.DefaultMCIFile, static_cast<size_t>(con.Cols() - con.WhereX())));
   con.ClrEol();
+  WritePipe(con, "\r\n|08[|108|02] |15Restore the character sets");
   WritePipe(con, "\r\n\r\n|08[|12Q|04] |15Quit Back to Vantorel\r\n |08: |07");
 }
 
@@ -86,6 +87,15 @@ void EditMciName(Session& s) {
   s.config.DefaultMCIFile = name;
 }
 
+// The F-keys' sets as built in, once the user agrees.
+void RestoreCharSets(Session& s) {
+  Console& con = s.console;
+  ClearPromptLine(con);
+  if (AskYesNo(con, "|14Restore the built-in character sets? |07: |15", 'N'))
+    s.config.CharSets = kBuiltInCharSets;
+  ClearPromptLine(con);
+}
+
 }  // namespace
 
 void ConfigMenu(Session& s) {
@@ -97,7 +107,7 @@ void ConfigMenu(Session& s) {
   while (key != 'Q') {
     DrawPage(s);
     ShowCursor(con);
-    key = ReadChoice(con, "1234567Q");
+    key = ReadChoice(con, "12345678Q");
     switch (key) {
       case '1': ChooseSaveType(s); break;
       case '2':
@@ -105,6 +115,7 @@ void ConfigMenu(Session& s) {
         s.config.DefaultAttr = ColorPicker(s, static_cast<uint8_t>(s.config.DefaultAttr), false);
         break;
       case '7': EditMciName(s); break;
+      case '8': RestoreCharSets(s); break;
       case 'Q': break;
       default: {  // 3..6
         int& setting = s.config.*kToggles[key - '3'].Setting;

@@ -8,55 +8,35 @@
 
 namespace vantorel {
 
-namespace {
-
-// The character set an Alt-digit or Alt-F key chooses, or 0.
-int SetChosenBy(KeyCode key) {
-  const uint8_t scanCode = ScanOf(key);
-  if (const int n = AltFKeyNumber(scanCode)) return n;
-  if (scanCode == scan::Alt0) return 10;
-  if (scanCode >= scan::Alt1 && scanCode < scan::Alt1 + 9) return scanCode - scan::Alt1 + 1;
-  return 0;
+std::optional<uint8_t> ReadPromptChar(Session& s, std::optional<uint8_t> enterChar) {
+  Console& con = s.console;
+  for (;;) {
+    const KeyCode key = con.ReadKeyCode();
+    if (!IsExtended(key)) {
+      const uint8_t ch = CharOfKey(key);
+      if (ch == chr::Esc) return std::nullopt;
+      if (ch == chr::Enter && enterChar) return enterChar;
+      if (ch != chr::Backspace && ch != chr::Tab && ch != chr::Enter) return ch;
+      continue;
+    }
+    // The character 0xE0 arrives as an extended key with scan code 0.
+    if (ScanOf(key) == 0) return uint8_t{0xE0};
+    if (const int n = FKeyNumber(ScanOf(key))) return CurrentSetChar(s, n);
+    if (const std::optional<int> set = CharSetChosenBy(key, s.state.CharSet)) {
+      s.state.CharSet = *set;
+      const int x = con.WhereX(), y = con.WhereY();
+      WriteStatusLine(s);
+      con.GotoXY(x, y);
+    }
+  }
 }
-
-}  // namespace
 
 std::optional<uint8_t> ReadDrawingChar(Session& s, std::string_view prompt, uint8_t enterChar) {
   Console& con = s.console;
   ClearPromptLine(con);
   WritePipe(con, prompt);
-  const int promptX = con.WhereX();
   ShowCursor(con);
-  std::optional<uint8_t> chosen;
-  for (;;) {
-    const KeyCode key = con.ReadKeyCode();
-    const uint8_t ch = CharOfKey(key);
-    if (key == MakeKey(0, 0xE0)) {  // a typed alpha
-      chosen = 0xE0;
-      break;
-    }
-    if (IsExtended(key)) {
-      if (const int n = FKeyNumber(ScanOf(key))) {
-        chosen = CurrentSetChar(s, n);
-        break;
-      }
-      if (const int set = SetChosenBy(key)) {
-        s.state.CharSet = set;
-        WriteStatusLine(s);
-        con.GotoXY(promptX, con.PromptRow());
-      }
-      continue;
-    }
-    if (ch == chr::Esc) break;
-    if (ch == chr::Enter) {
-      chosen = enterChar;
-      break;
-    }
-    if (ch != chr::Backspace && ch != chr::Tab) {
-      chosen = ch;
-      break;
-    }
-  }
+  const std::optional<uint8_t> chosen = ReadPromptChar(s, enterChar);
   HideCursor(con);
   ClearPromptLine(con);
   return chosen;

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "editor/char_set_table.h"
+
 namespace vantorel {
 
 // The colours the terminal is told to show: the VGA palette's, or the terminal's own 16.
@@ -19,6 +21,7 @@ struct Config {
   int Mouse = 1;        // the terminal reports the mouse
   std::string DefaultMCIFile = "DEFAULT.MCI";
   std::string Palette = kVgaPaletteSetting;
+  CharSetTable CharSets = kBuiltInCharSets;  // CharSet1..CharSet15, the F-keys' sets
 };
 
 }  // namespace vantorel

@@ -14,6 +14,17 @@ constexpr int DeltaX(Direction d) {
 }
 constexpr int DeltaY(Direction d) { return d == Direction::Up ? -1 : d == Direction::Down ? 1 : 0; }
 
+constexpr Direction OppositeOf(Direction d) {
+  switch (d) {
+    case Direction::Left: return Direction::Right;
+    case Direction::Right: return Direction::Left;
+    case Direction::Up: return Direction::Down;
+    case Direction::Down: return Direction::Up;
+    case Direction::None: return Direction::None;
+  }
+  return Direction::None;
+}
+
 // The direction of an arrow key's scan code; None for every other key.
 constexpr Direction DirectionOfArrow(uint8_t scanCode) {
   switch (scanCode) {

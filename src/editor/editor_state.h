@@ -16,6 +16,17 @@ struct MouseDrag {
   int X = 0, Y = 0;
 };
 
+// What Ctrl-S repeats for the file that the last load or whole-image save made current:
+// its name, its format (as the settings file numbers formats; 0 when unknown) and, when an
+// Alt-S wrote it, that save's answers.
+struct SaveAgainRecord {
+  std::string Name;
+  int Format = 0;
+  bool Answered = false;
+  bool ClearScreen = false;
+  bool MoveCursor = false;
+};
+
 // The cursor, view, modes, colour, character set and file name of the editor.
 // Invariants kept by the routines of editor/view_position.h, the only ones that move the
 // cursor and the view: CursorY == TopLine + ScreenRow - 1, 1 <= TopLine <= the image's
@@ -40,6 +51,8 @@ struct EditorState {
   int LeftColumn = 1;  // the image column in screen column 1
   int DrawnLeft = 1;
   std::string CurrentFileName;
+  SaveAgainRecord SaveAgain;
+  std::string FileFolder;  // of this run's last load or save, where the file picker opens
   Direction LastDirection = Direction::None;  // of the last cursor step
   // The half-block brush: the cursor addresses one half of its cell; with the pen down
   // every arrow paints the half it arrives on.

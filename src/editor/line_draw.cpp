@@ -1,8 +1,7 @@
 #include "editor/line_draw.h"
 
 #include <array>
-
-#include "editor/char_sets.h"
+#include <bit>
 
 namespace vantorel {
 
@@ -12,6 +11,22 @@ constexpr uint8_t kLeft = 0x01, kDown = 0x02, kRight = 0x04, kUp = 0x08;
 constexpr uint8_t kConnections = 0x0F;
 constexpr uint8_t kDoubleHorizontal = 0x10, kDoubleVertical = 0x20;
 constexpr int kCrossKey = 11;
+
+// Line drawing's own box pieces, whatever the F-keys' sets hold: styles 1..4 (single,
+// double, double horizontal, double vertical) in the key order of their shapes below, and
+// the cross of each style.
+constexpr std::array<std::array<uint8_t, 10>, 4> kBoxPieces = {{
+    {0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3, 0xC3, 0xB4, 0xC1, 0xC2},
+    {0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA, 0xCC, 0xB9, 0xCA, 0xCB},
+    {0xD5, 0xB8, 0xD4, 0xBE, 0xCD, 0xB3, 0xC6, 0xB5, 0xCF, 0xD1},
+    {0xD6, 0xB7, 0xD3, 0xBD, 0xC4, 0xBA, 0xC7, 0xB6, 0xD0, 0xD2},
+}};
+constexpr std::array<uint8_t, 4> kCrosses = {0xC5, 0xCE, 0xD8, 0xD7};
+
+// The piece of `style` on `key`, kCrossKey being the cross.
+constexpr uint8_t PieceOf(int style, int key) {
+  return key == kCrossKey ? kCrosses[style - 1] : kBoxPieces[style - 1][key - 1];
+}
 
 // The connections of the box character on key 1..10 of sets 1..4.
 constexpr std::array<uint8_t, 11> kKeyConnections = {
@@ -104,18 +119,54 @@ int TurnKey(const BoxClass& centre, const std::array<bool, 5>& conn, Direction d
   return 0;
 }
 
+// The corner key a straight piece being entered from `from` turns into: one whose far end
+// joins nothing while its near end does, so that the line turns there (a stroke that comes
+// back to its start closes the corner). 0 when it stays straight and becomes a tee.
+int EnteredTurnKey(const BoxClass& piece, const std::array<bool, 5>& conn, Direction from) {
+  const bool left = conn[Index(Direction::Left)], down = conn[Index(Direction::Down)];
+  const bool right = conn[Index(Direction::Right)], up = conn[Index(Direction::Up)];
+  const bool vertical = from == Direction::Down || from == Direction::Up;
+  if (piece.Key == 5 && vertical && left != right) {
+    const bool fromDown = from == Direction::Down;
+    return fromDown ? (left ? 2 : 1) : (left ? 4 : 3);
+  }
+  if (piece.Key == 6 && !vertical && up != down) {
+    const bool fromLeft = from == Direction::Left;
+    return fromLeft ? (up ? 4 : 2) : (up ? 3 : 1);
+  }
+  return 0;
+}
+
+// Which of its sides the piece at (x, y) joins to a neighbour, by Direction.
+std::array<bool, 5> Joins(const Session& s, int x, int y, const BoxClass& piece) {
+  std::array<bool, 5> conn{};
+  for (Direction d : kDirections) {
+    const uint8_t bit = DirectionBit(d);
+    const int nx = x + DeltaX(d), ny = y + DeltaY(d);
+    const uint8_t ch = s.image.Contains(nx, ny) ? s.image.At(nx, ny).Char : 0;
+    conn[Index(d)] = (piece.Shape & bit) && (ClassifyBoxChar(ch).Shape & Opposite(bit));
+  }
+  return conn;
+}
+
 }  // namespace
 
 BoxClass ClassifyBoxChar(uint8_t ch) {
   BoxClass found;
-  // Last match wins: the characters that stand in two sets count as the later one.
-  for (int set = 1; set <= 5; ++set) {
-    const int keys = set == 5 ? 4 : 10;
-    for (int key = 1; key <= keys; ++key) {
-      if (CharOf(set, key) == ch) {
-        found.Set = static_cast<uint8_t>(set);
+  // Last match wins: the characters that stand in two styles count as the later one; the
+  // crosses count as set 5, their key the style.
+  for (int style = 1; style <= 4; ++style) {
+    for (int key = 1; key <= 10; ++key) {
+      if (PieceOf(style, key) == ch) {
+        found.Set = static_cast<uint8_t>(style);
         found.Key = static_cast<uint8_t>(key);
       }
+    }
+  }
+  for (int style = 1; style <= 4; ++style) {
+    if (PieceOf(style, kCrossKey) == ch) {
+      found.Set = 5;
+      found.Key = static_cast<uint8_t>(style);
     }
   }
   if (found.Set == 5) {
@@ -138,7 +189,12 @@ uint8_t ExtendShape(uint8_t directionBit, uint8_t shape, int style) {
 uint8_t BoxCharFor(uint8_t shape) {
   const int key = ShapeKeyTable[shape & kConnections];
   const int style = StyleOfBits(shape);
-  return key == kCrossKey ? CharOf(5, style) : CharOf(style, key);
+  return PieceOf(style, key);
+}
+
+uint8_t StyledBoxChar(uint8_t connections, int style) {
+  if (std::popcount(static_cast<unsigned>(connections & kConnections)) < 2) return ' ';
+  return BoxCharFor(static_cast<uint8_t>((connections & kConnections) | StyleBits(style)));
 }
 
 uint8_t StyleStrokes(int style) { return StyleBits(style); }
@@ -149,34 +205,31 @@ int LineStyle(const Session& s) {
 
 void LineDrawStep(Session& s, Direction direction) {
   const int x = s.state.CursorX, y = s.state.CursorY;
-
-  std::array<BoxClass, 5> around;  // the neighbours, by Direction
-  for (Direction d : kDirections) {
-    const int nx = x + DeltaX(d), ny = y + DeltaY(d);
-    around[Index(d)] = ClassifyBoxChar(s.image.Contains(nx, ny) ? s.image.At(nx, ny).Char : 0);
-  }
-  Cell& centreCell = s.image.At(x, y);
-  BoxClass centre = ClassifyBoxChar(centreCell.Char);
-
-  std::array<bool, 5> conn{};
-  for (Direction d : kDirections) {
-    const uint8_t bit = DirectionBit(d);
-    conn[Index(d)] = (centre.Shape & bit) && (around[Index(d)].Shape & Opposite(bit));
-  }
-
   if (direction == Direction::None) return;
   const int tx = x + DeltaX(direction), ty = y + DeltaY(direction);
   if (!s.image.Contains(tx, ty)) return;
   const int style = LineStyle(s);
-
-  // A straight piece turned into a corner of its own set keeps the style of its stroke.
-  const int turn = TurnKey(centre, conn, direction, s.state.LastDirection);
-  if (turn != 0) centre = ClassifyBoxChar(CharOf(centre.Set, turn));
-
   const uint8_t move = DirectionBit(direction);
-  if (centre.Shape != 0) centreCell.Char = BoxCharFor(ExtendShape(move, centre.Shape, style));
-  const uint8_t target = ExtendShape(Opposite(move), around[Index(direction)].Shape, style);
-  s.image.At(tx, ty) = Cell{BoxCharFor(target), s.state.CurrentAttr};
+
+  Cell& centreCell = s.image.At(x, y);
+  BoxClass centre = ClassifyBoxChar(centreCell.Char);
+  if (centre.Shape == 0) {
+    // The stroke starts here: the piece that reaches toward the cell entered.
+    centreCell = Cell{BoxCharFor(ExtendShape(move, 0, style)), s.state.CurrentAttr};
+  } else {
+    // A straight piece turned into a corner of its own set keeps the style of its stroke.
+    const int turn = TurnKey(centre, Joins(s, x, y, centre), direction, s.state.LastDirection);
+    if (turn != 0) centre = ClassifyBoxChar(PieceOf(centre.Set, turn));
+    centreCell.Char = BoxCharFor(ExtendShape(move, centre.Shape, style));
+  }
+
+  Cell& targetCell = s.image.At(tx, ty);
+  BoxClass target = ClassifyBoxChar(targetCell.Char);
+  const Direction from = OppositeOf(direction);
+  if (const int turn = EnteredTurnKey(target, Joins(s, tx, ty, target), from))
+    target = ClassifyBoxChar(PieceOf(target.Set, turn));
+  targetCell =
+      Cell{BoxCharFor(ExtendShape(Opposite(move), target.Shape, style)), s.state.CurrentAttr};
 }
 
 }  // namespace vantorel

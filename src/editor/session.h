@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "editor/config.h"
 #include "editor/editor_state.h"
+#include "editor/status_line_cells.h"
 #include "editor/undo_history.h"
 #include "image/image_buffer.h"
 #include "platform/memory.h"
@@ -42,6 +43,11 @@ struct Session {
   BlockRect lastBlock;
   UndoHistory undo;  // the steps of the edited image since it was loaded
   UndoRun undoRun;   // the run the last key belonged to
+  StatusLineCells statusLine;
+  FileNameLineCells fileNameLine;
+  // The font Logo Text drew with last in this run: its file ("" for none) and place in it.
+  std::string lastFontFile;
+  int lastFontIndex = 0;
 
   uint8_t BlankAttr() const { return static_cast<uint8_t>(config.DefaultAttr); }
   Cell BlankCell() const { return Cell{' ', BlankAttr()}; }

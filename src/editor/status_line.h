@@ -11,7 +11,8 @@ namespace vantorel {
 // image the view shows.
 std::string PositionText(const Session& s, const ImageBuffer& within);
 // The status line (the last row): position, colour sample, modes, character set. At most 79
-// characters, so nothing scrolls.
+// characters, so nothing scrolls. Built from its pipe-coded template only when something
+// but the cursor's position changed; otherwise the kept cells take the new digits.
 void WriteStatusLine(Session& s);
 // The prompt row after each key: the current file's name, when ShowFileName is on.
 void WriteFileNameLine(Session& s);

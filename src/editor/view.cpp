@@ -1,6 +1,8 @@
 #include "editor/view.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "editor/changes.h"
 #include "editor/view_position.h"
@@ -34,8 +36,11 @@ void DrawImageRows(Console& console, const ImageBuffer& image, ViewOrigin origin
           out[drawn] = ScreenCell{cell.Char, static_cast<uint8_t>(cell.Attr & mask)};
         }
       } else {
-        for (; drawn < columns; ++drawn)
-          out[drawn] = ScreenCell{cells[drawn].Char, cells[drawn].Attr};
+        // An image cell and a screen cell are the same two bytes: a row is one copy.
+        static_assert(sizeof(Cell) == sizeof(ScreenCell) &&
+                      offsetof(Cell, Attr) == offsetof(ScreenCell, Attr));
+        std::memcpy(static_cast<void*>(out), cells, sizeof(Cell) * static_cast<size_t>(columns));
+        drawn = columns;
       }
     }
     std::fill(out + drawn, out + viewCols, kOutside);

@@ -13,11 +13,14 @@ void FitToWindow(Session& s);
 // of `shown` (a rectangle holding the cursor) as fits, its upper-left part first.
 void FitToWindow(Session& s, const ImageBuffer& within, const BlockRect& shown);
 
-// A page or dialog (help, settings, file list...) while it lives: the console is 80 x 25,
-// shown at the window's top-left; afterwards it is fitted to the window again.
+// A page or dialog (help, settings, file list...) while it lives: the console is 80 x 25
+// (or `cols` x 25, for a dialogue that uses a wider window's width), shown at the window's
+// top-left; afterwards it is fitted to the window again.
 class PageLayout {
  public:
-  explicit PageLayout(Session& s) : s_(s) { s.console.Resize(kPageSize); }
+  explicit PageLayout(Session& s, int cols = kPageSize.Cols) : s_(s) {
+    s.console.Resize({cols, kPageSize.Rows});
+  }
   ~PageLayout() { FitToWindow(s_); }
   PageLayout(const PageLayout&) = delete;
   PageLayout& operator=(const PageLayout&) = delete;

@@ -35,15 +35,21 @@ ConvertOutcome ConvertFile(Session& s, const std::string& in, const std::string&
   ReadOutcomeText read = ReadForConversion(s, in, binaryWidth);
   if (!read.loaded) return {read.error, {}};
   if (WouldWriteOver(out, in)) return {out + " is the file to convert", {}};
-  const ImageBuffer& image = read.loaded->image;
+  return WriteImageFile(s, read.loaded->image, in, out, format, std::move(read.warnings),
+                        trueColour);
+}
+
+ConvertOutcome WriteImageFile(Session& s, const ImageBuffer& image, const std::string& imageName,
+                              const std::string& out, FileFormat format,
+                              std::vector<std::string> warnings, bool trueColour) {
   EncodeRequest request = WholeImageRequest(image, format);
-  if (request.LastRow == 0) return {in + ": the image is blank, nothing to save", {}};
+  if (request.LastRow == 0) return {imageName + ": the image is blank, nothing to save", {}};
   if (const std::string refusal = WidthRefusal(request); !refusal.empty())
-    return {in + ": " + refusal, {}};
+    return {imageName + ": " + refusal, {}};
   request.ClearScreen = InfoOf(format).AsksClearScreen && s.config.ClrscrOption;
   request.TrueColour = trueColour;
 
-  ConvertOutcome outcome{"", std::move(read.warnings)};
+  ConvertOutcome outcome{"", std::move(warnings)};
   if (const int lost = LostBrightBackgrounds(image, request))
     outcome.warnings.push_back(Counted(lost, "lose their bright background"));
   if (LosesPaletteOrFont(image, format))

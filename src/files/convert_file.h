@@ -31,6 +31,12 @@ struct ConvertOutcome {
 ConvertOutcome ConvertFile(Session& s, const std::string& in, const std::string& out,
                            FileFormat format, int binaryWidth, bool trueColour = false);
 
+// Writes `image` to `out` in `format` as ConvertFile does; `imageName` names the image in the
+// reasons it cannot be saved, and `warnings` come first in the outcome once it is written.
+ConvertOutcome WriteImageFile(Session& s, const ImageBuffer& image, const std::string& imageName,
+                              const std::string& out, FileFormat format,
+                              std::vector<std::string> warnings = {}, bool trueColour = false);
+
 // The name `in` is converted to beside itself in `format`: a format's extension replaced by
 // that of `format`, any other name extended by it.
 std::string ConvertedName(const std::string& in, FileFormat format);

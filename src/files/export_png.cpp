@@ -4,6 +4,7 @@
 #include "codecs/formats.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "files/ansilove_library.h"
 #include "files/png_render.h"
 #include "files/save_image.h"
 #include "platform/files.h"
@@ -26,11 +27,16 @@ std::string ProposedPngName(std::string_view currentName) {
 
 void ExportPng(Session& s) {
   Console& con = s.console;
+  if (!Ansilove()) {
+    ClearPromptLine(con);
+    WritePipe(con, std::string("|14") + kAnsiloveMissing);
+    return;
+  }
   const PngResult png = RenderPng(s.image, PngStyle{});
   ClearPromptLine(con);
   if (!png.Error.empty()) {
     WritePipe(con, "|14Unable to Export: ");
-    con.Write(png.Error);
+    con.Write(ShownName(png.Error, static_cast<size_t>(con.Cols() - con.WhereX())));
     return;
   }
   ShowCursor(con);

@@ -5,6 +5,7 @@
 
 #include "codecs/file_names.h"
 #include "codecs/formats.h"
+#include "codecs/sauce.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "editor/window_layout.h"
@@ -17,10 +18,12 @@ namespace vantorel {
 namespace {
 
 constexpr size_t kMaxEntries = 500;
-constexpr int kWindowRows = 20;         // list rows 2..21
-constexpr size_t kNameWidth = 12;       // the list column
-constexpr size_t kFieldWidth = 70;      // the name field on row 25
-constexpr size_t kDirectoryWidth = 59;  // what row 23 has left after its label
+constexpr int kWindowRows = 20;    // list rows 2..21
+constexpr size_t kNameWidth = 12;  // the list column in 80 columns; a wider window widens it
+constexpr size_t kLongestShownName = 100;
+constexpr size_t kFieldWidth = 70;  // the name field on row 25
+constexpr size_t kPathLabel = 21;   // what row 23 gives its label, and its last column
+constexpr int kDetailsRow = 22;     // right of the box
 constexpr int kPageSteps = 22;
 constexpr const char* kParentName = "<Previous>";
 constexpr const char* kNoFiles = "No Files";
@@ -44,15 +47,38 @@ class DirectoryRestorer {
   std::string start_;
 };
 
-// The end of a long directory name, the part that tells where one is.
-std::string ShownDirectory(const std::string& dir) {
-  if (dir.size() <= kDirectoryWidth) return dir;
-  return kCutMark + dir.substr(dir.size() - (kDirectoryWidth - 1));
+// The details of a file: its size and, when it has a record, its width x height, title and
+// author, in `width` columns.
+std::string FileDetails(const std::string& path, size_t width) {
+  constexpr size_t kRecordBytes = 128;
+  const std::optional<FileTail> tail = ReadFileTail(path, kRecordBytes);
+  if (!tail) return "";
+  std::string details = "|07" + GroupedInt(static_cast<int64_t>(tail->Size)) + " bytes";
+  size_t shown = GroupedInt(static_cast<int64_t>(tail->Size)).size() + 6;
+  const std::optional<SauceRecord> record = ReadSauce(tail->Bytes);
+  if (!record) return details;
+  const int cols = SauceWidth(*record);
+  if (cols > 0 && record->TInfo2 > 0) {
+    const std::string size = IntToStr(cols) + " x " + IntToStr(record->TInfo2);
+    details += "  |15" + size;
+    shown += 2 + size.size();
+  }
+  if (record->Title.empty() || shown + 4 >= width) return details;
+  const size_t room = width - shown - 2;
+  const std::string title = ShownName(record->Title, room);
+  details += "  |11" + title;
+  if (!record->Author.empty() && title.size() + 4 + record->Author.size() <= room)
+    details += " |03by |11" + record->Author;
+  return details;
 }
 
 class Picker {
  public:
-  explicit Picker(Console& console) : con_(console), browsed_(CurrentDirectory()) {}
+  Picker(Console& console, int cols)
+      : con_(console),
+        browsed_(CurrentDirectory()),
+        nameWidth_(
+            std::min(kNameWidth + static_cast<size_t>(cols - kScreenCols), kLongestShownName)) {}
 
   // Runs the picker; the chosen name with its directory, or "".
   std::string Run() {
@@ -83,18 +109,20 @@ class Picker {
   }
 
  private:
+  int BoxRight() const { return static_cast<int>(nameWidth_) + 9; }
+
   void DrawBox() {
     WritePipe(con_, "|15");
-    for (int x = 1; x <= 21; ++x) {
+    for (int x = 1; x <= BoxRight(); ++x) {
       con_.GotoXY(x, 1);
       con_.Write(0xDC);
-      con_.GotoXY(x, 22);
+      con_.GotoXY(x, kDetailsRow);
       con_.Write(0xDF);
     }
     WritePipe(con_, "|17");
     for (int y = 2; y <= 21; ++y) {
       con_.GotoXY(1, y);
-      con_.Write("\xDB" + std::string(19, ' ') + "\xDB");
+      con_.Write("\xDB" + std::string(nameWidth_ + 7, ' ') + "\xDB");
     }
   }
 
@@ -113,6 +141,16 @@ class Picker {
     }
     field_ = list_.empty() ? "" : list_.front().Shown();
     typed_ = false;
+    ++listVersion_;
+  }
+
+  // Browses `dir` with every name listed; false when it cannot be entered.
+  bool Browse(const std::string& dir) {
+    if (!ChangeDirectory(dir)) return false;
+    browsed_ = CurrentDirectory();
+    mask_ = "*.*";
+    ReadList();
+    return true;
   }
 
   int Count() const { return static_cast<int>(list_.size()); }
@@ -124,21 +162,51 @@ class Picker {
       WritePipe(con_, i == sel_ ? "|00|23" : "|17|15");
       const bool listed = i <= Count();
       const std::string name = listed ? list_[i - 1].Shown() : (i == 1 ? kNoFiles : "");
-      con_.Write(PadRight(ShownName(name, kNameWidth), kNameWidth));
+      con_.Write(PadRight(ShownName(name, nameWidth_), nameWidth_));
       if (listed && list_[i - 1].IsDirectory)
         WritePipe(con_, "  |14<DIR>");
       else
         con_.Write("       ");
     }
-    con_.GotoXY(1, 23);
-    WritePipe(con_, "|16|02C|10urrent |02D|10irectory |08: |07");
-    con_.Write(ShownDirectory(browsed_));
-    WritePipe(con_, "|14");
-    con_.ClrEol();
+    DrawPath();
+    DrawDetails();
     con_.GotoXY(1, 25);
     con_.Write(PadRight(field_, kFieldWidth));
     con_.GotoXY(static_cast<int>(std::min(field_.size(), kFieldWidth)) + 1, 25);
     ShowCursor(con_);
+  }
+
+  // Row 23: the directory and the highlighted entry's whole name, the directory giving way
+  // from its left.
+  void DrawPath() {
+    con_.GotoXY(1, 23);
+    WritePipe(con_, "|16|02C|10urrent |02D|10irectory |08: |07");
+    const FileEntry* entry = list_.empty() || list_[sel_ - 1].IsParent ? nullptr : &list_[sel_ - 1];
+    const std::string name = entry ? entry->Name + (entry->IsDirectory ? "/" : "") : "";
+    const std::string dir = entry ? JoinPath(browsed_, "") : browsed_;
+    const std::string shown = ShownPath(dir + name, static_cast<size_t>(con_.Cols()) - kPathLabel);
+    const size_t nameStart = shown.size() > name.size() ? shown.size() - name.size() : 0;
+    con_.Write(shown.substr(0, nameStart));
+    WritePipe(con_, "|15");
+    con_.Write(shown.substr(nameStart));
+    WritePipe(con_, "|14");
+    con_.ClrEol();
+  }
+
+  // The highlighted file's size and record on a line of their own, right of the box.
+  void DrawDetails() {
+    con_.GotoXY(BoxRight() + 1, kDetailsRow);
+    WritePipe(con_, "|16");
+    con_.ClrEol();
+    if (list_.empty() || list_[sel_ - 1].IsDirectory) return;
+    con_.GotoXY(BoxRight() + 2, kDetailsRow);
+    const size_t width = static_cast<size_t>(con_.Cols() - BoxRight() - 2);
+    if (detailsFor_ != sel_ || detailsList_ != listVersion_) {
+      details_ = FileDetails(JoinPath(browsed_, list_[sel_ - 1].Name), width);
+      detailsFor_ = sel_;
+      detailsList_ = listVersion_;
+    }
+    WritePipe(con_, details_);
   }
 
   void Step(int delta) {
@@ -172,7 +240,7 @@ class Picker {
       return false;
     }
     const int listed = top_ + mouse.Y - 2;
-    const bool onList = mouse.X >= 2 && mouse.X <= 20 && mouse.Y >= 2 && mouse.Y <= 21;
+    const bool onList = mouse.X >= 2 && mouse.X < BoxRight() && mouse.Y >= 2 && mouse.Y <= 21;
     if (!mouse.Is(MouseAction::Press) || !onList || listed > Count()) return false;
     Step(listed - sel_);
     return Enter(result);
@@ -195,10 +263,15 @@ class Picker {
   // True when the picker ends, with `result` set.
   bool Enter(std::string& result) {
     if (!list_.empty() && field_ == SelectedShown() && list_[sel_ - 1].IsDirectory) {
-      if (ChangeDirectory(list_[sel_ - 1].IsParent ? ".." : list_[sel_ - 1].Name))
-        browsed_ = CurrentDirectory();
-      mask_ = "*.*";  // a directory that vanished meanwhile just drops out of the list
-      ReadList();
+      // A directory that vanished meanwhile just drops out of the list.
+      if (!Browse(list_[sel_ - 1].IsParent ? ".." : list_[sel_ - 1].Name)) {
+        mask_ = "*.*";
+        ReadList();
+      }
+      return false;
+    }
+    if (typed_ && !field_.empty() && IsDirectoryPath(JoinPath(browsed_, field_))) {
+      Browse(JoinPath(browsed_, field_));
       return false;
     }
     if (field_.find_first_of("*?") != std::string::npos) {
@@ -229,14 +302,20 @@ class Picker {
   bool typed_ = false;
   std::string mask_ = "*.*";
   std::string browsed_;
+  const size_t nameWidth_;
+  int listVersion_ = 0;  // counts the lists read, for the details kept
+  int detailsFor_ = 0, detailsList_ = -1;
+  std::string details_;
 };
 
 }  // namespace
 
 std::string PickFile(Session& s) {
   DirectoryRestorer restorer;
-  const PageLayout layout(s);
-  return Picker(s.console).Run();
+  const std::string& folder = s.state.FileFolder;
+  if (!folder.empty()) ChangeDirectory(folder);  // else, or when it is gone, where one is
+  const PageLayout layout(s, EditorScreenSize(s).Cols);
+  return Picker(s.console, s.console.Cols()).Run();
 }
 
 }  // namespace vantorel

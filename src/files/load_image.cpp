@@ -72,12 +72,28 @@ void WriteCredits(Console& con, const Credits& credits) {
   con.Write(credits.Author);
 }
 
+// "Loading Process Aborted." (or Viewing) on row 24; the view is drawn again.
+void ReportAborted(Session& s, LoadMode mode) {
+  Console& con = s.console;
+  ClearPromptLine(con);
+  if (mode != LoadMode::View)
+    WritePipe(con, "|14Loading");
+  else
+    WritePipe(con, "Viewing");
+  con.Write(" Process Aborted.");
+  ViewPaintedOver(s);
+}
+
 // Reads the file `name`, when there is one, and reports on row 24.
 std::optional<ChosenImage> ReadReported(Session& s, const std::optional<std::string>& name,
                                         LoadMode mode) {
   if (!name) return std::nullopt;
   Console& con = s.console;
   ReadImageResult result = ReadImageFile(s, *name, std::nullopt, mode == LoadMode::BlockLoad);
+  if (result.cancelled) {
+    ReportAborted(s, mode);
+    return std::nullopt;
+  }
   ViewPaintedOver(s);
   ClearPromptLine(con);
   if (!result.loaded) {
@@ -105,7 +121,9 @@ void TakeImage(Session& s, std::optional<ChosenImage> chosen) {
   if (!chosen) return;
   s.image = std::move(chosen->loaded.image);
   s.state.CurrentFileName = chosen->name;
+  s.state.FileFolder = FolderOf(chosen->name);
   ImageIsClean(s);
+  RememberLoadedFile(s, chosen->loaded.readAs);
   s.state.WideFontUnnoted = s.image.WideFont();
   // The cursor and the view stay where they are unless the new image does not hold them.
   const EditorState& e = s.state;
@@ -126,13 +144,7 @@ std::optional<std::string> AskLoadName(Session& s, LoadMode mode) {
   const std::string name = PickFile(s);
   HideCursor(con);
   if (name.empty()) {
-    ClearPromptLine(con);
-    if (mode != LoadMode::View)
-      WritePipe(con, "|14Loading");
-    else
-      WritePipe(con, "Viewing");
-    con.Write(" Process Aborted.");
-    ViewPaintedOver(s);
+    ReportAborted(s, mode);
     return std::nullopt;
   }
   return NameToRead(name);

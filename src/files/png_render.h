@@ -24,10 +24,13 @@ struct PngResult {
   std::string Error;  // why not, otherwise
 };
 
-// The image as libansilove draws its Binary bytes: every column, the rows down to the last
-// one holding a non-blank cell, bit 7 a bright background when the image is in iCE mode. So
-// the picture shows the cells the editor holds, not another reader's idea of a file. An image
-// with a palette or font of its own is drawn as libansilove draws its XBin file, in them.
+// The image as libansilove draws it: every column, the rows down to the last one holding a
+// non-blank cell, bit 7 a bright background when the image is in iCE mode. So the picture
+// shows the cells the editor holds, not another reader's idea of a file. The cells go through
+// the library's ANSI path, which draws only the cells in use; an image holding a byte that
+// path reads as a control goes through its Binary path. "PNG export needs libansilove ..."
+// when the library is not installed. An image with a palette or font of its own is drawn as
+// the library draws its XBin file, in them.
 PngResult RenderPng(const ImageBuffer& image, const PngStyle& style);
 
 }  // namespace vantorel

@@ -102,6 +102,7 @@ std::string AskNameToWrite(Session& s, const std::string& proposed, std::string_
     con.Write(ShownName(BaseName(proposed), kShownNameWidth));
     WritePipe(con, "|14) ");
     con.WriteLn();
+    con.ClrEol();  // the answer's row is the status line's: nothing of it stays
   }
   WritePipe(con, "|07: |15");
   std::string answer = TrimSpaces(InputMask(con, std::string(44, ' '), "LS"));
@@ -140,6 +141,61 @@ std::string ProposedSaveName(std::string_view currentName, FileFormat format) {
 
 namespace {
 
+// Whether the request's format can hold its rows; says why not when it cannot.
+bool WidthAllows(Session& s, const EncodeRequest& request) {
+  const std::string refusal = WidthRefusal(request);
+  if (refusal.empty()) return true;
+  ClearPromptLine(s.console);
+  WritePipe(s.console, "|14" + refusal);
+  return false;
+}
+
+// The bright backgrounds a format loses and the cells it cannot store: asks whether to go
+// on when there are any.
+bool GuardsAllow(Session& s, const EncodeRequest& rectangle, int unsaveable) {
+  return AlteringMayGo(s, LostBrightBackgrounds(s.image, rectangle),
+                       "cells lose their bright background in this format.") &&
+         AlteringMayGo(s, unsaveable,
+                       "cells cannot be stored in this format and would read back differently.");
+}
+
+// Writes the file `name` for `request` (the image's SAUCE record after it for a whole-image
+// save), reports on row 24 and makes the file the current one; false when it could not be
+// written.
+bool WriteReported(Session& s, const std::string& name, const EncodeRequest& request, bool whole,
+                   int unsaveable) {
+  Console& con = s.console;
+  EditorState& e = s.state;
+  const FormatInfo& info = InfoOf(request.Format);
+  const EncodedFile file = EncodeImage(s.image, request);
+  const std::string sauce = whole ? SauceForSave(s.image, request, file.Bytes.size()) : "";
+  if (!ReplaceFile(name, file.Bytes + sauce)) {
+    ClearPromptLine(con);
+    WritePipe(con, "|14Unable to Write to File.  Invalid Path/Filename or It's Being Used.");
+    return false;
+  }
+
+  std::string report = " |14saved using " + IntToStr(request.LastRow - request.Y1 + 1) + " line<s>";
+  if (request.MoveCursor && !file.CursorPlaced)
+    report += "|07 -- |15Unable to Save Cursor Position";
+  if (info.AsksRowWidth) report += " and a Block Size of " + IntToStr(FileWidth(request));
+  if (FileWidth(request) > request.X2 - request.X1 + 1) report += ", a blank column added";
+  if (unsaveable > 0) report += AlteredNote(unsaveable, ShownLength(report));
+  ClearPromptLine(con);
+  WritePipe(con, "|15");
+  // The name gives way, so that the report stays on its row, block size included.
+  con.Write(
+      ShownName(BaseName(name), std::min(kShownNameWidth, kScreenCols - ShownLength(report))));
+  WritePipe(con, report);
+  e.FileFolder = FolderOf(name);
+  // A block save leaves the current file, its unsaved changes and Ctrl-S's answers as they were.
+  if (!whole) return true;
+  ImageIsClean(s);
+  e.CurrentFileName = name;
+  e.SaveAgain = SaveAgainRecord{name, info.Stored, true, request.ClearScreen, request.MoveCursor};
+  return true;
+}
+
 // The save command; a whole-image save writes the image's SAUCE record after the data.
 void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   Console& con = s.console;
@@ -166,18 +222,9 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
     return;
   EncodeRequest rectangle{format, x1, y1, x2, lastRow};
   rectangle.WidthDeclared = whole && WritesSauce(s.image, format);
-  if (const std::string refusal = WidthRefusal(rectangle); !refusal.empty()) {
-    ClearPromptLine(con);
-    WritePipe(con, "|14" + refusal);
-    return;
-  }
-  if (!AlteringMayGo(s, LostBrightBackgrounds(s.image, rectangle),
-                     "cells lose their bright background in this format."))
-    return;
+  if (!WidthAllows(s, rectangle)) return;
   const int unsaveable = CountUnsaveableCells(s.image, rectangle);
-  if (!AlteringMayGo(s, unsaveable,
-                     "cells cannot be stored in this format and would read back differently."))
-    return;
+  if (!GuardsAllow(s, rectangle, unsaveable)) return;
 
   const FormatInfo& info = InfoOf(format);
   bool trueColour = false;
@@ -204,35 +251,13 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   if (name.empty() || (!whole && RefusedAsImagesOwnFile(s, name))) return;
   HideCursor(con);
   ClearPromptLine(con);
-
   EncodeRequest request = rectangle;
   request.ClearScreen = clearScreen;
   request.MoveCursor = moveCursor;
   request.CursorX = e.CursorX;
   request.CursorY = e.CursorY;
   request.TrueColour = trueColour;
-  const EncodedFile file = EncodeImage(s.image, request);
-  const std::string sauce = whole ? SauceForSave(s.image, request, file.Bytes.size()) : "";
-  if (!ReplaceFile(name, file.Bytes + sauce)) {
-    ClearPromptLine(con);
-    WritePipe(con, "|14Unable to Write to File.  Invalid Path/Filename or It's Being Used.");
-    return;
-  }
-
-  std::string report = " |14saved using " + IntToStr(lastRow - y1 + 1) + " line<s>";
-  if (moveCursor && !file.CursorPlaced) report += "|07 -- |15Unable to Save Cursor Position";
-  if (info.AsksRowWidth) report += " and a Block Size of " + IntToStr(FileWidth(request));
-  if (FileWidth(request) > x2 - x1 + 1) report += ", a blank column added";
-  if (unsaveable > 0) report += AlteredNote(unsaveable, ShownLength(report));
-  ClearPromptLine(con);
-  WritePipe(con, "|15");
-  // The name gives way, so that the report stays on its row, block size included.
-  con.Write(
-      ShownName(BaseName(name), std::min(kShownNameWidth, kScreenCols - ShownLength(report))));
-  WritePipe(con, report);
-  if (!whole) return;
-  ImageIsClean(s);
-  e.CurrentFileName = name;
+  WriteReported(s, name, request, whole, unsaveable);
 }
 
 }  // namespace
@@ -248,6 +273,39 @@ bool RefusedAsImagesOwnFile(Session& s, const std::string& name) {
   s.console.Write(ShownName(BaseName(name), kShownNameWidth));
   WritePipe(s.console, " |14is the image's own file.  Not Saved.");
   return true;
+}
+
+void SaveAgain(Session& s) {
+  const EditorState& e = s.state;
+  const SaveAgainRecord& record = e.SaveAgain;
+  const std::optional<FileFormat> format = FormatOfStored(record.Format);
+  if (e.CurrentFileName.empty() || record.Name != e.CurrentFileName || !format) {
+    SaveWholeImage(s);
+    return;
+  }
+  Console& con = s.console;
+  EncodeRequest request = WholeImageRequest(s.image, *format);
+  if (request.LastRow == 0) {
+    ClearPromptLine(con);
+    WritePipeLn(con, "|14Nothing to Save!!!!!");
+    return;
+  }
+  const FormatInfo& info = InfoOf(*format);
+  request.ClearScreen =
+      info.AsksClearScreen && (record.Answered ? record.ClearScreen : s.config.ClrscrOption != 0);
+  request.MoveCursor = info.PlacesCursor && record.Answered && record.MoveCursor;
+  request.CursorX = e.CursorX;
+  request.CursorY = e.CursorY;
+  if (!WidthAllows(s, request)) return;
+  const int unsaveable = CountUnsaveableCells(s.image, request);
+  if (!GuardsAllow(s, request, unsaveable)) return;
+  HideCursor(con);
+  const std::string name = record.Name;  // the record is rewritten by the save
+  WriteReported(s, name, request, true, unsaveable);
+}
+
+void RememberLoadedFile(Session& s, FileFormat readAs) {
+  s.state.SaveAgain = {s.state.CurrentFileName, InfoOf(readAs).Stored};
 }
 
 void OfferToSaveChanges(Session& s) {

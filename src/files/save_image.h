@@ -16,6 +16,14 @@ void SaveImage(Session& s, int x1, int y1, int x2, int y2);
 // the data with the facts of the saved file. Modified and CurrentFileName change only
 // after the whole file was written.
 void SaveWholeImage(Session& s);
+// Ctrl-S: the whole image written to the current file at once, in the format it was last
+// saved in, else the one it was read as (which its name shows, when it shows one), with the
+// answers of this run's last Alt-S to it (else the settings' clear-screen default and no
+// cursor). Asks only the questions that guard altered cells. Runs SaveWholeImage when there
+// is no current file, when a block save made it current, or when its format is unknown.
+void SaveAgain(Session& s);
+// Records for Ctrl-S that the current file was just loaded, read as `readAs`.
+void RememberLoadedFile(Session& s, FileFormat readAs);
 // Asks for the name of a file to write, `proposed` (when there is one) for Enter, completed
 // with the current directory and `extension` and confirmed when it exists; "" when the
 // user gave up.

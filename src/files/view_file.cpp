@@ -2,14 +2,30 @@
 
 #include <optional>
 
+#include "codecs/encode_image.h"
+#include "codecs/sauce.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
-#include "editor/view.h"
-#include "editor/view_size.h"
 #include "files/load_image.h"
-#include "pc/key_codes.h"
+#include "files/picture_viewer.h"
+#include "platform/files.h"
 
 namespace vantorel {
+
+namespace {
+
+// What a modem sends for the picture: an ANSI file's own bytes, else those of its ANSI save.
+std::string PlaybackBytes(const ChosenImage& chosen) {
+  if (chosen.loaded.readAs == FileFormat::Ansi) {
+    if (std::optional<std::string> bytes = ReadFile(chosen.name))
+      return std::string(WithoutSauce(*bytes));
+  }
+  const ImageBuffer& image = chosen.loaded.image;
+  return std::string(
+      WithoutSauce(WholeImageBytes(image, WholeImageRequest(image, FileFormat::Ansi))));
+}
+
+}  // namespace
 
 void ViewFile(Session& s) {
   Console& con = s.console;
@@ -22,13 +38,8 @@ void ViewFile(Session& s) {
   con.GotoXY(1, con.StatusRow());
   con.ClrEol();
   if (chosen) {
-    ClearPromptLine(con);
-    WritePipe(con, "Hit Enter to Continue");
-    DrawImageRows(con, chosen->loaded.image, ViewOrigin{}, 1, ViewRows(con));
-    for (;;) {
-      const KeyCode key = con.ReadKeyCode();
-      if (!IsExtended(key) && CharOfKey(key) == chr::Enter) break;
-    }
+    const std::string bytes = PlaybackBytes(*chosen);
+    ViewPicture(s, {chosen->loaded.image, chosen->name, bytes});
   }
   ClearPromptLine(con);
 }

@@ -11,7 +11,7 @@ enum class CommandId {
   CursorLeft, CursorRight, CursorUp, CursorDown, LineStart, LineEnd, PageUp, PageDown,
   TextStart, TextEnd, ImageTop, ImageBottom,
   // typing and editing
-  TypeChar, TypeSetChar, Paste, ChooseCharSet, PreviousCharSet, NextCharSet, AskCharSet, DeleteChar, Backspace, Tab, Enter, ToggleInsert,
+  TypeChar, TypeSetChar, Paste, ChooseCharSet, PreviousCharSet, NextCharSet, AskCharSet, CharTable, LogoText, DeleteChar, Backspace, Tab, Enter, ToggleInsert,
   InsertLine, DeleteLine, InsertColumn, DeleteColumn, ClearImage, ImageSize,
   // colour
   NextForeground, PreviousForeground, NextBackground, PreviousBackground, ChooseColour,
@@ -23,7 +23,7 @@ enum class CommandId {
   // the toolbox
   Fill, Shapes, ToggleShading, ShadeUp, ShadeDown, ShadingPenDown, ToggleMirror,
   // files
-  Load, View, Save, ExportPng, SaucePage, Quit,
+  Load, View, Save, SaveAgain, ExportPng, SaucePage, Quit,
   // the rest
   Menus, Configure, McIListing, Shell, Help, Undo, Redo,
   Count

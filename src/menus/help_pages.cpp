@@ -79,6 +79,8 @@ const std::array<std::vector<std::string>, 3> kPages = {{
         "   |15ALT|07-|15D |08- |02S|10hading Brush |08(|15SPACE|07/|15BKSP|07: |02s|10hade up/down, |15TAB|07: |02pen|08)",
         "   |15ALT|07-|15N |08- |02M|10irror Mode",
         "   |15Block Menu |08- |15X |02F|10lip, |15R |02R|10eplace Colour; |02P|10aste |15O|07/|15T|07/|15U|08: |02o|10paque/|02t|10ransparent/|02u|10nder",
+        "   |15ALT|07-|15P |08- |02C|10haracter Table |08(|15F1..F10|07: |02put it on a key|08)",
+        "   |15ALT|07-|15W |08- |02L|10ogo Text in a TDF Font",
     },
 }};
 

@@ -29,8 +29,8 @@ inline constexpr uint8_t Paste = 0xFD;   // key::Paste
 
 // The character bytes of the keys that type a control character.
 namespace chr {
-inline constexpr uint8_t Backspace = 0x08, Tab = 0x09, Enter = 0x0D, Esc = 0x1B, CtrlY = 0x19,
-                         CtrlZ = 0x1A;
+inline constexpr uint8_t Backspace = 0x08, Tab = 0x09, Enter = 0x0D, CtrlS = 0x13, Esc = 0x1B,
+                         CtrlY = 0x19, CtrlZ = 0x1A;
 }  // namespace chr
 
 constexpr KeyCode MakeKey(uint8_t scanCode, uint8_t ch) {

@@ -178,6 +178,31 @@ FileContent ReadRegularFile(const std::string& path) {
   return file;
 }
 
+bool IsDirectoryPath(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::optional<FileTail> ReadFileTail(const std::string& path, size_t tailBytes) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<FileTail> tail;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    const auto size = static_cast<uintmax_t>(info.st_size);
+    const size_t wanted = static_cast<size_t>(std::min<uintmax_t>(size, tailBytes));
+    std::string bytes(wanted, '\0');
+    ssize_t got = -1;
+    do {
+      got = ::pread(fd, bytes.data(), wanted, static_cast<off_t>(size - wanted));
+    } while (got < 0 && errno == EINTR);
+    if (got >= 0) tail = FileTail{size, bytes.substr(0, static_cast<size_t>(got))};
+  }
+  ::close(fd);
+  return tail;
+}
+
 std::optional<std::string> ReadFile(const std::string& path) {
   FileContent file = ReadRegularFile(path);
   if (file.outcome != ReadOutcome::Read) return std::nullopt;

@@ -27,6 +27,13 @@ struct FileContent {
 // FIFO, device or directory, is NotRegular, and is never opened in a way that could block.
 // Denied is a permission error; Failed any other error, a read error (no end of file) too.
 FileContent ReadRegularFile(const std::string& path);
+// The size of a regular file and its last `tailBytes` bytes (all of a shorter one), read as
+// ReadRegularFile reads; nothing for anything else.
+struct FileTail {
+  uintmax_t Size = 0;
+  std::string Bytes;
+};
+std::optional<FileTail> ReadFileTail(const std::string& path, size_t tailBytes);
 // The content of a file ReadRegularFile read, or nothing.
 std::optional<std::string> ReadFile(const std::string& path);
 // True when `path` names a regular file that can be opened for reading.
@@ -74,6 +81,8 @@ std::optional<int64_t> ModifiedTime(const std::string& path);
 
 std::string CurrentDirectory();  // without a trailing "/" (except "/")
 bool ChangeDirectory(const std::string& path);
+// True when `path` names a directory (or a link to one).
+bool IsDirectoryPath(const std::string& path);
 // `name` placed in `dir`: a name starting with "/" is kept, a leading "~/" is the home
 // directory, any other name is appended to `dir` with a "/" (none after the root "/").
 std::string JoinPath(const std::string& dir, const std::string& name);

@@ -1,6 +1,7 @@
 #include "platform/screen_writer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -26,6 +27,8 @@ bool SameCells(const ScreenCell* a, const ScreenCell* b, int count) {
   return std::memcmp(a, b, sizeof(ScreenCell) * static_cast<size_t>(count)) == 0;
 }
 
+// The most runs of changed cells put in the cheapest order; more (a new screen) go row by row.
+constexpr size_t kOrderedRuns = 16;
 // Single steps are repeated only this often; a parametrized move is shorter beyond.
 constexpr int kMostRepeats = 8;
 // A scroll or a sideways shift must save at least this many bytes over rewriting the cells.
@@ -54,7 +57,9 @@ std::string TerminalCursorStyle(const TerminalCapabilities& caps) {
 }  // namespace
 
 ScreenWriter::ScreenWriter(TerminalCapabilities caps, ColourMode mode)
-    : caps_(std::move(caps)), mode_(mode) {}
+    : caps_(std::move(caps)), mode_(mode), addressForm_(ParameterString::Of(caps_.CursorAddress)) {
+  for (int i = 0; i < kCount; ++i) paramForms_[i] = ParameterString::Of(caps_.*kParametrized[i]);
+}
 
 void ScreenWriter::SetMode(ColourMode mode) {
   if (mode == mode_) return;
@@ -84,9 +89,21 @@ void ScreenWriter::Resize(int width, int height) {
   unknownInRow_.assign(static_cast<size_t>(height), width);
   // Sized once: a move holds pointers to the kept strings. No count or coordinate exceeds
   // the larger side.
+  plannedCount_ = 0;  // the plans point into the kept strings
   addresses_.assign(shown_.size(), "");
   for (std::vector<std::string>& kept : params_)
     kept.assign(static_cast<size_t>(std::max(width, height) + 1), "");
+  // Every move is formatted here once where the capability's form allows, else at its
+  // first use.
+  if (addressForm_) {
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) addresses_[y * width + x] = addressForm_->Format(y, x);
+  }
+  for (int i = 0; i < kCount; ++i) {
+    if (!paramForms_[i]) continue;
+    for (size_t n = 0; n < params_[i].size(); ++n)
+      params_[i][n] = paramForms_[i]->Format(static_cast<int>(n));
+  }
   Forget();
 }
 
@@ -104,6 +121,27 @@ int ScreenWriter::ChangedCells(int y) const {
   int changed = 0;
   for (int i = y * width_; i < (y + 1) * width_; ++i) changed += Changed(i) ? 1 : 0;
   return changed;
+}
+
+// Where nothing in the row is unknown, cells are compared eight at a time.
+int ScreenWriter::NextChanged(int y, int x) const {
+  const int base = y * width_;
+  if (unknownInRow_[y] == 0) {
+    while (x + 8 <= width_ && SameCells(want_ + base + x, shown_.data() + base + x, 8)) x += 8;
+  }
+  while (x < width_ && !Changed(base + x)) ++x;
+  return x;
+}
+
+int ScreenWriter::LastChanged(int y) const {
+  const int base = y * width_;
+  int end = width_;
+  if (unknownInRow_[y] == 0) {
+    while (end >= 8 && SameCells(want_ + base + end - 8, shown_.data() + base + end - 8, 8))
+      end -= 8;
+  }
+  while (end > 0 && !Changed(base + end - 1)) --end;
+  return end - 1;
 }
 
 const std::string& ScreenWriter::Param(Parametrized which, int n) {
@@ -129,13 +167,25 @@ bool ScreenWriter::Steps(Step& step, const std::string& one, Parametrized many, 
   return step.Text != nullptr;
 }
 
-ScreenWriter::Move ScreenWriter::PlanMove(int x, int y) {
+ScreenWriter::Move ScreenWriter::PlanMove(Position from, int x, int y) {
+  const size_t kept = std::min(plannedCount_, planned_.size());
+  for (size_t i = 0; i < kept; ++i) {
+    const PlannedMove& p = planned_[i];
+    if (p.From.X == from.X && p.From.Y == from.Y && p.X == x && p.Y == y) return p.Plan;
+  }
+  const Move move = FindMove(from, x, y);
+  planned_[plannedCount_++ % planned_.size()] = {from, x, y, move};
+  return move;
+}
+
+// The shortest way from `from` to (x, y): an address, or steps and parametrized moves.
+ScreenWriter::Move ScreenWriter::FindMove(Position from, int x, int y) {
   Move best;
   best.Steps[0] = {&Address(x, y), 1};
-  if (cy_ < 0 || (cx_ < 0 && cx_ != kPastLastColumn)) return best;
+  if (from.Y < 0 || (from.X < 0 && from.X != kPastLastColumn)) return best;
   Move relative;
-  const int dy = y - cy_, dx = x - cx_;
-  if (cx_ == kPastLastColumn) {
+  const int dy = y - from.Y, dx = x - from.X;
+  if (from.X == kPastLastColumn) {
     // Only a carriage return is sure to reach a column from there, and it comes first.
     if (caps_.CarriageReturn.empty()) return best;
     relative.Steps[0] = {&caps_.CarriageReturn, 1};
@@ -183,7 +233,7 @@ void ScreenWriter::Emit(const Step& step) {
 
 void ScreenWriter::MoveTo(int x, int y) {
   if (x == cx_ && y == cy_) return;
-  const Move move = PlanMove(x, y);
+  const Move move = PlanMove({cx_, cy_}, x, y);
   for (const Step& step : move.Steps) Emit(step);
   cx_ = x;
   cy_ = y;
@@ -196,15 +246,14 @@ size_t ScreenWriter::PenChangeSize(const Pen& from, const Pen& to) {
   return scratch_.size();
 }
 
-// Whether writing the unchanged cells from `from` up to the changed one at `to` again costs
-// no more than moving the cursor past them.
-bool ScreenWriter::RewriteIsCheaper(int from, int to, int y) {
-  const int base = y * width_;
-  const Pen target = PenOf(want_[base + to].Attr, mode_);
-  const size_t moving = PlanMove(to, y).Size() + PenChangeSize(pen_, target);
-  Pen pen = pen_;
-  const size_t rewriting = RewriteSize(y, from, to, pen, moving);
-  return rewriting + PenChangeSize(pen, target) <= moving;
+// Whether writing the unchanged cells from `from` up to the changed one at `to` again, the
+// cell before them just written in `pen`, costs no more than moving the cursor past them.
+bool ScreenWriter::RewriteIsCheaper(int from, int to, int y, const Pen& pen) {
+  const Pen target = PenOf(want_[y * width_ + to].Attr, mode_);
+  const size_t moving = PlanMove(After(from - 1, y), to, y).Size() + PenChangeSize(pen, target);
+  Pen rewritten = pen;
+  const size_t rewriting = RewriteSize(y, from, to, rewritten, moving);
+  return rewriting + PenChangeSize(rewritten, target) <= moving;
 }
 
 // What writing the cells from `from` up to `to` of row `y` costs from `pen`, counted until
@@ -220,51 +269,119 @@ size_t ScreenWriter::RewriteSize(int y, int from, int to, Pen& pen, size_t limit
   return size;
 }
 
-void ScreenWriter::Put(int x, int y) {
+// A terminal that moves on at once from its last column would scroll after the bottom-right
+// cell: that one cell is left as it is.
+bool ScreenWriter::LeftAlone(int x, int y) const {
+  return caps_.AutoMargin && !caps_.WaitsInLastColumn && x == WindowCols() - 1 &&
+         y == WindowRows() - 1;
+}
+
+// Where the cursor is after cell (x, y) was written.
+ScreenWriter::Position ScreenWriter::After(int x, int y) const {
+  if (x + 1 < WindowCols()) return {x + 1, y};
+  if (caps_.WaitsInLastColumn) return {kPastLastColumn, y};
+  if (caps_.AutoMargin) return {0, y + 1};
+  return {WindowCols() - 1, y};
+}
+
+void ScreenWriter::Record(int x, int y) {
   const int index = y * width_ + x;
-  const ScreenCell cell = want_[index];
-  shown_[index] = cell;
+  shown_[index] = want_[index];
   if (unknown_[index] != 0) --unknownInRow_[y];
   unknown_[index] = 0;
-  // A terminal that moves on at once from its last column would scroll after the
-  // bottom-right cell: that one cell is left as it is.
-  if (caps_.AutoMargin && !caps_.WaitsInLastColumn && x == WindowCols() - 1 &&
-      y == WindowRows() - 1) {
-    return;
-  }
+}
+
+void ScreenWriter::Put(int x, int y) {
+  Record(x, y);
+  const ScreenCell cell = want_[y * width_ + x];
   const Pen pen = PenOf(cell.Attr, mode_);
   AppendPenChange(out_, pen_, pen, mode_);
   pen_ = pen;
   out_ += Glyph(cell.Char);
-  if (++cx_ < WindowCols()) return;
-  if (caps_.WaitsInLastColumn) {
-    cx_ = kPastLastColumn;
-  } else if (caps_.AutoMargin) {
-    cx_ = 0;
-    ++cy_;
-  } else {
-    cx_ = WindowCols() - 1;
+  const Position next = After(x, y);
+  cx_ = next.X;
+  cy_ = next.Y;
+}
+
+// The runs of row `y`'s changed cells, each running on over unchanged cells where writing
+// them again is cheaper than a move.
+void ScreenWriter::CollectRuns(int y) {
+  if (changedRows_[y] == 0) return;
+  const int base = y * width_;
+  auto nextChanged = [&](int x) {
+    for (x = NextChanged(y, x); x < width_ && LeftAlone(x, y); x = NextChanged(y, x + 1))
+      Record(x, y);
+    return x;
+  };
+  for (int x = nextChanged(0); x < width_;) {
+    Run run{y, x, x, PenOf(want_[base + x].Attr, mode_), {}};
+    run.LastPen = run.FirstPen;
+    for (;;) {
+      const int next = nextChanged(run.Last + 1);
+      if (next == width_ ||
+          (next > run.Last + 1 && !RewriteIsCheaper(run.Last + 1, next, y, run.LastPen))) {
+        x = next;
+        break;
+      }
+      run.Last = next;
+      run.LastPen = PenOf(want_[base + next].Attr, mode_);
+    }
+    runs_.push_back(run);
   }
 }
 
-void ScreenWriter::WriteRow(int y) {
-  if (changedRows_[y] == 0) return;
-  const int base = y * width_;
-  int x = 0;
-  for (;;) {
-    while (x < width_ && !Changed(base + x)) ++x;
-    if (x == width_) return;
-    MoveTo(x, y);
-    Put(x++, y);
-    // Runs on over unchanged cells where writing them again is cheaper than a move.
-    for (;;) {
-      int next = x;
-      while (next < width_ && !Changed(base + next)) ++next;
-      if (next == width_) return;
-      if (next > x && !RewriteIsCheaper(x, next, y)) break;
-      while (x <= next) Put(x++, y);
+// What moving from `cursor` with `pen` to `run` and writing it costs beyond its cells;
+// `cursor` and `pen` become what the run leaves.
+size_t ScreenWriter::RunCost(Position& cursor, Pen& pen, const Run& run) {
+  size_t cost = PenChangeSize(pen, run.FirstPen);
+  if (cursor.X != run.First || cursor.Y != run.Y) cost += PlanMove(cursor, run.First, run.Y).Size();
+  cursor = After(run.Last, run.Y);
+  pen = run.LastPen;
+  return cost;
+}
+
+// Each next run the one that costs the least pen change and move from where the one before
+// left the terminal; the last two in the order that also takes the cursor where the frame
+// wants it the cheapest. Ties keep the rows' order.
+void ScreenWriter::OrderRuns(const Frame& frame) {
+  if (runs_.size() < 2 || runs_.size() > kOrderedRuns) return;
+  const bool shown = frame.Shape != CursorShape::Hidden;
+  const int wantX = std::clamp(frame.CursorX - 1, 0, width_ - 1);
+  const int wantY = std::clamp(frame.CursorY - 1, 0, height_ - 1);
+  Position cursor{cx_, cy_};
+  Pen pen = pen_;
+  for (size_t i = 0; i + 1 < runs_.size(); ++i) {
+    const bool lastTwo = i + 2 == runs_.size();
+    size_t best = i, bestCost = SIZE_MAX;
+    Position bestAt = cursor;
+    Pen bestPen = pen;
+    for (size_t j = i; j < runs_.size(); ++j) {
+      Position at = cursor;
+      Pen with = pen;
+      size_t cost = RunCost(at, with, runs_[j]);
+      const Position after = at;
+      const Pen afterPen = with;
+      if (lastTwo) {
+        cost += RunCost(at, with, runs_[j == i ? i + 1 : i]);
+        if (shown && (at.X != wantX || at.Y != wantY)) cost += PlanMove(at, wantX, wantY).Size();
+      }
+      if (cost < bestCost) {
+        best = j;
+        bestCost = cost;
+        bestAt = after;
+        bestPen = afterPen;
+      }
     }
+    std::rotate(runs_.begin() + static_cast<long>(i), runs_.begin() + static_cast<long>(best),
+                runs_.begin() + static_cast<long>(best) + 1);
+    cursor = bestAt;
+    pen = bestPen;
   }
+}
+
+void ScreenWriter::WriteRun(const Run& run) {
+  MoveTo(run.First, run.Y);
+  for (int x = run.First; x <= run.Last; ++x) Put(x, run.Y);
 }
 
 // Finds the run of rows that the terminal could scroll into place and does so when that
@@ -338,26 +455,23 @@ void ScreenWriter::Scroll(int first, int last, int by) {
 
 // A row whose changed cells are its old cells one column to the right or left, as a
 // floating block's sideways step makes them, is shifted by inserting and deleting a
-// character where the terminal can: the cells beyond the span go back where they were.
-void ScreenWriter::TryShift(int y) {
+// character where the terminal can: the cells beyond the span go back where they were. True
+// when the row was shifted.
+bool ScreenWriter::TryShift(int y) {
+  if (changedRows_[y] == 0) return false;
   const bool canInsert = !caps_.InsertChar.empty() || !caps_.InsertChars.empty();
   const bool canDelete = !caps_.DeleteChar.empty() || !caps_.DeleteChars.empty();
-  if (!canInsert || !canDelete || WindowCols() != width_ || unknownInRow_[y] != 0 ||
-      changedRows_[y] == 0) {
-    return;
-  }
+  if (!canInsert || !canDelete || WindowCols() != width_ || unknownInRow_[y] != 0) return false;
   const int base = y * width_;
-  int first = 0, last = width_ - 1;
-  while (!Changed(base + first)) ++first;
-  while (!Changed(base + last)) --last;
-  if (last - first < 2) return;
+  const int first = NextChanged(y, 0), last = LastChanged(y);
+  if (last - first < 2) return false;
   const ScreenCell* want = want_ + base;
   const ScreenCell* shown = shown_.data() + base;
   const bool right = std::equal(want + first + 1, want + last + 1, shown + first);
   const bool left = !right && std::equal(want + first, want + last, shown + first + 1);
-  if (!right && !left) return;
+  if (!right && !left) return false;
   Pen pen = pen_;
-  if (RewriteSize(y, first, last + 1, pen, kShiftOverhead) <= kShiftOverhead) return;
+  if (RewriteSize(y, first, last + 1, pen, kShiftOverhead) <= kShiftOverhead) return false;
   if (right) {
     InsertAt(first, y);
     if (last + 1 < width_) DeleteAt(last + 1, y);
@@ -365,6 +479,7 @@ void ScreenWriter::TryShift(int y) {
     DeleteAt(first, y);
     if (last + 1 < width_) InsertAt(last, y);
   }
+  return true;
 }
 
 void ScreenWriter::CountUnknown(int y) {
@@ -435,10 +550,18 @@ const std::string& ScreenWriter::Update(const Frame& frame) {
     FindChangedRows();
     TryScroll();
   }
+  runs_.clear();
   for (int y = 0; y < height_; ++y) {
-    TryShift(y);
-    WriteRow(y);
+    const size_t earlier = runs_.size();
+    const bool shifted = TryShift(y);
+    CollectRuns(y);
+    // A shifted row is finished where the shift left the cursor.
+    if (!shifted) continue;
+    for (size_t i = earlier; i < runs_.size(); ++i) WriteRun(runs_[i]);
+    runs_.resize(earlier);
   }
+  OrderRuns(frame);
+  for (const Run& run : runs_) WriteRun(run);
   PlaceCursor(frame);
   want_ = nullptr;
   return out_;

@@ -2,10 +2,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "pc/screen_cell.h"
+#include "platform/parameter_string.h"
 #include "platform/terminal_capabilities.h"
 #include "platform/terminal_colours.h"
 
@@ -24,7 +26,8 @@ struct Frame {
 // keeps what the terminal shows (cells, graphic rendition, cursor) and sends only the
 // difference: changed cells with the shortest cursor moves and one SGR sequence per colour
 // change, and rows scrolled or shifted sideways where the terminal can do that in fewer
-// bytes. It does no I/O.
+// bytes. The runs of changed cells go out in the order that changes the pen and moves the
+// cursor least from where the last update left them. It does no I/O.
 class ScreenWriter {
  public:
   ScreenWriter(TerminalCapabilities caps, ColourMode mode);
@@ -59,6 +62,14 @@ class ScreenWriter {
     std::array<Step, 3> Steps;
     size_t Size() const { return Steps[0].Size() + Steps[1].Size() + Steps[2].Size(); }
   };
+  // Cells First..Last of row Y, written in one go; Pen is the first one's.
+  struct Run {
+    int Y, First, Last;
+    Pen FirstPen, LastPen;
+  };
+  struct Position {
+    int X, Y;
+  };
 
   int WindowCols() const { return windowCols_ > 0 ? windowCols_ : width_; }
   int WindowRows() const { return windowRows_ > 0 ? windowRows_ : height_; }
@@ -67,22 +78,31 @@ class ScreenWriter {
   bool RowChanged(int y) const;
   void FindChangedRows();
   int ChangedCells(int y) const;
+  int NextChanged(int y, int x) const;  // width_ when none
+  int LastChanged(int y) const;
 
   const std::string& Param(Parametrized which, int n);
   const std::string& Address(int x, int y);
   bool Steps(Step& step, const std::string& one, Parametrized many, int n);
-  Move PlanMove(int x, int y);
+  Move PlanMove(Position from, int x, int y);
+  Move FindMove(Position from, int x, int y);
   void MoveTo(int x, int y);
   void Emit(const Step& step);
   size_t PenChangeSize(const Pen& from, const Pen& to);
-  bool RewriteIsCheaper(int from, int to, int y);
+  bool RewriteIsCheaper(int from, int to, int y, const Pen& pen);
   size_t RewriteSize(int y, int from, int to, Pen& pen, size_t limit);
 
+  bool LeftAlone(int x, int y) const;
+  Position After(int x, int y) const;
+  void Record(int x, int y);
   void Put(int x, int y);
-  void WriteRow(int y);
+  void CollectRuns(int y);
+  size_t RunCost(Position& cursor, Pen& pen, const Run& run);
+  void OrderRuns(const Frame& frame);
+  void WriteRun(const Run& run);
   void TryScroll();
   void Scroll(int first, int last, int by);
-  void TryShift(int y);
+  bool TryShift(int y);
   void InsertAt(int x, int y);
   void DeleteAt(int x, int y);
   void CountUnknown(int y);
@@ -105,6 +125,18 @@ class ScreenWriter {
   std::string out_, scratch_;
   std::array<std::vector<std::string>, kCount> params_;
   std::vector<std::string> addresses_;
+  // The forms of the parametrized capabilities, where they can be formatted directly.
+  std::array<std::optional<ParameterString>, kCount> paramForms_;
+  std::optional<ParameterString> addressForm_;
+  std::vector<Run> runs_;
+  // The last moves planned: ordering the runs plans the moves their writing makes again.
+  struct PlannedMove {
+    Position From;
+    int X, Y;
+    Move Plan;
+  };
+  std::array<PlannedMove, 8> planned_{};
+  size_t plannedCount_ = 0;
 };
 
 }  // namespace vantorel

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace vantorel {
 
@@ -81,6 +82,16 @@ std::string TrimSpaces(std::string_view s) {
 
 bool ContainsIgnoringCase(std::string_view haystack, std::string_view needle) {
   return UpperCase(haystack).find(UpperCase(needle)) != std::string::npos;
+}
+
+std::string ShownName(std::string_view name, size_t width) {
+  if (name.size() <= width || width == 0) return std::string(name);
+  return std::string(name.substr(0, width - 1)) + kCutMark;
+}
+
+std::string ShownPath(std::string_view path, size_t width) {
+  if (path.size() <= width || width == 0) return std::string(path);
+  return kCutMark + std::string(path.substr(path.size() - (width - 1)));
 }
 
 }  // namespace vantorel

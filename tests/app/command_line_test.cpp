@@ -45,6 +45,13 @@ TEST(CommandLine, ModesOperandsAndValues) {
   EXPECT_EQ(png.Mode, RunMode::Png);
   EXPECT_EQ(png.Style.Font, "topaz+");
   EXPECT_EQ(png.Style.Bits, 9);
+
+  const CommandLine text =
+      Parse({"--font-text", "f.tdf", "--font-index=4", "--", "-Hi-", "logo.bin"}).Line;
+  EXPECT_EQ(text.Mode, RunMode::FontText);
+  EXPECT_EQ(text.FontFile, "f.tdf");
+  EXPECT_EQ(text.FontIndex, 4);
+  EXPECT_EQ(text.Files, (std::vector<std::string>{"-Hi-", "logo.bin"}));
 }
 
 TEST(CommandLine, UsageErrors) {
@@ -69,7 +76,15 @@ TEST(CommandLine, UsageErrors) {
       {{"--convert", "--to", "ans"}, "--convert --to FMT takes one FILE or more"},
       {{"--to", "ans", "a.bin"}, "--to and --format need --convert"},
       {{"--png", "a.ans"}, "--png takes IN and OUT.png"},
-      {{"--png", "--convert", "a", "b"}, "--convert and --png exclude each other"},
+      {{"--png", "--convert", "a", "b"}, "--convert, --png and --font-text exclude each other"},
+      {{"--font-text", "f.tdf", "--png", "a", "b"},
+       "--convert, --png and --font-text exclude each other"},
+      {{"--font-text", "f.tdf", "Hi"}, "--font-text takes FONT, TEXT and OUT"},
+      {{"--font-text", "f.tdf", "Hi", "out.png"},
+       "cannot tell the format of out.png: name it .ANS, .ASC, .BIN or .TXT, or give --format"},
+      {{"--font-text", "f.tdf", "--font-index", "x", "Hi", "a.ans"},
+       "--font-index takes a number from 0"},
+      {{"--font-index", "1", "a.ans"}, "--font-index needs --font-text"},
       {{"--png", "--bits", "10", "a", "b"}, "--bits takes 8 or 9"},
   };
   for (const auto& c : cases) EXPECT_EQ(Parse(c.args).Error, c.error) << c.args[0];

@@ -91,7 +91,7 @@ TEST(MenuCommands, OptionsTogglesIceColoursAsOneUndoStep) {
 TEST(MenuCommands, FilesTitleOpensTheSaucePage) {
   ScriptedSession t;
   EXPECT_THROW(DispatchKey(t.s, Esc), ScriptExhausted);
-  EXPECT_EQ(t.Row(7).substr(3, 16), "\xB3Title    Alt\xFAT\xB3");
+  EXPECT_EQ(t.Row(8).substr(3, 19), "\xB3Title       Alt\xFAT\xB3");
 
   t.keys.Type({Char('t'), Char('1')});
   t.keys.Type(Text("Neon Rain\r"));

@@ -78,9 +78,9 @@ TEST_F(MirrorMode, BackspaceIsMirrored) {
 TEST_F(MirrorMode, LineDrawingIsMirrored) {
   MoveCursorTo(t.s, 3, 2);
   Keys({Alt('M'), Right, Right, Down});
-  EXPECT_EQ(Text(2, 3, 5), " \xC4\xBF");  // ─┐ from the blank start
+  EXPECT_EQ(Text(2, 3, 5), "\xC4\xC4\xBF");  // ──┐, the blank start cell included
   EXPECT_EQ(t.s.image.At(5, 3).Char, 0xB3);
-  EXPECT_EQ(Text(2, 76, 78), "\xDA\xC4 ");
+  EXPECT_EQ(Text(2, 76, 78), "\xDA\xC4\xC4");
   EXPECT_EQ(t.s.image.At(76, 3).Char, 0xB3);
   EXPECT_EQ(t.s.undo.Steps(), 1u);
 }

@@ -51,7 +51,6 @@ TEST_F(WholePicture, AWideBinaryFileLoadsAtItsSauceWidthAndSavesItsCells) {
   ScriptedSession t;
   ScopedCurrentDirectory cd(t.dir.path());
   const std::string original = Bytes("bin/goo-metroid.bin");
-  t.keys.Type(Enter);  // the width question's default is the record's 160
   LoadImageFile(t.s, Path("bin/goo-metroid.bin"));
   ASSERT_EQ(t.s.image.Width(), 160);
 

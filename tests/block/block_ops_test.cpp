@@ -57,6 +57,32 @@ TEST_F(BlockOps, EveryFillChangesEveryCellOfTheBlockAndNothingElse) {
   }
 }
 
+// F1..F10 fill with the current set's characters, and the set keys change it meanwhile.
+TEST_F(BlockOps, TheFillPromptTakesTheCharacterSets) {
+  struct Case {
+    std::vector<KeyCode> keys;
+    uint8_t fillChar;
+    int set;
+  };
+  const Case cases[] = {
+      {{F(5)}, 0xC4, 1},
+      {{Alt('2'), F(5)}, 0xCD, 2},
+      {{Alt('2'), Alt('.'), F(1)}, 0xD5, 3},
+      {{key::CtrlF(5), F(10)}, 0x9A, 15},
+  };
+  for (const Case& c : cases) {
+    ClearImage(t.s);
+    t.s.state.CharSet = 1;
+    Mark(3, 3, 4, 3);
+    t.keys.Type({Char('f'), Char('c')});
+    t.keys.Type(c.keys);
+    Run();
+    EXPECT_EQ(t.s.image.At(3, 3).Char, c.fillChar) << int(c.fillChar);
+    EXPECT_EQ(t.s.image.At(4, 3).Char, c.fillChar) << int(c.fillChar);
+    EXPECT_EQ(t.s.state.CharSet, c.set);
+  }
+}
+
 TEST_F(BlockOps, FillCharacterPromptShowsAndEscChangesNothing) {
   Put(3, 3, "AB", 0x17);
   const ImageBuffer before = t.s.image;

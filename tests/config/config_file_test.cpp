@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -149,6 +150,52 @@ TEST(ApplySettings, SavedSettingsReadBackTheSame) {
       EXPECT_EQ(reloaded.*setting.Field, config.*setting.Field) << setting.Key;
     EXPECT_EQ(reloaded.DefaultMCIFile, config.DefaultMCIFile);
   }
+}
+
+// A CharSetN line holds ten codes 0..255; any other is ignored and leaves the set built in.
+TEST(LoadConfig, CharSetLines) {
+  const std::array<uint8_t, 10> mine = {219, 178, 177, 176, 32, 124, 13, 0, 254, 250};
+  const std::string valid = "CharSet6=219,178,177,176,32,124,13,0,254,250";
+  ScriptedSession t;
+  EXPECT_EQ(Loaded(t, valid).CharSets[5], mine);
+  EXPECT_EQ(Loaded(t, "charset1 = 0, 1,2,3,4,5,6,7,8,255").CharSets[0],
+            (std::array<uint8_t, 10>{0, 1, 2, 3, 4, 5, 6, 7, 8, 255}));
+  const char* invalid[] = {
+      "CharSet6=1,2,3,4,5,6,7,8,9",        // nine codes
+      "CharSet6=1,2,3,4,5,6,7,8,9,10,11",  // eleven
+      "CharSet6=1,2,3,4,5,6,7,8,9,256",    // past 255
+      "CharSet6=1,2,3,4,5,6,7,8,9,-1",     // negative
+      "CharSet6=1,2,3,4,5,6,7,8,9,",       // an empty code
+      "CharSet6=1,2,3,4,5,6,7,8,9,x",      // no number
+      "CharSet0=1,2,3,4,5,6,7,8,9,10",     // no such set
+      "CharSet16=1,2,3,4,5,6,7,8,9,10",    // no such set
+      "CharSetA=1,2,3,4,5,6,7,8,9,10",     // no number
+  };
+  for (const char* line : invalid) {
+    const Config c = Loaded(t, line);
+    EXPECT_EQ(c.CharSets, kBuiltInCharSets) << line;
+  }
+}
+
+// Only changed sets are written, each once, in place of their old line; a set back as built
+// in loses its line.
+TEST(UpdatedSettingsText, WritesTheChangedSets) {
+  Config config = DefaultConfig();
+  config.CharSets[5] = {219, 178, 177, 176, 32, 124, 13, 0, 254, 250};
+  config.CharSets[14][0] = 'A';
+  const std::string old =
+      ";top\r\nCharSet15=1,2,3,4,5,6,7,8,9,10\r\nCharSet2=1,2,3,4,5,6,7,8,9,10\r\n"
+      "CharSet15=1,2,3,4,5,6,7,8,9,10\r\n";
+  const std::string text = UpdatedSettingsText(config, old);
+  EXPECT_TRUE(
+      text.starts_with(";top\r\nCharSet15=65,148,149,162,167,150,129,151,163,154\r\n"
+                       "DefaultSaveType=1\r\n"))
+      << text;
+  EXPECT_TRUE(text.ends_with("Palette=VGA\r\nCharSet6=219,178,177,176,32,124,13,0,254,250\r\n"))
+      << text;
+  Config reloaded = DefaultConfig();
+  ApplySettings(reloaded, text);
+  EXPECT_EQ(reloaded.CharSets, config.CharSets);
 }
 
 TEST(SplitSetting, CutsAtTheFirstEquals) {

@@ -23,18 +23,29 @@ TEST(ConfigMenu, DrawsThePageWithValuesInColumn28) {
       "[5] Show File Name       : Yes",
       "[6] Back Space Wrapping  : No",
       "[7] Default MCI Listing  : DEFAULT.MCI",
+      "[8] Restore the character sets",
       "",
       "[Q] Quit Back to Vantorel",
       " :",
   };
-  for (int y = 1; y <= 13; ++y) EXPECT_EQ(t.RowTrimmed(y), expected[y - 1]) << "row " << y;
+  for (int y = 1; y <= 14; ++y) EXPECT_EQ(t.RowTrimmed(y), expected[y - 1]) << "row " << y;
   EXPECT_EQ(t.console.WhereX(), 4);
-  EXPECT_EQ(t.console.WhereY(), 13);
+  EXPECT_EQ(t.console.WhereY(), 14);
   EXPECT_EQ(t.console.Shape(), CursorShape::Thin);
   EXPECT_EQ(t.console.At(2, 4).Attr, 0x0A);   // the item number
   EXPECT_EQ(t.console.At(5, 4).Attr, 0x0F);   // the label
   EXPECT_EQ(t.console.At(28, 4).Attr, 0x07);  // the value
-  EXPECT_EQ(t.console.At(2, 12).Attr, 0x0C);  // Q
+  EXPECT_EQ(t.console.At(2, 13).Attr, 0x0C);  // Q
+}
+
+// A listing's long path (from the settings file) keeps to its row, its left giving way.
+TEST(ConfigMenu, ALongListingPathKeepsToItsRow) {
+  ScriptedSession t;
+  t.s.config.DefaultMCIFile = "/" + std::string(80, 'm') + "/CODES.MCI";
+  EXPECT_THROW(ConfigMenu(t.s), ScriptExhausted);
+  EXPECT_EQ(t.RowTrimmed(10),
+            "[7] Default MCI Listing  : \xAF" + std::string(41, 'm') + "/CODES.MCI");
+  EXPECT_EQ(t.RowTrimmed(11), "[8] Restore the character sets");
 }
 
 TEST(ConfigMenu, ShowsAttributeNumbers) {
@@ -77,7 +88,7 @@ TEST(ConfigMenu, KeysChangeTheSettings) {
       {{{Char('1'), Char('2'), Char('z'), Char('q'), Left, Char('A')}},
        with([](Config& c) { c.DefaultSaveType = 2; }),
        "other keys at the format choice are ignored"},
-      {{{Esc, Char('8'), Char('x'), PgDn, Right}}, Config{}, "Esc and other keys do nothing"},
+      {{{Esc, Char('9'), Char('x'), PgDn, Right}}, Config{}, "Esc and other keys do nothing"},
       {{{Char('2'), Char('4'), Enter, Char('1'), Enter}},
        with([](Config& c) { c.DefaultAttr = 0x14; }),
        "2 picks the default attribute"},
@@ -129,6 +140,20 @@ TEST(ConfigMenu, QuitWritesTheSettingsFile) {
   EXPECT_NE(ini.find("DefaultSaveType=3\r\n"), std::string::npos) << ini;
   EXPECT_NE(ini.find("BackSpaceWrap=1\r\n"), std::string::npos) << ini;
   EXPECT_NE(ini.find("DefaultMCIFile=DEFAULT.MCI\r\n"), std::string::npos) << ini;
+}
+
+// Item 8 asks first; Yes puts the built-in sets back and the file loses their lines.
+TEST(ConfigMenu, RestoresTheCharacterSetsWhenAskedTo) {
+  for (const char answer : {'N', 'Y'}) {
+    ScriptedSession t;
+    t.s.config.CharSets[6][0] = 'x';
+    t.dir.Write("VANTOREL.INI", "CharSet7=120,2,3,4,5,6,240,127,14,15\r\n");
+    t.keys.Type({Char('8'), Char(answer), Char('Q')});
+    ConfigMenu(t.s);
+    const bool restored = answer == 'Y';
+    EXPECT_EQ(t.s.config.CharSets == kBuiltInCharSets, restored);
+    EXPECT_EQ(t.dir.Read("VANTOREL.INI").find("CharSet7=") == std::string::npos, restored);
+  }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ e2e_keys Right Down M-m
 e2e_wait_for "Draw"
 e2e_keys Right Right Down Down Left Left Up Up
 e2e_wait_for "(2 ,2  )"
-e2e_expect_eq "$(e2e_row 2)" " ║═╗" "top of the box"
+e2e_expect_eq "$(e2e_row 2)" " ╔═╗" "top of the box, closed where it started"
 e2e_expect_eq "$(e2e_row 3)" " ║ ║" "sides of the box"
 e2e_expect_eq "$(e2e_row 4)" " ╚═╝" "bottom of the box"
 

@@ -48,6 +48,8 @@ for file in bin/vantorel share/man/man1/vantorel.1 share/vantorel/DEFAULT.MCI sh
 done
 cmp -s "$prefix/share/bash-completion/completions/vantorel" "$tree/data/completion.bash" ||
   e2e_fail "the installed completion is not data/completion.bash"
+# The fonts are their authors' to give: none is installed.
+[ -z "$(find "$prefix" -iname '*.tdf')" ] || e2e_fail "a TDF font was installed"
 # man finds the page from PATH, as the README says.
 page="$(env -i HOME="$home" PATH="$prefix/bin:/usr/bin:/bin" man -w vantorel)"
 e2e_expect_eq "$page" "$prefix/share/man/man1/vantorel.1" "man -w vantorel"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Type a few characters, save them as ANSI under a typed name, clear the image, load the
-# file by picking it from the list, and read the characters back on screen.
+# file by picking it from the list, and read the characters back on screen; change it and
+# write it back with Ctrl-S, which asks nothing.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start "$1"
@@ -36,4 +37,12 @@ e2e_wait_for "art.ans"
 e2e_keys Enter
 e2e_wait_for "art.ans loaded."
 e2e_expect_eq "$(e2e_row 1)" "HELLO" "the loaded image"
+
+e2e_keys Home
+e2e_text "J"
+e2e_wait_for "JELLO"
+e2e_keys C-s
+e2e_wait_for "art.ans saved using 1 line<s>"
+grep -q 'JELLO' "$E2E_DIR/art.ans" || e2e_fail "Ctrl-S did not write the change"
+e2e_hides "Save Screen in what format?" || e2e_fail "Ctrl-S asked for the format"
 echo "PASS"

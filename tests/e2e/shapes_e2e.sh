@@ -29,6 +29,6 @@ e2e_keys o
 e2e_wait_gone "O)utline F)illed"
 
 e2e_expect_eq "$(e2e_row 1)" "  ┌──┐" "the top"
-e2e_expect_eq "$(e2e_row 2)" " ─┼──┼──" "the line crosses the sides"
+e2e_expect_eq "$(e2e_row 2)" "──┼──┼──" "the line (from its start cell) crosses the sides"
 e2e_expect_eq "$(e2e_row 3)" "  └──┘" "the bottom"
 echo "PASS"

@@ -59,7 +59,9 @@ TEST_F(FillTest, TheQuestionAndEachAnswer) {
       {"attribute", {Char('A')}, {' ', 0x4E}},
       {"both", {Char('b'), Char('%')}, {'%', 0x4E}},
       {"Enter for both, Enter for the full block", {Enter, Enter}, {0xDB, 0x4E}},
-      {"a function key gives the set's character", {Char('c'), F(2)}, {CharOf(1, 2), blank}},
+      {"a function key gives the set's character",
+       {Char('c'), F(2)},
+       {kBuiltInCharSets[0][1], blank}},
   };
   for (const Case& c : cases) {
     FillScene test;
@@ -77,7 +79,7 @@ TEST_F(FillTest, TheCharacterPrompt) {
   t.keys.Type({Char('b'), Alt('3'), F(1)});
   FillCommand(t.s);
   EXPECT_EQ(t.s.state.CharSet, 3);
-  EXPECT_EQ(t.s.image.At(1, 1), (Cell{CharOf(3, 1), 0x4E}));
+  EXPECT_EQ(t.s.image.At(1, 1), (Cell{kBuiltInCharSets[2][0], 0x4E}));
 }
 
 TEST_F(FillTest, EscAtEitherQuestionFillsNothing) {

@@ -7,6 +7,8 @@
 
 #include "app/main_loop.h"
 #include "editor/char_sets.h"
+#include "editor/view_position.h"
+#include "pc/cp437.h"
 #include "support/script.h"
 
 namespace vantorel::testing {
@@ -54,9 +56,9 @@ std::vector<Placed> Column(int x, int from, int to, uint8_t ch) {
 const std::vector<KeyCode> kRectangle = {Right, Right, Right, Down, Down, Left, Left, Left, Up, Up};
 
 // The rectangle over columns 10..13, rows 5..7: corners, horizontal and vertical piece.
-std::vector<Expected> Rectangle(uint8_t topRight, uint8_t bottomLeft, uint8_t bottomRight,
-                                uint8_t horizontal, uint8_t vertical) {
-  return {{10, 5, vertical},   {11, 5, horizontal}, {12, 5, horizontal}, {13, 5, topRight},
+std::vector<Expected> Rectangle(uint8_t topLeft, uint8_t topRight, uint8_t bottomLeft,
+                                uint8_t bottomRight, uint8_t horizontal, uint8_t vertical) {
+  return {{10, 5, topLeft},    {11, 5, horizontal}, {12, 5, horizontal}, {13, 5, topRight},
           {10, 6, vertical},   {11, 6, kBlank},     {12, 6, kBlank},     {13, 6, vertical},
           {10, 7, bottomLeft}, {11, 7, horizontal}, {12, 7, horizontal}, {13, 7, bottomRight}};
 }
@@ -104,26 +106,26 @@ TEST_P(LineDrawTest, ArrowKeysDrawJoinedBoxLines) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, LineDrawTest,
     ::testing::Values(
-        // A line started on a blank cell begins in the cell after it.
+        // A line started on a blank cell begins there.
         DrawCase{"RightRight", 1, {}, 10, 5, D::None, {Right, Right},
-                 {{9, 5, kBlank}, {10, 5, kBlank}, {11, 5, 0xC4, kDrawAttr}, {12, 5, 0xC4},
-                  {13, 5, kBlank}}},
+                 {{9, 5, kBlank}, {10, 5, 0xC4, kDrawAttr}, {11, 5, 0xC4, kDrawAttr},
+                  {12, 5, 0xC4}, {13, 5, kBlank}}},
         DrawCase{"RightRightDownTurnsTheEndIntoACorner", 1, {}, 10, 5, D::None,
                  {Right, Right, Down}, {{11, 5, 0xC4}, {12, 5, 0xBF}, {12, 6, 0xB3}}},
         DrawCase{"DownRight", 1, {}, 10, 5, D::None, {Down, Right}, {{10, 6, 0xC0}, {11, 6, 0xC4}}},
         DrawCase{"UpRight", 1, {}, 10, 5, D::None, {Up, Right}, {{10, 4, 0xDA}, {11, 4, 0xC4}}},
 
-        // Closed rectangles: the start cell ends as a vertical line.
+        // Closed rectangles: the stroke closes the corner where it started.
         DrawCase{"RectangleSingle", 1, {}, 10, 5, D::None, kRectangle,
-                 Rectangle(0xBF, 0xC0, 0xD9, 0xC4, 0xB3)},
+                 Rectangle(0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3)},
         DrawCase{"RectangleDouble", 2, {}, 10, 5, D::None, kRectangle,
-                 Rectangle(0xBB, 0xC8, 0xBC, 0xCD, 0xBA)},
+                 Rectangle(0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA)},
         DrawCase{"RectangleDoubleHorizontal", 3, {}, 10, 5, D::None, kRectangle,
-                 Rectangle(0xB8, 0xD4, 0xBE, 0xCD, 0xB3)},
+                 Rectangle(0xD5, 0xB8, 0xD4, 0xBE, 0xCD, 0xB3)},
         DrawCase{"RectangleDoubleVertical", 4, {}, 10, 5, D::None, kRectangle,
-                 Rectangle(0xB7, 0xD3, 0xBD, 0xC4, 0xBA)},
+                 Rectangle(0xD6, 0xB7, 0xD3, 0xBD, 0xC4, 0xBA)},
         DrawCase{"SetsAbove4DrawSingle", 9, {}, 10, 5, D::None, kRectangle,
-                 Rectangle(0xBF, 0xC0, 0xD9, 0xC4, 0xB3)},
+                 Rectangle(0xDA, 0xBF, 0xC0, 0xD9, 0xC4, 0xB3)},
 
         // Tees and crosses.
         DrawCase{"UpIntoALineMakesATee", 1, Row(5, 8, 12, 0xC4), 10, 7, D::None, {Up, Up},
@@ -179,9 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
         DrawCase{"DoubleAlongASingleLine", 2, Row(5, 8, 14, 0xC4), 10, 5, D::Right, {Right},
                  {{9, 5, 0xC4}, {10, 5, 0xCD}, {11, 5, 0xCD}, {12, 5, 0xC4}}},
         DrawCase{"ALetterBecomesALineInTheCurrentColour", 1, {{11, 5, 'A'}}, 10, 5, D::None,
-                 {Right}, {{10, 5, kBlank}, {11, 5, 0xC4, kDrawAttr}}},
-        DrawCase{"ALetterUnderTheCursorStays", 1, {{10, 5, 'A'}}, 10, 5, D::None, {Down},
-                 {{10, 5, 'A', 0x0A}, {10, 6, 0xB3}}},
+                 {Right}, {{10, 5, 0xC4}, {11, 5, 0xC4, kDrawAttr}}},
+        DrawCase{"ALetterUnderTheCursorGivesWayToTheStroke", 1, {{10, 5, 'A'}}, 10, 5, D::None,
+                 {Down}, {{10, 5, 0xB3, kDrawAttr}, {10, 6, 0xB3}}},
 
         // Nothing changes when the target lies outside the image.
         DrawCase{"LeftAtColumn1", 1, {{1, 5, 0xB3}}, 1, 5, D::None, {Left}, {{1, 5, 0xB3}}, false},
@@ -217,7 +219,7 @@ TEST(ClassifyBoxChar, SharedCharactersCountAsTheLaterSet) {
 TEST(BoxCharFor, InvertsClassifyBoxChar) {
   for (int set = 1; set <= 5; ++set)
     for (int key = 1; key <= (set == 5 ? 4 : 10); ++key) {
-      const uint8_t ch = CharOf(set, key);
+      const uint8_t ch = kBuiltInCharSets[set - 1][key - 1];
       EXPECT_EQ(int(BoxCharFor(ClassifyBoxChar(ch).Shape)), int(ch))
           << "set " << set << " key " << key;
     }
@@ -246,6 +248,144 @@ TEST(LineStyle, FollowsCharSetOneToFourElseSingle) {
     t.s.state.CharSet = set;
     EXPECT_EQ(LineStyle(t.s), expected[set]) << "set " << set;
   }
+}
+
+// The code points of UTF-8 text (of at most three bytes each).
+std::u32string Utf8Codes(const std::string& text) {
+  std::u32string codes;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<uint8_t>(text[i]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
+    char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : lead & 0x0F;
+    for (size_t k = 1; k < length; ++k)
+      code = (code << 6) | (static_cast<uint8_t>(text[i + k]) & 0x3F);
+    codes += code;
+    i += length;
+  }
+  return codes;
+}
+
+// The screens strokes leave, typed with the arrows or dragged with the mouse, each from the
+// cell where it starts: rows 1..5, columns 1..7 of the image, "." for a blank cell.
+TEST(LineDraw, StrokesLeaveTheseScreens) {
+  struct Stroke {
+    const char* name;
+    int charSet;
+    std::vector<std::string> before;
+    int startX, startY;
+    std::vector<KeyCode> keys;        // arrows from the start
+    std::vector<ImagePlace> dragged;  // or a drag from the start through these cells
+    std::vector<std::string> after;
+  };
+  const std::vector<std::string> blank(5, ".......");
+  const Stroke strokes[] = {
+      {"an L",
+       1,
+       blank,
+       2,
+       1,
+       {Down, Down, Right, Right},
+       {},
+       {".│.....", ".│.....", ".└──...", ".......", "......."}},
+      {"a double line down from row 1",
+       2,
+       blank,
+       3,
+       1,
+       {Down, Down, Down},
+       {},
+       {"..║....", "..║....", "..║....", "..║....", "......."}},
+      {"a closed box",
+       1,
+       blank,
+       2,
+       2,
+       {Right, Right, Right, Down, Down, Left, Left, Left, Up, Up},
+       {},
+       {".......", ".┌──┐..", ".│..│..", ".└──┘..", "......."}},
+      {"a cross over an existing line",
+       1,
+       {".......", "...│...", "...│...", "...│...", "......."},
+       1,
+       3,
+       {Right, Right, Right, Right},
+       {},
+       {".......", "...│...", "───┼─..", "...│...", "......."}},
+      {"a double over a single",
+       2,
+       {".......", ".......", "───────", ".......", "......."},
+       4,
+       1,
+       {Down, Down, Down, Down},
+       {},
+       {"...║...", "...║...", "───╫───", "...║...", "...║..."}},
+      {"a dragged box",
+       1,
+       blank,
+       2,
+       2,
+       {},
+       {{5, 2}, {5, 4}, {2, 4}, {2, 2}},
+       {".......", ".┌──┐..", ".│..│..", ".└──┘..", "......."}},
+  };
+  for (const Stroke& stroke : strokes) {
+    ScriptedSession t;
+    for (int y = 1; y <= 5; ++y) {
+      int x = 1;
+      for (const char32_t code : Utf8Codes(stroke.before[y - 1]))
+        t.s.image.At(x++, y) = Cell{code == '.' ? uint8_t{' '} : *Cp437FromUnicode(code), 0x07};
+    }
+    t.s.state.LineDrawMode = true;
+    t.s.state.CharSet = stroke.charSet;
+    MoveCursorTo(t.s, stroke.startX, stroke.startY);
+    for (KeyCode k : stroke.keys) DispatchKey(t.s, k);
+    if (!stroke.dragged.empty()) {
+      t.keys.Mouse(MouseAction::Press, stroke.startX, stroke.startY);
+      for (const ImagePlace& to : stroke.dragged) t.keys.Mouse(MouseAction::Drag, to.X, to.Y);
+      t.keys.Mouse(MouseAction::Release, stroke.dragged.back().X, stroke.dragged.back().Y);
+      while (!t.keys.Empty()) DispatchKey(t.s, t.console.ReadKeyCode());
+    }
+    for (int y = 1; y <= 5; ++y) {
+      std::string row;
+      for (int x = 1; x <= 7; ++x) {
+        const uint8_t ch = t.s.image.At(x, y).Char;
+        if (ch == ' ')
+          row += '.';
+        else
+          AppendUtf8(row, Cp437Glyph(ch));
+      }
+      EXPECT_EQ(row, stroke.after[y - 1]) << stroke.name << ", row " << y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vantorel::testing
+
+namespace vantorel::testing {
+namespace {
+
+// The F-keys' sets 1..5 of one's own change nothing of what line drawing draws or joins.
+TEST(LineDraw, KeepsItsOwnPiecesWhenTheSetsAreChanged) {
+  ScriptedSession t;
+  for (auto& set : t.s.config.CharSets) set.fill('x');
+  EditorState& e = t.s.state;
+  e.LineDrawMode = true;
+  e.CharSet = 2;
+  e.CursorX = 10;
+  e.CursorY = 5;
+  for (KeyCode k : kRectangle) DispatchKey(t.s, k);
+  for (const Expected& x : Rectangle(0xC9, 0xBB, 0xC8, 0xBC, 0xCD, 0xBA))
+    EXPECT_EQ(int(t.s.image.At(x.x, x.y).Char), int(x.ch)) << x.x << ", " << x.y;
+}
+
+TEST(StyledBoxChar, JoinsTheDirectionsInTheStyle) {
+  EXPECT_EQ(StyledBoxChar(0x06, 1), 0xDA);  // right and down
+  EXPECT_EQ(StyledBoxChar(0x05, 2), 0xCD);  // left and right
+  EXPECT_EQ(StyledBoxChar(0x0F, 3), 0xD8);  // the cross
+  EXPECT_EQ(StyledBoxChar(0x0A, 4), 0xBA);  // up and down
+  EXPECT_EQ(StyledBoxChar(0x04, 1), ' ');   // one direction is no piece
+  EXPECT_EQ(StyledBoxChar(0x00, 2), ' ');
 }
 
 }  // namespace

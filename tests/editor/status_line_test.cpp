@@ -68,16 +68,59 @@ TEST(StatusLine, BlinkingColourKeepsBlinkAfterTheWordColor) {
   for (int x = 11; x <= 79; ++x) EXPECT_EQ(t.console.At(x, 25).Attr & 0x80, 0x80) << x;
 }
 
-TEST(FileNameLine, ShowsNoneOrTheNameCutTo64) {
+// The kept line with new digits put in is the line built afresh, through moves, changes of
+// mode and colour and an image whose row takes four digits.
+TEST(StatusLine, KeptCellsWithNewDigitsAreTheLineBuiltAfresh) {
+  struct Step {
+    int x, y;
+    bool insert;
+    uint8_t attr;
+    int height;
+  };
+  const Step steps[] = {{1, 1, false, 0x07, 200},    {9, 1, false, 0x07, 200},
+                        {10, 199, false, 0x07, 200}, {80, 7, true, 0x07, 200},
+                        {3, 7, true, 0x1E, 200},     {3, 1234, true, 0x1E, 2000},
+                        {12, 5, true, 0x1E, 2000}};
+  ScriptedSession kept;
+  kept.console.At(80, 25) = {'Z', 0x4F};  // past the line: never written
+  for (const Step& step : steps) {
+    ScriptedSession fresh;
+    for (ScriptedSession* t : {&kept, &fresh}) {
+      if (t->s.image.Height() != step.height) t->s.image = ImageBuffer(80, step.height);
+      t->s.state.CursorX = step.x;
+      t->s.state.CursorY = step.y;
+      t->s.state.InsertMode = step.insert;
+      t->s.state.CurrentAttr = step.attr;
+      WriteStatusLine(t->s);
+    }
+    for (int x = 1; x < 80; ++x) {
+      EXPECT_EQ(kept.console.At(x, 25).Char, fresh.console.At(x, 25).Char) << step.x << " " << x;
+      EXPECT_EQ(kept.console.At(x, 25).Attr, fresh.console.At(x, 25).Attr) << step.x << " " << x;
+    }
+    EXPECT_EQ(kept.console.At(80, 25).Char, 'Z');
+    EXPECT_EQ(kept.console.WhereX(), fresh.console.WhereX());
+    EXPECT_EQ(kept.console.TextAttr, fresh.console.TextAttr);
+  }
+}
+
+// A long name gives way from its left, its folders first, and never reaches the row's last
+// column, at any width.
+TEST(FileNameLine, ShowsNoneOrTheNameShortenedFromItsLeft) {
   ScriptedSession t;
   WriteFileNameLine(t.s);
   EXPECT_EQ(t.RowTrimmed(24), "Current File : None");
-  t.s.state.CurrentFileName = std::string(70, 'N');
+  t.s.state.CurrentFileName = "/" + std::string(150, 'd') + "/LOGO.ANS";
   WriteFileNameLine(t.s);
-  EXPECT_EQ(t.RowTrimmed(24), "Current File : " + std::string(64, 'N'));
+  EXPECT_EQ(t.RowTrimmed(24), "Current File : \xAF" + std::string(54, 'd') + "/LOGO.ANS");
+  t.console.Resize({132, 50});
+  WriteFileNameLine(t.s);
+  EXPECT_EQ(t.RowTrimmed(49), "Current File : \xAF" + std::string(106, 'd') + "/LOGO.ANS");
+  t.s.state.CurrentFileName = "/art/LOGO.ANS";
+  WriteFileNameLine(t.s);
+  EXPECT_EQ(t.RowTrimmed(49), "Current File : /art/LOGO.ANS");
   t.s.config.ShowFileName = 0;
   WriteFileNameLine(t.s);
-  EXPECT_EQ(t.RowTrimmed(24), "");
+  EXPECT_EQ(t.RowTrimmed(49), "");
 }
 
 }  // namespace

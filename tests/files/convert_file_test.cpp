@@ -9,6 +9,7 @@
 
 #include "codecs/encode_image.h"
 #include "files/load_image.h"
+#include "files/read_image.h"
 #include "files/save_image.h"
 #include "platform/files.h"
 #include "support/corpus_fixture.h"
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 std::string LoadedAndSaved(const std::string& path, FileFormat format) {
   ScriptedSession t;
   ScopedCurrentDirectory here(t.dir.path());
-  if (InfoOf(FormatToRead(path, ReadFile(path).value_or(""))).AsksRowWidth) t.keys.Type(Enter);
+  if (AsksRowWidth(path, ReadFile(path).value_or(""))) t.keys.Type(Enter);
   LoadImageFile(t.s, path);
   const EncodeRequest request = WholeImageRequest(t.s.image, format);
   if (request.LastRow == 0) return "";

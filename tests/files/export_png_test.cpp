@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "editor/status_line.h"
 #include "support/script.h"
 
 namespace vantorel::testing {
@@ -48,6 +49,22 @@ TEST(ExportPng, NeverWritesOverTheImagesOwnFile) {
   ExportPng(t.s);
   EXPECT_EQ(t.dir.Read("logo.ans"), "art");
   EXPECT_EQ(t.RowTrimmed(24), "logo.ans is the image's own file.  Not Saved.");
+}
+
+// The name question goes on into the status line's row, which then holds nothing else, at
+// either window size.
+TEST(ExportPng, TheNameQuestionLeavesNothingOfTheStatusLine) {
+  for (const ScreenSize size : {ScreenSize{80, 25}, ScreenSize{132, 50}}) {
+    ScriptedSession t;
+    t.console.Resize(size);
+    t.s.image.At(1, 1) = Cell{0xDB, 0x0C};
+    t.s.state.CurrentFileName = "/art/" + std::string(60, 'd') + "/logo.ans";
+    WriteStatusLine(t.s);
+    ASSERT_NE(t.RowTrimmed(size.Rows), "");
+    EXPECT_THROW(ExportPng(t.s), ScriptExhausted);
+    EXPECT_EQ(t.RowTrimmed(size.Rows - 1), "Enter Filename to save it as (Enter for logo.png)");
+    EXPECT_EQ(t.RowTrimmed(size.Rows), ":") << size.Cols;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "codecs/file_names.h"
+#include "codecs/sauce.h"
+#include "files/load_image.h"
+#include "files/save_image.h"
 #include "platform/files.h"
 #include "support/script.h"
 #include "text/strings.h"
@@ -232,7 +236,7 @@ TEST(PickFile, AMaskWithADirectoryPartBrowsesThere) {
   t.dir.Write("art/sub/X1.BIN", "");
   t.dir.Write("art/sub/Y1.BIN", "");
   t.Pick(Text("sub/x*.bin\r"));
-  EXPECT_EQ(t.RowTrimmed(23), "Current Directory : " + t.art + "/sub");
+  EXPECT_EQ(t.RowTrimmed(23), "Current Directory : " + t.art + "/sub/X1.BIN");
   EXPECT_EQ(t.ListRow(1), Entry("X1.BIN"));
   EXPECT_EQ(t.ListRow(2), Entry(""));
   EXPECT_EQ(t.Pick(Text("/vantorel-no-such-name*.zzz\r")), "");
@@ -255,6 +259,98 @@ TEST(PickFile, ALongDirectoryShowsItsEndAndLeavesTheCallersRowAlone) {
   EXPECT_EQ(shown.substr(0, 21), "Current Directory : \xAF");
   EXPECT_EQ(shown.substr(21), std::string(58, 'd'));
   EXPECT_EQ(t.RowTrimmed(24), "the caller's question");
+}
+
+// The list cuts a long name to its column in 80 x 25, row 23 shows the highlighted entry's
+// whole name after the directory (which gives way from its left), and a wider window
+// widens the list column.
+TEST(PickFile, ShowsLongNamesWholeOnRow23AndWiderInAWiderWindow) {
+  const std::string name = "x0-defcon25-a-rather-long-name.ans";
+  {
+    PickerSession t;
+    t.Touch(name);
+    t.Pick({Down});
+    EXPECT_EQ(t.ListRow(2), Entry("x0-defcon25\xAF"));
+    EXPECT_EQ(t.RowTrimmed(23), "Current Directory : " + ShownPath(t.art + "/" + name, 59));
+    EXPECT_EQ(t.console.At(80 - static_cast<int>(name.size()), 23).Attr, 0x0F);  // white
+    EXPECT_EQ(t.console.At(79 - static_cast<int>(name.size()), 23).Attr, 0x07);
+  }
+  {
+    PickerSession t;
+    const std::string longer(75, 'n');
+    t.Touch(longer);
+    t.Pick({Down});
+    EXPECT_EQ(t.RowTrimmed(23), "Current Directory : \xAF" + longer.substr(17));
+  }
+  {
+    PickerSession t;
+    t.display.size = {132, 50};
+    t.Touch(name);
+    t.Pick({Down});
+    EXPECT_EQ(t.console.Cols(), 132);  // while picking; fitted to the window afterwards
+    EXPECT_EQ(t.Row(3).substr(1, 64), PadRight(name, 64));
+    EXPECT_EQ(t.Row(3).substr(65, 8), "       \xDB");
+  }
+}
+
+// The highlighted file's size, and the width x height, title and author of its record, on
+// row 22 beside the box.
+TEST(PickFile, ShowsTheHighlightedFilesSizeAndRecord) {
+  PickerSession t;
+  SauceRecord record;
+  record.Title = "Neon Rain";
+  record.Author = "ann";
+  record.DataType = 1;
+  record.TInfo1 = 80;
+  record.TInfo2 = 25;
+  t.dir.Write("art/a.ans", std::string(1234, 'x') + SauceBytes(record));
+  t.dir.Write("art/b.asc", "plain");
+  fs::create_directory(t.art + "/c");
+  t.Pick({Down, Down});
+  EXPECT_EQ(t.Row(22).substr(21), " 1,363 bytes  80 x 25  Neon Rain by ann" + std::string(20, ' '));
+  t.Pick({Down, Down, Down});
+  EXPECT_EQ(t.RowTrimmed(22).substr(21), " 5 bytes");
+  t.Pick({Down});
+  EXPECT_EQ(t.RowTrimmed(22).size(), 21u) << "nothing for a folder";
+}
+
+// A typed folder's path, relative, absolute or with a last "/", is browsed.
+TEST(PickFile, ATypedFolderIsEntered) {
+  for (const std::string typed : {"sub", "sub/", "SUBPATH"}) {
+    PickerSession t;
+    fs::create_directory(t.art + "/sub");
+    t.dir.Write("art/sub/IN.ANS", "");
+    const std::string path = typed == "SUBPATH" ? t.art + "/sub" : typed;
+    t.Pick(Text(path + "\r"));
+    EXPECT_FALSE(t.endedBeforeEsc) << typed;
+    EXPECT_EQ(t.ListRow(2), Entry("IN.ANS")) << typed;
+    EXPECT_EQ(t.RowTrimmed(23), "Current Directory : " + t.art + "/sub") << typed;
+  }
+}
+
+// The picker opens in the folder of the last load or save; in the current one when that
+// folder is gone.
+TEST(PickFile, OpensInTheFolderOfTheLastLoadOrSave) {
+  PickerSession t;
+  fs::create_directory(t.art + "/sub");
+  t.Touch("HERE.ANS");
+  t.dir.Write("art/sub/THERE.ANS", "x");
+  t.keys.Type(Text("sub/THERE.ANS\r"));
+  LoadImage(t.s);
+  EXPECT_EQ(t.s.state.FileFolder, t.art + "/sub");
+  t.Pick({Down});
+  EXPECT_EQ(t.ListRow(2), Entry("THERE.ANS"));
+  EXPECT_EQ(CurrentDirectory(), t.art);
+
+  t.keys.Type({Char('A'), Enter, Enter});
+  t.keys.Type(Text(t.art + "/SAVED\r"));
+  SaveWholeImage(t.s);
+  t.Pick({Down});
+  EXPECT_EQ(t.ListRow(3), Entry("HERE.ANS"));
+
+  t.s.state.FileFolder = t.art + "/gone";
+  t.Pick({Down});
+  EXPECT_EQ(t.ListRow(3), Entry("HERE.ANS"));
 }
 
 TEST(PickFile, ListsAtMostFiveHundredEntries) {

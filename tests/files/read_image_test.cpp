@@ -10,6 +10,7 @@
 
 #include "codecs/ansi_decoder.h"
 #include "codecs/sauce_bytes.h"
+#include "files/load_image.h"
 #include "support/corpus_fixture.h"
 #include "support/script.h"
 #include "support/time_bound.h"
@@ -203,6 +204,27 @@ TEST(ReadImageFile, TheWidthIsTheDeclaredOne) {
 
 // A Binary file's rows are as wide as the answer, the SAUCE width by default; only whole
 // rows are read.
+// Esc at the width question reads nothing; Alt-L then says so and keeps the edited image.
+TEST(ReadImageFile, EscAtTheWidthQuestionCancels) {
+  ScriptedSession t;
+  t.dir.Write("ART.BIN", std::string(320, 'x'));
+  t.keys.Type(Esc);
+  const ReadImageResult result = ReadImageFile(t.s, t.dir.File("ART.BIN"));
+  EXPECT_TRUE(result.cancelled);
+  EXPECT_FALSE(result.loaded);
+
+  ScopedCurrentDirectory here(t.dir.path());
+  t.s.image.At(1, 1) = Cell{'E', 0x0F};
+  t.s.state.CurrentFileName = "EDIT.ANS";
+  t.keys.Type(Text("ART.BIN\r"));
+  t.keys.Type(Esc);
+  LoadImage(t.s);
+  EXPECT_TRUE(t.keys.Empty());
+  EXPECT_EQ(t.RowTrimmed(24), "Loading Process Aborted.");
+  EXPECT_EQ(t.s.image.At(1, 1).Char, 'E');
+  EXPECT_EQ(t.s.state.CurrentFileName, "EDIT.ANS");
+}
+
 TEST(ReadImageFile, BinaryRowsAsWideAsTheAnswer) {
   std::string cells;
   for (int i = 0; i < 480; ++i) cells += std::string{static_cast<char>(i % 200), 0x1E};
@@ -214,21 +236,25 @@ TEST(ReadImageFile, BinaryRowsAsWideAsTheAnswer) {
     int rowCells;
     int width;
   };
+  // A record that declares the width answers the question, which is then not asked.
   const Case cases[] = {
       {"", "\r", "Enter Block Size (Default is 80) :", 80, 80},
-      {SauceBytes(5, 80), "\r", "Enter Block Size (Default is 160) :", 160, 160},
-      {SauceBytes(5, 80), "40\r", "Enter Block Size (Default is 160) :", 40, 40},
-      {SauceBytes(5, 80), "120\r", "Enter Block Size (Default is 160) :", 120, 120},
-      {SauceBytes(5, 80), "161\r", "Enter Block Size (Default is 160) :", 161, 161},
-      {SauceBytes(5, 5), "\r", "Enter Block Size (Default is 10) :", 10, 10},
+      {"", "40\r", "Enter Block Size (Default is 80) :", 40, 40},
+      {"", "120\r", "Enter Block Size (Default is 80) :", 120, 120},
+      {"", "161\r", "Enter Block Size (Default is 80) :", 161, 161},
+      {SauceBytes(5, 80), "", "", 160, 160},
+      {SauceBytes(5, 5), "", "", 10, 10},
       {SauceBytes(5, 0), "\r", "Enter Block Size (Default is 80) :", 80, 80},
-      {SauceBytes(1, 1, 100), "\r", "Enter Block Size (Default is 100) :", 100, 100},
+      {SauceBytes(1, 1, 100), "", "", 100, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.question + std::string(" ") + c.typed);
     ScriptedSession t;
     const LoadedImage loaded = Read(t, "ART.BIN", partial + c.sauce, c.typed);
-    EXPECT_EQ(t.RowTrimmed(24).rfind(c.question, 0), 0u);
+    if (*c.question)
+      EXPECT_EQ(t.RowTrimmed(24).rfind(c.question, 0), 0u);
+    else
+      EXPECT_EQ(t.RowTrimmed(24), "");
     EXPECT_EQ(loaded.image.Width(), c.width);
     EXPECT_EQ(loaded.image.Height(), 200);
     const int rows = 480 / c.rowCells;
@@ -360,10 +386,9 @@ TEST_F(Corpus, EveryTallAnsiFileLoadsToItsLastRow) {
 
 TEST_F(Corpus, A160ColumnBinaryFileLoadsAtItsSauceWidth) {
   ScriptedSession t;
-  t.keys.Type(Enter);  // the default width, from the SAUCE record
   const std::string path = Path("bin/goo-metroid.bin");
-  const ReadImageResult result = ReadImageFile(t.s, path);
-  EXPECT_EQ(t.RowTrimmed(24), "Enter Block Size (Default is 160) :");
+  const ReadImageResult result = ReadImageFile(t.s, path);  // the record's width: no question
+  EXPECT_EQ(t.RowTrimmed(24), "");
   ASSERT_TRUE(result.loaded);
   const ImageBuffer& image = result.loaded->image;
   EXPECT_EQ(image.Width(), 160);

@@ -36,7 +36,7 @@ struct CorpusSession : ScriptedSession {
 
   // Loads the file; a Binary one at the width its record declares.
   void Load(const std::string& path) {
-    if (InfoOf(FormatToRead(path, ReadFile(path).value_or(""))).AsksRowWidth) keys.Type(Enter);
+    if (AsksRowWidth(path, ReadFile(path).value_or(""))) keys.Type(Enter);
     ReadImageResult result = ReadImageFile(s, path);
     ASSERT_TRUE(result.loaded) << path;
     s.image = std::move(result.loaded->image);

@@ -62,6 +62,13 @@ TEST(FileNames, DefaultExtensionFollowsTheCaseOfTheName) {
   EXPECT_EQ(BaseName("C:LOGO.ANS"), "C:LOGO.ANS");
   EXPECT_EQ(ShownName("ABCDEFGHIJKLM", 12), "ABCDEFGHIJK\xAF");
   EXPECT_EQ(ShownName("ABCDEFGHIJKL", 12), "ABCDEFGHIJKL");
+  EXPECT_EQ(ShownPath("/art/old/LOGO.ANS", 12),
+            "\xAF"
+            "ld/LOGO.ANS");
+  EXPECT_EQ(ShownPath("/art/LOGO.ANS", 13), "/art/LOGO.ANS");
+  EXPECT_EQ(FolderOf("/art/LOGO.ANS"), "/art");
+  EXPECT_EQ(FolderOf("/LOGO.ANS"), "/");
+  EXPECT_EQ(FolderOf("LOGO.ANS"), "");
 }
 
 TEST(ProposedSaveName, ReplacesTheProgramsOwnExtensionsOnly) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "codecs/sauce.h"
 #include "codecs/sauce_bytes.h"
 #include "support/script.h"
 
@@ -31,27 +32,146 @@ struct ViewSession : ScriptedSession {
   ImageBuffer edited;
 };
 
-TEST(ViewFile, ShowsTheFileFromItsFirstRowUntilEnter) {
+TEST(ViewFile, ShowsTheFileFromItsFirstRowWithItsNameAndRows) {
   ViewSession t;
   t.keys.Type(Text("VIEW.ASC\r"));
   EXPECT_THROW(ViewFile(t.s), ScriptExhausted);  // waiting with the file on screen
-  EXPECT_EQ(t.RowTrimmed(24), "Hit Enter to Continue");
-  EXPECT_EQ(t.console.At(1, 24).Attr & 0x0F, 0x0E);
   EXPECT_EQ(t.RowTrimmed(1), "V1");
   EXPECT_EQ(t.RowTrimmed(2), "V2");
+  const std::string info = t.Row(24);
+  EXPECT_EQ(info.substr(0, 9), "VIEW.ASC ");
+  EXPECT_EQ(info.substr(80 - 16), "  Rows 1-2 of 2 ");
+  EXPECT_EQ(t.RowTrimmed(25),
+            "Arrows PgUp PgDn Home End Move   Enter Next Page   P Play   Esc Leave");
   // Shown beside the edited image, which stays as it is, scrolled to row 50.
   EXPECT_EQ(t.s.image, t.edited);
   EXPECT_EQ(t.s.state.TopLine, 50);
   EXPECT_EQ(t.s.state.CurrentFileName, "/art/EDIT.ANS");
 }
 
-TEST(ViewFile, OnlyEnterEndsItAndTheEditedImageComesBack) {
+// Esc and q leave at once; Enter leaves a picture that fits one screen; other keys do not.
+TEST(ViewFile, KeysThatLeaveAndTheEditedImageComesBack) {
+  const std::vector<KeyCode> cases[] = {
+      {Esc}, {Char('q')}, {Char('Q')}, {Enter}, {Up, PgDn, Char('x'), Right, Enter}};
+  for (const std::vector<KeyCode>& keys : cases) {
+    ViewSession t;
+    t.keys.Type(Text("VIEW.ASC\r"));
+    t.keys.Type(keys);
+    ViewFile(t.s);
+    EXPECT_TRUE(t.keys.Empty()) << keys.size();
+    t.ExpectEditedImageBack();
+  }
+}
+
+// A 95-row picture whose row r begins with r: the keys move through all of it, and Enter
+// pages down, leaving on the last page.
+TEST(ViewFile, ScrollsThroughATallPicture) {
+  struct Case {
+    std::vector<KeyCode> keys;
+    int top;
+  };
+  const Case cases[] = {
+      {{}, 1},
+      {{Down, Down}, 3},
+      {{Down, Up, Up}, 1},
+      {{PgDn}, 24},
+      {{PgDn, PgDn, PgDn, PgDn, PgDn}, 73},
+      {{PgDn, PgUp}, 1},
+      {{End}, 73},
+      {{End, Home}, 1},
+      {{key::CtrlPgDn}, 73},
+      {{key::CtrlPgDn, key::CtrlPgUp}, 1},
+      {{Enter, Enter}, 47},
+      {{End, Down}, 73},
+  };
+  std::string text;
+  for (int r = 1; r <= 95; ++r) text += "R" + std::to_string(r) + "\r\n";
+  for (const Case& c : cases) {
+    ViewSession t;
+    t.dir.Write("TALL.ASC", text);
+    t.keys.Type(Text("TALL.ASC\r"));
+    t.keys.Type(c.keys);
+    EXPECT_THROW(ViewFile(t.s), ScriptExhausted);
+    EXPECT_EQ(t.RowTrimmed(1), "R" + std::to_string(c.top)) << c.top;
+    EXPECT_EQ(t.RowTrimmed(23), "R" + std::to_string(c.top + 22)) << c.top;
+    const std::string counts =
+        "Rows " + std::to_string(c.top) + "-" + std::to_string(c.top + 22) + " of 95";
+    EXPECT_EQ(t.RowTrimmed(24).substr(80 - 1 - counts.size()), counts) << c.top;
+  }
   ViewSession t;
-  t.keys.Type(Text("VIEW.ASC\r"));
-  t.keys.Type({Esc, Up, PgDn, Char('x'), Enter});
+  t.dir.Write("TALL.ASC", text);
+  t.keys.Type(Text("TALL.ASC\r"));
+  t.keys.Type({Enter, Enter, Enter, Enter, Enter});  // rows 1, 24, 47, 70, then the last page
   ViewFile(t.s);
   EXPECT_TRUE(t.keys.Empty());
   t.ExpectEditedImageBack();
+}
+
+// P plays the 466 bytes at 14,400 baud (57.6 bytes every 40 ms frame), the view following
+// the cursor down; + and - change the rate while it plays; any other key stops it.
+TEST(ViewFile, PlaysTheFileAsAModemWould) {
+  struct Case {
+    std::vector<KeyCode> during;  // waiting when playing starts
+    long stopAt;                  // a key then stops it; -1: none
+    long elapsed;
+    int top;  // after playing
+  };
+  const Case cases[] = {
+      {{}, -1, 360, 73},
+      {{Char('+')}, -1, 280, 73},
+      {{Char('-'), Char('-')}, -1, 1960, 73},
+      {{Char('-'), Char('-'), Char('-')}, -1, 1960, 73},  // 2,400 is the slowest
+      {{}, 100, 120, 15},  // stopped after 172 bytes: the cursor on row 37
+      {{}, 0, 0, 1},
+  };
+  std::string text;
+  for (int r = 1; r <= 95; ++r) text += "R" + std::to_string(r) + "\r\n";
+  for (const Case& c : cases) {
+    ViewSession t;
+    t.dir.Write("TALL.ANS", text);
+    t.keys.Type(Text("TALL.ANS\r"));
+    t.keys.Type(Char('p'));
+    for (KeyCode k : c.during) t.keys.TypeAhead(k);
+    if (c.stopAt >= 0) t.keys.TypeAfter(Char('x'), c.stopAt);
+    t.keys.elapsedMs = 0;
+    EXPECT_THROW(ViewFile(t.s), ScriptExhausted);
+    EXPECT_EQ(t.keys.elapsedMs, c.elapsed) << c.elapsed;
+    EXPECT_EQ(t.RowTrimmed(1), "R" + std::to_string(c.top)) << c.elapsed;
+    EXPECT_EQ(t.RowTrimmed(25).substr(0, 6), "Arrows") << c.elapsed;
+  }
+}
+
+// A pipe file plays as the bytes of its ANSI save: the row of 200 characters of one colour
+// is some 210 bytes there (four frames), not the 800 of the pipe file (fourteen).
+TEST(ViewFile, PlaysAPipeFileAsItsAnsiSave) {
+  ViewSession t;
+  std::string pipe;
+  for (int i = 0; i < 200; ++i) pipe += "|12X";
+  t.dir.Write("LONG.ASC", pipe);
+  t.keys.Type(Text("LONG.ASC\r"));
+  t.keys.Type(Char('P'));
+  t.keys.elapsedMs = 0;
+  EXPECT_THROW(ViewFile(t.s), ScriptExhausted);
+  EXPECT_EQ(t.keys.elapsedMs, 160);
+  EXPECT_EQ(t.Row(1), std::string(80, 'X'));
+}
+
+TEST(ViewFile, ShowsTheTitleAndAuthorAndScrollsAWidePicture) {
+  ViewSession t;
+  std::string text;
+  for (int r = 1; r <= 30; ++r) text += std::string(80, 'a') + std::string(70, 'Z') + "\r\n";
+  SauceRecord record;
+  record.Title = "Neon Rain";
+  record.Author = "ann";
+  record.DataType = 1;
+  record.TInfo1 = 160;
+  t.dir.Write("WIDE.ANS", text + SauceBytes(record));
+  t.keys.Type(Text("WIDE.ANS\r"));
+  t.keys.Type({Right, Right, Right});
+  EXPECT_THROW(ViewFile(t.s), ScriptExhausted);
+  EXPECT_EQ(t.Row(1), std::string(77, 'a') + "ZZZ");
+  EXPECT_EQ(t.RowTrimmed(24),
+            "WIDE.ANS  Neon Rain by ann                 Rows 1-23 of 30, Columns 4-83 of 160");
 }
 
 TEST(ViewFile, NothingChangesWhenNoFileIsViewed) {

@@ -42,6 +42,7 @@ TEST(PullDownMenus, KeysChooseCommands) {
       {{Alt('S'), Char('h')}, Id::AskCharSet, "Character Set"},
       {{Alt('O'), Char('m')}, Id::McIListing, "MCI Codes"},
       {{Char('e')}, Id::ExportPng, "Export PNG"},
+      {{Char('a')}, Id::SaveAgain, "Save Again"},
   };
   for (const Case& c : cases) {
     ScriptedSession t;
@@ -69,7 +70,7 @@ TEST(PullDownMenus, TheMouseChoosesWhatItIsOn) {
       {{{A::Press, 25, 1}, {A::Press, 40, 4}}, {}, Id::InsertLine, "a title, then its entry"},
       {{{A::Press, 44, 1}}, {}, Id::Help, "a title without entries"},
       {{{A::Press, 60, 15}}, {}, Id::None, "outside the box closes the menus"},
-      {{{A::Press, 4, 2}, {A::Press, 16, 9}}, {Esc}, Id::None, "the frame does nothing"},
+      {{{A::Press, 4, 2}, {A::Press, 22, 10}}, {Esc}, Id::None, "the frame does nothing"},
       {{{A::WheelDown, 1, 1}, {A::WheelDown, 1, 1}}, {Enter}, Id::Save, "the wheel"},
       {{{A::WheelUp, 1, 1}}, {Enter}, Id::Quit, "the wheel wraps as Up does"},
       {{{A::Release, 6, 5}, {A::Drag, 6, 6}}, {Enter}, Id::Load, "only presses choose"},
@@ -90,14 +91,15 @@ TEST(PullDownMenus, DrawsTheBarAndTheOpenMenu) {
   EXPECT_EQ(t.console.At(15, 1).Attr, 0x1E);      // the rest of a title
   EXPECT_EQ(t.console.At(5, 1).Attr, kSelected);  // the open menu's title
   EXPECT_EQ(t.console.At(14, 1).Attr, 0x1B);      // the hot letter of Options
-  EXPECT_EQ(t.Row(2).substr(3, 16), "\xDA" + std::string(14, '\xC4') + "\xBF");
-  EXPECT_EQ(t.Row(3).substr(3, 16), "\xB3Load     Alt\xFAL\xB3");
-  EXPECT_EQ(t.Row(6).substr(3, 16),
+  EXPECT_EQ(t.Row(2).substr(3, 19), "\xDA" + std::string(17, '\xC4') + "\xBF");
+  EXPECT_EQ(t.Row(3).substr(3, 19), "\xB3Load        Alt\xFAL\xB3");
+  EXPECT_EQ(t.Row(6).substr(3, 19), "\xB3Save Again Ctrl\xFAS\xB3");
+  EXPECT_EQ(t.Row(7).substr(3, 19),
             "\xB3"
-            "Export PNG  \xFA \xB3");
-  EXPECT_EQ(t.Row(8).substr(3, 16), "\xB3Quit     Alt\xFAX\xB3");
-  EXPECT_EQ(t.Row(9).substr(3, 16), "\xC0" + std::string(14, '\xC4') + "\xD9");
-  for (int x = 5; x <= 18; ++x) EXPECT_EQ(t.console.At(x, 3).Attr, kSelected) << x;
+            "Export PNG     \xFA \xB3");
+  EXPECT_EQ(t.Row(9).substr(3, 19), "\xB3Quit        Alt\xFAX\xB3");
+  EXPECT_EQ(t.Row(10).substr(3, 19), "\xC0" + std::string(17, '\xC4') + "\xD9");
+  for (int x = 5; x <= 21; ++x) EXPECT_EQ(t.console.At(x, 3).Attr, kSelected) << x;
   EXPECT_EQ(t.console.At(5, 4).Attr, 0x1B);  // V in light cyan on blue
   EXPECT_EQ(t.console.At(6, 4).Attr, 0x1E);
   EXPECT_EQ(t.console.At(4, 4).Attr, 0x19);  // the frame in light blue
@@ -117,7 +119,10 @@ TEST(PullDownMenus, SwitchingMenusRestoresTheImageUnderTheBox) {
             "\xB3Shading Brush      Alt\xFA"
             "D\xB3");
   EXPECT_EQ(t.Row(10).substr(12, 26), "\xB3MCI Codes          Alt\xFAQ\xB3");
-  EXPECT_EQ(t.Row(12).substr(12, 26), "\xC0" + std::string(24, '\xC4') + "\xD9");
+  EXPECT_EQ(t.Row(11).substr(12, 26),
+            "\xB3"
+            "Character Table    Alt\xFAP\xB3");
+  EXPECT_EQ(t.Row(13).substr(12, 26), "\xC0" + std::string(24, '\xC4') + "\xD9");
 }
 
 TEST(PullDownMenus, HelpMenuShowsOnlyItsTitle) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -222,6 +224,29 @@ TEST(ScreenWriter, ABlockSteppingSidewaysShiftsTheRows) {
       EXPECT_LT(bytes, 700u);
     } else {
       EXPECT_GT(bytes, 2000u);
+    }
+  }
+}
+
+// A typed key changes its cell and the column on the status line, each in a colour of its
+// own: the run already in the pen goes first, so the pen changes once a key, and the cursor
+// ends where the typed cell left it without a move back when that is cheaper.
+TEST(ScreenWriter, ATypedKeyChangesThePenOnce) {
+  for (const ColourCodes codes : {ColourCodes::Sixteen, ColourCodes::Indexed256}) {
+    WriterOnEmulator t(kScreenCols, kScreenRows, {codes});
+    t.Update(1, 1);
+    for (int key = 0; key < 6; ++key) {
+      t.At(1 + key, 1) = {static_cast<uint8_t>('a' + key), 0x0F};
+      t.At(3, 25) = {static_cast<uint8_t>('2' + key), 0x0B};
+      const std::string out = t.Update(2 + key, 1);
+      EXPECT_EQ(t.Difference(), "");
+      const std::regex sgr("\x1b\\[[0-9;]*m");
+      const auto penChanges =
+          std::distance(std::sregex_iterator(out.begin(), out.end(), sgr), std::sregex_iterator());
+      EXPECT_EQ(penChanges, key == 0 ? 2 : 1) << key;
+      if (key > 0) {
+        EXPECT_LE(out.size(), 27u) << key;
+      }
     }
   }
 }

@@ -34,6 +34,8 @@ class ScriptKeys : public KeySource {
     for (KeyCode k : keys) Type(k);
   }
   void TypeAhead(KeyCode key) { queue_.push_back({key, true}); }
+  // A key pressed once the program has waited `ms` milliseconds in all (elapsedMs).
+  void TypeAfter(KeyCode key, long ms) { queue_.push_back({key, false, {}, nullptr, {}, ms}); }
   // Mouse events at screen cells, in order with the keys.
   void Mouse(MouseAction action, int x, int y, MouseButton button = MouseButton::Left) {
     queue_.push_back({key::Mouse, false, {.Action = action, .Button = button, .X = x, .Y = y}});
@@ -58,7 +60,10 @@ class ScriptKeys : public KeySource {
   KeyCode ReadKey() override;
   MouseEvent TakeMouse() override { return mouse_; }
   std::string TakePaste() override { return std::move(paste_); }
-  bool KeyPressed() override { return !queue_.empty() && queue_.front().early; }
+  bool KeyPressed() override {
+    return !queue_.empty() && (queue_.front().early ||
+                               (queue_.front().after >= 0 && elapsedMs >= queue_.front().after));
+  }
   void Sleep(int milliseconds) override { elapsedMs += milliseconds; }
   bool WaitForKey(int milliseconds) override {
     if (KeyPressed()) return true;
@@ -77,6 +82,7 @@ class ScriptKeys : public KeySource {
     MouseEvent mouse{};
     ScreenSize* window = nullptr;
     ScreenSize size{};
+    long after = -1;  // TypeAfter's time
     std::string paste{};
   };
   std::deque<Entry> queue_;

@@ -16,6 +16,11 @@ TEST(Strings, FixedWidthsAndCase) {
   EXPECT_EQ(UpperCase("abz{`AZ1\x84"), "ABZ{`AZ1\x84") << "a..z only";
   EXPECT_EQ(IntToStr(-2147483648LL), "-2147483648");
   EXPECT_EQ(IntToStr(0), "0");
+  EXPECT_EQ(GroupedInt(0), "0");
+  EXPECT_EQ(GroupedInt(999), "999");
+  EXPECT_EQ(GroupedInt(1000), "1,000");
+  EXPECT_EQ(GroupedInt(115200), "115,200");
+  EXPECT_EQ(GroupedInt(1234567), "1,234,567");
 }
 
 TEST(Strings, NamesAndSpaces) {

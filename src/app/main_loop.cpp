@@ -102,9 +102,13 @@ void MainLoopPass(Session& s, AutosaveJournal* journal) {
   ShowImagePalette(s);
   NoteWideFont(s);
   if (e.TopLine != e.DrawnTop || e.LeftColumn != e.DrawnLeft) {
-    Redraw(s);
+    if (e.StaleFirst != 0 && e.StaleTop == e.TopLine && e.DrawnLeft == e.LeftColumn)
+      RedrawImageRows(s, e.StaleFirst, e.StaleLast);
+    else
+      Redraw(s);
     e.DrawnTop = e.TopLine;
     e.DrawnLeft = e.LeftColumn;
+    e.StaleFirst = 0;
   }
   WriteStatusLine(s);
   con.SetBackground(0);

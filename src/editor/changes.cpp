@@ -1,23 +1,43 @@
 #include "editor/changes.h"
 
+#include <algorithm>
+
 namespace vantorel {
 
-void ViewPaintedOver(Session& s) { s.state.DrawnTop = 0; }
+namespace {
 
-void ImageRowsChanged(Session& s, int /*first*/, int /*last*/) {
-  // The view copies its rows to the console on every pass; a stale view redraws them all.
-  s.state.Modified = true;
-  s.state.DrawnTop = 0;
+// The whole view is drawn again on the next pass.
+void WholeViewStale(EditorState& e) {
+  e.DrawnTop = 0;
+  e.StaleFirst = 0;
+}
+
+}  // namespace
+
+void ViewPaintedOver(Session& s) { WholeViewStale(s.state); }
+
+void ImageRowsChanged(Session& s, int first, int last) {
+  EditorState& e = s.state;
+  e.Modified = true;
+  if (e.DrawnTop != 0) {  // the view was whole: only these rows need drawing
+    e.StaleTop = e.DrawnTop;
+    e.StaleFirst = first;
+    e.StaleLast = last;
+  } else if (e.StaleFirst != 0) {
+    e.StaleFirst = std::min(e.StaleFirst, first);
+    e.StaleLast = std::max(e.StaleLast, last);
+  }
+  e.DrawnTop = 0;
 }
 
 void WholeImageChanged(Session& s) {
   s.state.Modified = true;
-  s.state.DrawnTop = 0;
+  WholeViewStale(s.state);
 }
 
 void ImageChangedOutsideHistory(Session& s) {
   s.state.Modified = true;
-  s.state.DrawnTop = 0;
+  WholeViewStale(s.state);
 }
 
 void ImageIsClean(Session& s) {
@@ -27,7 +47,7 @@ void ImageIsClean(Session& s) {
 
 void ImageBackInHistory(Session& s, bool saved) {
   s.state.Modified = !saved;
-  s.state.DrawnTop = 0;
+  WholeViewStale(s.state);
 }
 
 }  // namespace vantorel

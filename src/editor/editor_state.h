@@ -50,6 +50,10 @@ struct EditorState {
   int ScreenRow = 1;
   int LeftColumn = 1;  // the image column in screen column 1
   int DrawnLeft = 1;
+  // When the view is stale only because image rows changed (editor/changes.h): rows
+  // StaleFirst..StaleLast, changed while the screen showed the view from StaleTop; StaleFirst 0
+  // when the whole view must be drawn.
+  int StaleFirst = 0, StaleLast = 0, StaleTop = 0;
   std::string CurrentFileName;
   SaveAgainRecord SaveAgain;
   std::string FileFolder;  // of this run's last load or save, where the file picker opens

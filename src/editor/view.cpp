@@ -51,6 +51,13 @@ void Redraw(Session& s) {
   DrawImageRows(s.console, s.image, ViewOf(s.state), 1, ViewRows(s.console));
 }
 
+void RedrawImageRows(Session& s, int first, int last) {
+  const int top = s.state.TopLine;
+  const int firstRow = std::max(1, first - top + 1);
+  const int lastRow = std::min(ViewRows(s.console), last - top + 1);
+  if (firstRow <= lastRow) DrawImageRows(s.console, s.image, ViewOf(s.state), firstRow, lastRow);
+}
+
 void ClearImage(Session& s) {
   s.state.CurrentFileName.clear();
   ImageIsClean(s);

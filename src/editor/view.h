@@ -23,6 +23,8 @@ void DrawImageRows(Console& console, const ImageBuffer& image, ViewOrigin origin
                    int lastRow, const CellLook& look = nullptr);
 // Copies the view of the edited image to the view's screen rows.
 void Redraw(Session& s);
+// Copies image rows first..last, as far as the view shows them, to their screen rows.
+void RedrawImageRows(Session& s, int first, int last);
 // A new image: 80 x 200 blank cells (space, DefaultAttr), CurrentFileName emptied,
 // Modified cleared, the cursor kept inside it.
 void ClearImage(Session& s);

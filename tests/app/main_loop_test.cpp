@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/changes.h"
 #include "support/script.h"
 
 namespace vantorel::testing {
@@ -162,6 +163,21 @@ TEST(MainLoop, RedrawsTheViewWhenTopLineChanges) {
   // After the loop the farewell cleared the screen; what matters is that it ran.
   EXPECT_EQ(t.s.state.TopLine, 178);
   EXPECT_EQ(t.s.state.DrawnTop, 178);
+}
+
+// A typed key redraws only the row it changed; a change of the whole image redraws the view.
+TEST(MainLoop, AChangedRowIsAllThatIsDrawnAgain) {
+  for (const bool whole : {false, true}) {
+    ScriptedSession t;
+    t.keys.Type(Char('a'));
+    MainLoopPass(t.s);              // draws the view, then types the "a" on row 1
+    t.console.At(1, 5).Char = 'Z';  // a mark on the screen the view would draw over
+    t.s.image.At(1, 5).Char = 'q';
+    if (whole) WholeImageChanged(t.s);
+    EXPECT_THROW(MainLoopPass(t.s), ScriptExhausted);
+    EXPECT_EQ(t.console.At(1, 1).Char, 'a');
+    EXPECT_EQ(t.console.At(1, 5).Char, whole ? 'q' : 'Z') << whole;
+  }
 }
 
 // The screen takes the image's iCE colours before each key; a terminal that shows bright

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "codecs/encode_image.h"
 #include "codecs/formats.h"
 #include "codecs/unsaveable_cells.h"
 #include "fuzz_check.h"

@@ -59,7 +59,8 @@ class Session:
         env = {k: v for k, v in os.environ.items() if k != "COLORTERM"}
         env.update(TERM=term, LANG="C.UTF-8", LC_ALL="C.UTF-8",
                    XDG_CONFIG_HOME=os.path.join(folder, "config"),
-                   XDG_DATA_HOME=os.path.join(folder, "data"))
+                   XDG_DATA_HOME=os.path.join(folder, "data"),
+                   XDG_STATE_HOME=os.path.join(folder, "state"))  # no journal offered
         self.started = time.perf_counter()
         self.proc = subprocess.Popen(argv, stdin=slave, stdout=slave, stderr=slave, cwd=folder,
                                      env=env, start_new_session=True)
@@ -177,7 +178,7 @@ def convert_ms(program, corpus, name):
     try:
         source = os.path.join(folder, "in.ans")
         shutil.copy(os.path.join(corpus, name), source)
-        env = dict(os.environ, XDG_CONFIG_HOME=folder, XDG_DATA_HOME=folder)
+        env = dict(os.environ, XDG_CONFIG_HOME=folder, XDG_DATA_HOME=folder, XDG_STATE_HOME=folder)
         wall, cpu = [], []
         for _ in range(RUNS):
             before = resource.getrusage(resource.RUSAGE_CHILDREN)

@@ -7,6 +7,7 @@
 // decoded by the pipe decoder, as the program decodes them.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,6 +16,9 @@
 #include "bench_terminal.h"
 #include "codecs/ansi_decoder.h"
 #include "codecs/binary_decoder.h"
+#include "codecs/decode_image.h"
+#include "codecs/encode_image.h"
+#include "codecs/formats.h"
 #include "codecs/pipe_decoder.h"
 #include "codecs/text_encoder.h"
 #include "files/read_image.h"
@@ -143,6 +147,98 @@ const bool kTallFileRegistered = [] {
   benchmark::RegisterBenchmark("BM_ReadTallFile/we-the409-67.ans", BM_ReadTallFile, path);
   return true;
 }();
+
+// The densest picture of the corpus (the most of its saved cells not blank, among those of
+// 25 rows or more) in ANSI, XBin and UTF-8 ANSI with 16 and 24-bit colours: encoded as the
+// whole-image save writes it, decoded as a load decodes it.
+namespace densest {
+
+struct Picture {
+  std::string name;
+  ImageBuffer image;
+};
+
+const std::optional<Picture>& Densest() {
+  static const std::optional<Picture> densest = [] {
+    std::optional<Picture> best;
+    double bestDensity = 0;
+    const std::string folder = std::string(VANTOREL_CORPUS_DIR) + "/ans";
+    if (!std::filesystem::is_directory(folder)) return best;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::optional<std::string> bytes = ReadFile(entry.path().string());
+      if (!bytes) continue;
+      DecodedImage decoded = DecodeImage(*bytes, entry.path().string(), {});
+      if (!decoded.loaded) continue;
+      const ImageBuffer& image = decoded.loaded->image;
+      const int rows = WholeImageRequest(image, kAnsi).LastRow;
+      if (rows < 25) continue;
+      int filled = 0;
+      for (int y = 1; y <= rows; ++y)
+        for (int x = 1; x <= image.Width(); ++x) filled += !IsBlankCell(image.At(x, y));
+      const double density = filled / static_cast<double>(rows * image.Width());
+      if (density > bestDensity) {
+        bestDensity = density;
+        best = Picture{entry.path().filename().string(), image};
+      }
+    }
+    return best;
+  }();
+  return densest;
+}
+
+EncodeRequest RequestFor(const ImageBuffer& image, FileFormat format, bool trueColour) {
+  EncodeRequest request = WholeImageRequest(image, format);
+  request.TrueColour = trueColour;
+  return request;
+}
+
+void EncodeDensest(benchmark::State& state, FileFormat format, bool trueColour) {
+  const ImageBuffer& image = Densest()->image;
+  const EncodeRequest request = RequestFor(image, format, trueColour);
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string file = WholeImageBytes(image, request);
+    bytes = file.size();
+    benchmark::DoNotOptimize(file.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  state.counters["file_bytes"] = static_cast<double>(bytes);
+}
+
+void DecodeDensest(benchmark::State& state, FileFormat format, bool trueColour) {
+  const ImageBuffer& image = Densest()->image;
+  const std::string file = WholeImageBytes(image, RequestFor(image, format, trueColour));
+  const std::string name = std::string("DENSEST") + InfoOf(format).Extension;
+  for (auto _ : state) {
+    DecodedImage decoded = DecodeImage(file, name, {});
+    benchmark::DoNotOptimize(decoded.loaded->image.Cells().data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+  state.counters["file_bytes"] = static_cast<double>(file.size());
+}
+
+const bool kDensestRegistered = [] {
+  if (!Densest()) return false;
+  const std::string picture = Densest()->name;
+  struct Kind {
+    const char* name;
+    FileFormat format;
+    bool trueColour;
+  };
+  for (const Kind& kind : {Kind{"ansi", kAnsi, false}, Kind{"xbin", FileFormat::XBin, false},
+                           Kind{"utf8_16", FileFormat::Utf8Ansi, false},
+                           Kind{"utf8_24bit", FileFormat::Utf8Ansi, true}}) {
+    benchmark::RegisterBenchmark(
+        ("EncodeDensest/" + std::string(kind.name) + "/" + picture).c_str(), EncodeDensest,
+        kind.format, kind.trueColour);
+    benchmark::RegisterBenchmark(
+        ("DecodeDensest/" + std::string(kind.name) + "/" + picture).c_str(), DecodeDensest,
+        kind.format, kind.trueColour);
+  }
+  return true;
+}();
+
+}  // namespace densest
 
 }  // namespace
 }  // namespace vantorel::bench

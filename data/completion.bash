@@ -14,7 +14,7 @@ _vantorel_program() {
   fi
 }
 
-# The words of the help line of --format: "the format of OUT: ans, asc (pipe codes), bin or txt".
+# The words of the help line of --format: "OUT's format: ans, asc (pipe codes), bin, ... or xb".
 _vantorel_formats() {
   "$1" --help 2>/dev/null | sed -n 's/^ *--format [A-Z]* .*: //p' |
     sed 's/([^)]*)//g; s/,/ /g; s/ or / /g'

@@ -37,10 +37,10 @@ expect() {  # "expected|words" WORD...
 
 expect "--format|--font|--font-text|--font-index" vantorel --f
 expect "--no-mouse" vantorel art.bin --no
-expect "ans|asc|bin|txt" vantorel --convert --format ""
+expect "ans|asc|bin|txt|utf8|xb" vantorel --convert --format ""
 expect "ans|asc" vantorel --convert --to a
 expect "bin" vantorel --format = b # --format=b, split at "=" as bash does
-expect "ans|asc|bin|txt" vantorel --to =
+expect "ans|asc|bin|txt|utf8|xb" vantorel --to =
 expect "topaz|topaz+|topaz500|topaz500+" vantorel --png --font top
 expect "8|9" vantorel --bits ""
 expect "" vantorel --width ""

@@ -32,6 +32,15 @@ std::string SetMode(CommandLine& line, RunMode mode) {
   return "";
 }
 
+// The name the command line gives a format: the first part of its extension, in lower case
+// ("ans", "utf8").
+std::string CommandLineName(const FormatInfo& info) {
+  std::string name(std::string_view(info.Extension).substr(1));
+  name = name.substr(0, name.find('.'));
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+
 // The formats as the command line names them, in the order of their extensions: "ans, asc
 // or txt" (with each one's aside, "asc (pipe codes)", when `asides`), or as extensions,
 // ".ANS, .ASC or .TXT".
@@ -44,21 +53,17 @@ std::string ListOfFormats(bool asExtensions, bool asides = false) {
   std::string list;
   for (size_t i = 0; i < formats.size(); ++i) {
     list += i == 0 ? "" : i + 1 == formats.size() ? " or " : ", ";
-    std::string name = formats[i]->Extension;
-    if (!asExtensions) {
-      name.erase(0, 1);
-      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    list += name;
+    list += asExtensions ? std::string(formats[i]->Extension) : CommandLineName(*formats[i]);
     if (asides && formats[i]->Aside) list += std::string(" (") + formats[i]->Aside + ")";
   }
   return list;
 }
 
 std::string SetFormat(CommandLine& line, std::string_view value) {
-  std::string_view name = value.starts_with('.') ? value.substr(1) : value;
+  const std::string name = UpperCase(std::string(value.starts_with('.') ? value.substr(1) : value));
   for (const FormatInfo& info : kFormats)
-    if (UpperCase(std::string(name)) == std::string_view(info.Extension).substr(1)) {
+    if (name == UpperCase(CommandLineName(info)) ||
+        name == std::string_view(info.Extension).substr(1)) {
       line.Format = info.Format;
       return "";
     }
@@ -90,11 +95,17 @@ const Option kOptions[] = {
      [](CommandLine& l, std::string_view) { return SetMode(l, RunMode::Convert); }},
     {"png", 0, nullptr, "draw IN as the picture OUT.png",
      [](CommandLine& l, std::string_view) { return SetMode(l, RunMode::Png); }},
-    {"format", 0, "FMT", "the format of OUT: " + ListOfFormats(false, true), SetFormat},
+    {"format", 0, "FMT", "OUT's format: " + ListOfFormats(false, true), SetFormat},
     {"to", 0, "FMT", "convert every FILE beside itself to FMT",
      [](CommandLine& l, std::string_view v) {
        l.EachBeside = true;
        return SetFormat(l, v);
+     }},
+    {"colors", 0, "DEPTH", "UTF-8 ANSI's colour codes: 16 (the default) or 24bit",
+     [](CommandLine& l, std::string_view v) {
+       if (v != "16" && v != "24bit") return std::string("--colors takes 16 or 24bit");
+       l.TrueColour = v == "24bit";
+       return std::string();
      }},
     {"width", 0, "N", "row width of a Binary file, 1..9999 (default: SAUCE, else 80)",
      [](CommandLine& l, std::string_view v) {
@@ -224,8 +235,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> args) {
 std::string UsageText() {
   std::string text =
       "Usage: vantorel [OPTION]... [FILE]\n"
-      "       vantorel --convert [--format FMT] [--width N] IN OUT\n"
-      "       vantorel --convert --to FMT [--width N] FILE...\n"
+      "       vantorel --convert [--format FMT] [--colors DEPTH] [--width N] IN OUT\n"
+      "       vantorel --convert --to FMT [--colors DEPTH] [--width N] FILE...\n"
       "       vantorel --png [--font NAME] [--bits N] [--width N] IN OUT.png\n"
       "       vantorel --font-text FONT [--font-index N] TEXT OUT\n"
       "Edit the colour text art FILE of bulletin-board systems, or convert art files.\n\n"

@@ -18,6 +18,7 @@ struct CommandLine {
   std::vector<std::string> Files;    // the operands, in order
   std::optional<FileFormat> Format;  // --format or --to
   bool EachBeside = false;           // --to: every operand is converted beside itself
+  bool TrueColour = false;           // --colors 24bit: UTF-8 ANSI with 24-bit colour codes
   int Width = 0;                     // --width: a Binary file's row width; 0: SAUCE's, else 80
   PngStyle Style;                    // --font, --bits
   bool NoMouse = false;              // --no-mouse: mouse reporting stays off

@@ -21,8 +21,8 @@ void Report(std::ostream& err, const std::string& file, const std::vector<std::s
 }
 
 bool Convert(Session& s, const std::string& in, const std::string& out, FileFormat format,
-             int width, std::ostream& err) {
-  const ConvertOutcome outcome = ConvertFile(s, in, out, format, width);
+             const CommandLine& line, std::ostream& err) {
+  const ConvertOutcome outcome = ConvertFile(s, in, out, format, line.Width, line.TrueColour);
   Report(err, in, outcome.warnings);
   if (outcome.error.empty()) return true;
   WriteMessage(err, outcome.error);
@@ -72,7 +72,7 @@ bool DrawFontText(Session& s, const CommandLine& line, std::ostream& err) {
       warnings.push_back("the drawing was cut at the image's edge (" + IntToStr(kNewImageCols) +
                          " x " + IntToStr(kNewImageRows) + ")");
     const FileFormat format = line.Format ? *line.Format : *FormatOfName(out);
-    ConvertOutcome outcome = WriteImageFile(s, image, out, out, format);
+    ConvertOutcome outcome = WriteImageFile(s, image, out, out, format, {}, line.TrueColour);
     Report(err, out, warnings);
     Report(err, out, outcome.warnings);
     error = outcome.error;
@@ -95,10 +95,10 @@ int RunFileTool(Session& s, const CommandLine& line, std::ostream& err) {
     ok = DrawFontText(s, line, err);
   } else if (line.EachBeside) {
     for (const std::string& file : files)
-      ok = Convert(s, file, ConvertedName(file, *line.Format), *line.Format, line.Width, err) && ok;
+      ok = Convert(s, file, ConvertedName(file, *line.Format), *line.Format, line, err) && ok;
   } else {
     const FileFormat format = line.Format ? *line.Format : *FormatOfName(files[1]);
-    ok = Convert(s, files[0], files[1], format, line.Width, err);
+    ok = Convert(s, files[0], files[1], format, line, err);
   }
   return ok ? 0 : 1;
 }

@@ -37,6 +37,34 @@ void ShowImageColours(Session& s) {
   WritePipe(con, "|14This terminal shows iCE backgrounds 8-15 dark.");
 }
 
+// Once after an image with a 512-character font was loaded.
+void NoteWideFont(Session& s) {
+  if (!s.state.WideFontUnnoted) return;
+  s.state.WideFontUnnoted = false;
+  if (!s.image.WideFont()) return;
+  Console& con = s.console;
+  WritePipe(con, "|16");
+  ClearPromptLine(con);
+  WritePipe(con, "|14512-character font: the terminal shows the first 256.");
+}
+
+// The screen shows the image's own palette where the terminal can; one of 16 or 8 colours
+// says on the prompt row that it shows its own when such a palette comes on.
+void ShowImagePalette(Session& s) {
+  Console& con = s.console;
+  std::optional<std::array<uint32_t, 16>> palette;
+  if (const std::optional<ImagePalette>& own = s.image.Palette()) {
+    palette.emplace();
+    for (int c = 0; c < 16; ++c) (*palette)[static_cast<size_t>(c)] = own->Rgb(c);
+  }
+  if (palette == con.Palette()) return;
+  con.SetPalette(palette);
+  if (!palette || con.display().ShowsPalette()) return;
+  WritePipe(con, "|16");
+  ClearPromptLine(con);
+  WritePipe(con, "|14This terminal shows its own 16 colours, not the picture's palette.");
+}
+
 }  // namespace
 
 // A mouse event goes to the editor's mouse handling, an arrow to its cursor step, which draws
@@ -71,6 +99,8 @@ void MainLoopPass(Session& s, AutosaveJournal* journal) {
   EditorState& e = s.state;
   FitToWindow(s);
   ShowImageColours(s);
+  ShowImagePalette(s);
+  NoteWideFont(s);
   if (e.TopLine != e.DrawnTop || e.LeftColumn != e.DrawnLeft) {
     if (e.StaleFirst != 0 && e.StaleTop == e.TopLine && e.DrawnLeft == e.LeftColumn)
       RedrawImageRows(s, e.StaleFirst, e.StaleLast);

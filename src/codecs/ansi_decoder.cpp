@@ -96,6 +96,13 @@ bool AnsiDecoder::IceNow() const {
   return iceSwitch_.value_or(brightBackground_ || image_.Ice());
 }
 
+void AnsiDecoder::FeedGlyph(uint8_t ch) {
+  if (state_ == State::Text)
+    Place(ch);
+  else if (!Done())
+    Step(ch);
+}
+
 void AnsiDecoder::Step(uint8_t byte) {
   switch (state_) {
     case State::Text: TextStep(byte); break;

@@ -96,6 +96,9 @@ class AnsiDecoder {
 
   AnsiDecoder(ImageBuffer& image, uint8_t defaultAttr, int columns = 0);
   void Feed(std::string_view bytes);
+  // A character given as a glyph, not a byte (a UTF-8 file's ☺ or ←): placed like a byte of
+  // text even where its byte would be a control; inside a sequence it is the byte.
+  void FeedGlyph(uint8_t ch);
   void Finish();
   bool Done() const { return state_ == State::Done; }
   // The last row a character was placed in or inserted lines pushed content to, and whether

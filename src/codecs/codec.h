@@ -10,7 +10,7 @@ namespace vantorel {
 inline constexpr int kMaxFileWidth = 9999;
 
 // The formats an image is saved in, in the order of the format table (codecs/formats.h).
-enum class FileFormat { Pipe, Ansi, Binary, Ascii };
+enum class FileFormat { Pipe, Ansi, Binary, Ascii, XBin, Utf8Ansi };
 
 // A rectangle of the image to encode, and how.
 struct EncodeRequest {
@@ -22,6 +22,7 @@ struct EncodeRequest {
   // A SAUCE record after the data gives the rows' width, so a reader is that wide: ANSI rows
   // wrap there, Binary rows are padded to the even width the record can say.
   bool WidthDeclared = false;
+  bool TrueColour = false;  // UTF-8 ANSI: the VGA colours as 24-bit codes, not the 16
 };
 
 // What an encoder gives: the file's bytes before any SAUCE metadata.

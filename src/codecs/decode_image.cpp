@@ -22,8 +22,8 @@ int DefaultRowWidth(std::string_view bytes) {
   return declared > 0 ? declared : kNewImageCols;
 }
 
-LoadedImage DecodeImage(std::string_view bytes, std::string_view name,
-                        const DecodeOptions& options) {
+DecodedImage DecodeImage(std::string_view bytes, std::string_view name,
+                         const DecodeOptions& options) {
   const FileFormat format = FormatToRead(name, bytes);
   const FormatInfo& info = InfoOf(format);
   const std::optional<SauceRecord> record = ReadSauce(bytes);
@@ -40,6 +40,12 @@ LoadedImage DecodeImage(std::string_view bytes, std::string_view name,
     return loaded;
   };
   LoadedImage loaded = decode(std::min(columns, kMaxImageCols));
+  if (!loaded.rows.failure.empty()) return {std::nullopt, loaded.rows.failure};
+  if (loaded.rows.sized) {
+    loaded.rowsCut = loaded.rows.cut;
+    loaded.columnsCut = loaded.rows.columnsCut;
+    return {std::move(loaded), {}};
+  }
   // A text file is as wide as its longest line: decoded again when a line was longer.
   if (info.WidthFromLines && loaded.rows.widest > columns) {
     columns = loaded.rows.widest;
@@ -50,7 +56,7 @@ LoadedImage DecodeImage(std::string_view bytes, std::string_view name,
   loaded.rowsCut = loaded.rows.cut;
   loaded.columnsCut = std::max(columns, loaded.rows.widest) > kMaxImageCols;
   loaded.readAs = format;
-  return loaded;
+  return {std::move(loaded), {}};
 }
 
 }  // namespace vantorel

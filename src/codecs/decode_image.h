@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "codecs/codec.h"
@@ -15,6 +16,12 @@ struct LoadedImage {
   bool rowsCut = false;     // the file went on below row 10,000
   bool columnsCut = false;  // its rows are wider than 1,000 columns
   FileFormat readAs = FileFormat::Pipe;
+};
+
+// A file's image, or why the file could not be read.
+struct DecodedImage {
+  std::optional<LoadedImage> loaded;
+  std::string_view failure;  // a sentence of plain text, when nothing was loaded
 };
 
 // What the file's bytes do not tell.
@@ -35,8 +42,9 @@ int DefaultRowWidth(std::string_view bytes);
 // as its longest line when that is longer), and as tall as the last row that received
 // content, at least 200 and at most 10,000. It keeps the file's SAUCE record, and is in iCE
 // mode when the record's flag or the options say so (an ANSI file without a record may also
-// say so itself).
-LoadedImage DecodeImage(std::string_view bytes, std::string_view name,
-                        const DecodeOptions& options);
+// say so itself). An XBin file gives the image its own width, height, iCE mode, palette and
+// font, and fails when its header does not fit its data.
+DecodedImage DecodeImage(std::string_view bytes, std::string_view name,
+                         const DecodeOptions& options);
 
 }  // namespace vantorel

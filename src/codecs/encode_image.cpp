@@ -28,7 +28,7 @@ std::string WidthRefusal(const EncodeRequest& r) {
 }
 
 bool WritesSauce(const ImageBuffer& image, FileFormat format) {
-  return image.Sauce() || image.Ice() ||
+  return image.Sauce() || (image.Ice() && !InfoOf(format).HeaderHoldsSize) ||
          (InfoOf(format).DeclaresWidth && image.Width() != kNewImageCols);
 }
 
@@ -54,6 +54,10 @@ int LostBrightBackgrounds(const ImageBuffer& image, const EncodeRequest& r) {
   for (int y = r.Y1; y <= r.LastRow; ++y)
     for (int x = r.X1; x <= r.X2; ++x) count += IsBright(Background(image.At(x, y).Attr, true));
   return count;
+}
+
+bool LosesPaletteOrFont(const ImageBuffer& image, FileFormat format) {
+  return (image.Palette() || image.Font()) && !InfoOf(format).KeepsPaletteAndFont;
 }
 
 EncodeRequest WholeImageRequest(const ImageBuffer& image, FileFormat format) {

@@ -31,6 +31,9 @@ int CountUnsaveableCells(const ImageBuffer& image, const EncodeRequest& request)
 // colours but not bright backgrounds (pipe) loses.
 int LostBrightBackgrounds(const ImageBuffer& image, const EncodeRequest& request);
 
+// Whether the image has a palette or font of its own that `format` does not keep.
+bool LosesPaletteOrFont(const ImageBuffer& image, FileFormat format);
+
 // What the whole-image save keeps of the image in `format`: every column, the rows down to
 // the last one holding a non-blank cell (LastRow 0 when there is none), no clear screen, no
 // cursor, the width declared when a record follows.

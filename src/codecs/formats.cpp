@@ -5,10 +5,10 @@
 
 namespace vantorel {
 
-std::string FormatChoices() {
+std::string FormatChoices(std::string_view separator) {
   std::string choices;
   for (const FormatInfo& info : kFormats) {
-    if (!choices.empty()) choices += ", ";
+    if (!choices.empty()) choices += separator;
     choices += info.Choice;
   }
   return choices;
@@ -38,8 +38,11 @@ std::optional<FileFormat> FormatOfName(std::string_view name) {
   return shown->Format;
 }
 
-FileFormat FormatToRead(std::string_view name, std::string_view bytes) {
+namespace {
+
+FileFormat FormatOfBytes(std::string_view name, std::string_view bytes) {
   if (const std::optional<FileFormat> named = FormatOfName(name)) return *named;
+  if (LooksLikeXBin(bytes)) return FileFormat::XBin;
   if (const std::optional<SauceRecord> record = ReadSauce(bytes)) {
     if (record->DataType == kSauceCharacter) {
       if (record->FileType == kSauceAscii || record->FileType == kSauceAnsi)
@@ -51,6 +54,14 @@ FileFormat FormatToRead(std::string_view name, std::string_view bytes) {
   }
   if (WithoutSauce(bytes).find("\x1b[") != std::string_view::npos) return FileFormat::Ansi;
   return kPresumedFormat;
+}
+
+}  // namespace
+
+FileFormat FormatToRead(std::string_view name, std::string_view bytes) {
+  const FileFormat format = FormatOfBytes(name, bytes);
+  if (format == FileFormat::Ansi && LooksLikeUtf8Ansi(bytes)) return FileFormat::Utf8Ansi;
+  return format;
 }
 
 }  // namespace vantorel

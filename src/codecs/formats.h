@@ -15,6 +15,10 @@
 #include "codecs/sauce.h"
 #include "codecs/text_encoder.h"
 #include "codecs/unsaveable_cells.h"
+#include "codecs/utf8_ansi_decoder.h"
+#include "codecs/utf8_ansi_encoder.h"
+#include "codecs/xbin_decoder.h"
+#include "codecs/xbin_encoder.h"
 
 namespace vantorel {
 
@@ -46,21 +50,24 @@ struct FormatInfo {
   bool KeepsColour;
   bool KeepsBrightBackgrounds;  // in an iCE image
   bool KeepsBlink;
-  bool DeclaresWidth;   // a width other than 80 is saved with a SAUCE record that says it
-  bool WidthFromLines;  // loaded as wide as its longest line when that is over 80
-  int MaxWidth;         // the widest rows it holds; 0: any
+  bool DeclaresWidth;        // a width other than 80 is saved with a SAUCE record that says it
+  bool WidthFromLines;       // loaded as wide as its longest line when that is over 80
+  int MaxWidth;              // the widest rows it holds; 0: any
+  bool KeepsPaletteAndFont;  // an image's own palette and font (XBin)
+  bool AsksColourDepth;      // saving asks for 16 colours or 24-bit ones
+  bool HeaderHoldsSize;      // its header says the width, height and iCE mode: no record for them
   UnsaveableCounter CountUnsaveable;  // the cells it cannot hold; nullptr: it holds every cell
 };
 
 // In the order of FileFormat, which is the order of the save prompt's choices.
-inline constexpr std::array<FormatInfo, 4> kFormats = {{
+inline constexpr std::array<FormatInfo, 6> kFormats = {{
     {.Format = FileFormat::Pipe,
      .Letter = 'K',
      .Name = "Kestrane Pipe",
      .Choice = "|11K|14estrane Pipe",
      .Extension = ".ASC",
      .AlsoNamed = nullptr,
-     .NameRank = 3,
+     .NameRank = 5,
      .Aside = "pipe codes",
      .Stored = 1,
      .Decode = [](ImageBuffer& image, std::string_view bytes, uint8_t blankAttr,
@@ -77,6 +84,9 @@ inline constexpr std::array<FormatInfo, 4> kFormats = {{
      .DeclaresWidth = false,
      .WidthFromLines = true,
      .MaxWidth = 0,
+     .KeepsPaletteAndFont = false,
+     .AsksColourDepth = false,
+     .HeaderHoldsSize = false,
      .CountUnsaveable = UnsaveableInPipeText},
     {.Format = FileFormat::Ansi,
      .Letter = 'A',
@@ -84,7 +94,7 @@ inline constexpr std::array<FormatInfo, 4> kFormats = {{
      .Choice = "|11A|14nsi",
      .Extension = ".ANS",
      .AlsoNamed = nullptr,
-     .NameRank = 2,
+     .NameRank = 4,
      .Aside = nullptr,
      .Stored = 2,
      .Decode = DecodeAnsiFile,
@@ -100,6 +110,9 @@ inline constexpr std::array<FormatInfo, 4> kFormats = {{
      .DeclaresWidth = true,
      .WidthFromLines = false,
      .MaxWidth = 0,
+     .KeepsPaletteAndFont = false,
+     .AsksColourDepth = false,
+     .HeaderHoldsSize = false,
      .CountUnsaveable = UnsaveableInAnsi},
     {.Format = FileFormat::Binary,
      .Letter = 'B',
@@ -107,7 +120,7 @@ inline constexpr std::array<FormatInfo, 4> kFormats = {{
      .Choice = "|11B|14inary",
      .Extension = ".BIN",
      .AlsoNamed = ".DAT",
-     .NameRank = 1,
+     .NameRank = 2,
      .Aside = nullptr,
      .Stored = 3,
      .Decode = [](ImageBuffer& image, std::string_view bytes, uint8_t,
@@ -124,6 +137,9 @@ inline constexpr std::array<FormatInfo, 4> kFormats = {{
      .DeclaresWidth = true,
      .WidthFromLines = false,
      .MaxWidth = 510,
+     .KeepsPaletteAndFont = false,
+     .AsksColourDepth = false,
+     .HeaderHoldsSize = false,
      .CountUnsaveable = nullptr},
     {.Format = FileFormat::Ascii,
      .Letter = 'C',
@@ -131,7 +147,7 @@ inline constexpr std::array<FormatInfo, 4> kFormats = {{
      .Choice = "as|11C|14ii",
      .Extension = ".TXT",
      .AlsoNamed = nullptr,
-     .NameRank = 4,
+     .NameRank = 6,
      .Aside = nullptr,
      .Stored = 4,
      .Decode = [](ImageBuffer& image, std::string_view bytes, uint8_t blankAttr,
@@ -148,7 +164,64 @@ inline constexpr std::array<FormatInfo, 4> kFormats = {{
      .DeclaresWidth = false,
      .WidthFromLines = true,
      .MaxWidth = 0,
+     .KeepsPaletteAndFont = false,
+     .AsksColourDepth = false,
+     .HeaderHoldsSize = false,
      .CountUnsaveable = UnsaveableInPipeText},
+    {.Format = FileFormat::XBin,
+     .Letter = 'X',
+     .Name = "XBin",
+     .Choice = "|11X|14Bin",
+     .Extension = ".XB",
+     .AlsoNamed = nullptr,
+     .NameRank = 1,
+     .Aside = nullptr,
+     .Stored = 5,
+     .Decode = [](ImageBuffer& image, std::string_view bytes, uint8_t blankAttr,
+                  int) { return DecodeXBinFile(image, bytes, blankAttr); },
+     .Encode = EncodeXBin,
+     .SauceDataType = kSauceXBin,
+     .SauceFileType = 0,
+     .AsksRowWidth = false,
+     .AsksClearScreen = false,
+     .PlacesCursor = false,
+     .KeepsColour = true,
+     .KeepsBrightBackgrounds = true,
+     .KeepsBlink = true,
+     .DeclaresWidth = false,  // the header holds it
+     .WidthFromLines = false,
+     .MaxWidth = 65535,
+     .KeepsPaletteAndFont = true,
+     .AsksColourDepth = false,
+     .HeaderHoldsSize = true,
+     .CountUnsaveable = nullptr},
+    {.Format = FileFormat::Utf8Ansi,
+     .Letter = 'U',
+     .Name = "UTF-8 ANSI",
+     .Choice = "|11U|14TF-8 ANSI",
+     .Extension = ".UTF8.ANS",
+     .AlsoNamed = nullptr,
+     .NameRank = 3,
+     .Aside = nullptr,
+     .Stored = 6,
+     .Decode = [](ImageBuffer& image, std::string_view bytes, uint8_t blankAttr,
+                  int columns) { return DecodeUtf8AnsiFile(image, bytes, blankAttr, columns); },
+     .Encode = EncodeUtf8Ansi,
+     .SauceDataType = kSauceCharacter,
+     .SauceFileType = kSauceAnsi,
+     .AsksRowWidth = false,
+     .AsksClearScreen = true,
+     .PlacesCursor = true,
+     .KeepsColour = true,
+     .KeepsBrightBackgrounds = true,
+     .KeepsBlink = true,
+     .DeclaresWidth = true,
+     .WidthFromLines = false,
+     .MaxWidth = 0,
+     .KeepsPaletteAndFont = false,
+     .AsksColourDepth = true,
+     .HeaderHoldsSize = false,
+     .CountUnsaveable = nullptr},
 }};
 static_assert([] {
   for (size_t i = 0; i < kFormats.size(); ++i)
@@ -180,8 +253,8 @@ inline constexpr int kHighestStoredFormat =
     std::max_element(kFormats.begin(), kFormats.end(),
                      [](const auto& a, const auto& b) { return a.Stored < b.Stored; }) -> Stored;
 
-// Every format's Choice, comma-separated: "|11K|14estrane Pipe, |11A|14nsi, ...".
-std::string FormatChoices();
+// Every format's Choice, between them `separator`: "|11K|14estrane Pipe, |11A|14nsi, ...".
+std::string FormatChoices(std::string_view separator = ", ");
 // The format of an upper-case letter, if it is one's.
 std::optional<FileFormat> FormatOfLetter(char letter);
 // The format the settings file's number stands for, if it stands for one.
@@ -193,7 +266,8 @@ std::optional<FileFormat> FormatOfName(std::string_view name);
 // The format the file `name` holding `bytes` is read as: the one its name shows; else the
 // one its SAUCE record's type says (Character ASCII or ANSi: ANSI, for the ANSI art saved
 // as ASCII; another type: the format saved with it); else ANSI when the bytes hold ESC "[",
-// the presumed format when not.
+// the presumed format when not. A file that begins as XBin does and whose name shows no
+// format is XBin; an ANSI file whose bytes are UTF-8 glyphs (LooksLikeUtf8Ansi) is UTF-8 ANSI.
 FileFormat FormatToRead(std::string_view name, std::string_view bytes);
 
 }  // namespace vantorel

@@ -12,7 +12,10 @@ namespace {
 
 constexpr std::string_view kMagic = "VANTOREL JOURNAL";
 constexpr uint16_t kVersion = 1;
+constexpr uint16_t kPaletteFontVersion = 2;
 constexpr uint8_t kIceFlag = 0x01;
+constexpr uint8_t kPaletteFlag = 0x02;
+constexpr uint8_t kFontFlag = 0x04;
 
 uint64_t Fnv1a(std::string_view bytes) {
   uint64_t hash = 0xCBF29CE484222325u;
@@ -103,13 +106,24 @@ std::string EncodeJournal(const JournalContent& content) {
   const ImageBuffer& image = content.Image;
   Writer w;
   w.Bytes(kMagic);
-  w.Number(kVersion, 2);
+  const uint8_t flags =
+      static_cast<uint8_t>((image.Ice() ? kIceFlag : 0) | (image.Palette() ? kPaletteFlag : 0) |
+                           (image.Font() ? kFontFlag : 0));
+  w.Number(flags > kIceFlag ? kPaletteFontVersion : kVersion, 2);
   w.Number(static_cast<uint64_t>(image.Width()), 2);
   w.Number(static_cast<uint64_t>(image.Height()), 2);
-  w.Number(image.Ice() ? kIceFlag : 0, 1);
+  w.Number(flags, 1);
   w.Text(content.FileName);
   w.Number(image.Sauce() ? 1 : 0, 1);
   if (image.Sauce()) WriteSauce(w, *image.Sauce());
+  if (const std::optional<ImagePalette>& palette = image.Palette())
+    for (const auto& colour : palette->Colours)
+      for (uint8_t level : colour) w.Number(level, 1);
+  if (const std::optional<ImageFont>& font = image.Font()) {
+    w.Number(static_cast<uint64_t>(font->Height), 1);
+    w.Number(static_cast<uint64_t>(font->Chars), 2);
+    w.Bytes({reinterpret_cast<const char*>(font->Rows.data()), font->Rows.size()});
+  }
   const std::span<const Cell> cells = image.Cells();
   w.Bytes({reinterpret_cast<const char*>(cells.data()), cells.size_bytes()});
   w.Number(Fnv1a(w.Out()), 8);
@@ -129,13 +143,31 @@ std::optional<JournalContent> DecodeJournal(std::string_view bytes) {
   uint8_t flags = 0, hasSauce = 0;
   JournalContent content;
   if (!r.Bytes(kMagic.size(), magic) || magic != kMagic || !r.Number(version) ||
-      version != kVersion || !r.Number(width) || !r.Number(height) || !r.Number(flags) ||
-      (flags & ~kIceFlag) != 0 || !r.Text(content.FileName) || !r.Number(hasSauce) || hasSauce > 1)
+      (version != kVersion && version != kPaletteFontVersion) || !r.Number(width) ||
+      !r.Number(height) || !r.Number(flags) ||
+      (flags & ~(version == kVersion ? kIceFlag : kIceFlag | kPaletteFlag | kFontFlag)) != 0 ||
+      !r.Text(content.FileName) || !r.Number(hasSauce) || hasSauce > 1)
     return std::nullopt;
   if (width < 1 || width > kMaxImageCols || height < 1 || height > kMaxImageRows)
     return std::nullopt;
   std::optional<SauceRecord> sauce;
   if (hasSauce == 1 && !ReadSauceFields(r, sauce.emplace())) return std::nullopt;
+  std::optional<ImagePalette> palette;
+  if (flags & kPaletteFlag)
+    for (auto& colour : palette.emplace().Colours)
+      for (uint8_t& level : colour)
+        if (!r.Number(level) || level > 63) return std::nullopt;
+  std::optional<ImageFont> font;
+  if (flags & kFontFlag) {
+    uint8_t fontHeight = 0;
+    uint16_t chars = 0;
+    std::string_view rows;
+    if (!r.Number(fontHeight) || fontHeight < 1 || fontHeight > ImageFont::kMaxHeight ||
+        !r.Number(chars) || (chars != 256 && chars != 512) ||
+        !r.Bytes(size_t{chars} * fontHeight, rows))
+      return std::nullopt;
+    font = ImageFont{fontHeight, chars, std::vector<uint8_t>(rows.begin(), rows.end())};
+  }
   std::string_view cells;
   const size_t cellBytes = size_t{width} * height * sizeof(Cell);
   if (!r.Bytes(cellBytes, cells) || r.Left() != 0) return std::nullopt;
@@ -143,6 +175,8 @@ std::optional<JournalContent> DecodeJournal(std::string_view bytes) {
   std::memcpy(content.Image.Cells().data(), cells.data(), cells.size());
   content.Image.SetIce((flags & kIceFlag) != 0);
   content.Image.SetSauce(std::move(sauce));
+  content.Image.SetPalette(std::move(palette));
+  content.Image.SetFont(std::move(font));
   return content;
 }
 

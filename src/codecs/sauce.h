@@ -27,6 +27,7 @@ inline std::string_view WithoutSauce(std::string_view bytes) {
 // ANSI text.
 inline constexpr uint8_t kSauceCharacter = 1;
 inline constexpr uint8_t kSauceBinaryText = 5;
+inline constexpr uint8_t kSauceXBin = 6;
 inline constexpr uint8_t kSauceAscii = 0;
 inline constexpr uint8_t kSauceAnsi = 1;
 // TFlags bit 0: bit 7 of an attribute is a bright background, not blink.

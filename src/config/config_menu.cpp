@@ -47,7 +47,7 @@ void DrawPage(Session& s) {
   WritePipe(con, "\r\n\r\n|08[|101|02] |15Default Save Type    |08: |07");
   if (const std::optional<FileFormat> format = FormatOfStored(c.DefaultSaveType))
     con.Write(PadRight(InfoOf(*format).Name, kLongestFormatName));
-  con.Write(std::string(39, ' '));  // wipes out the format prompt
+  con.ClrEol();  // wipes out the format prompt
   con.WriteLn();
   WritePipe(con, "|08[|102|02] |15Default Attribute    |08: |07");
   const auto attr = static_cast<uint8_t>(c.DefaultAttr);  // 0..127
@@ -69,7 +69,8 @@ void DrawPage(Session& s) {
 void ChooseSaveType(Session& s) {
   Console& con = s.console;
   con.GotoXY(kValueColumn, kFormatRow);
-  WritePipe(con, FormatChoices() + "  |14[|11ESC|14]");
+  // Six formats and the Esc key fill the row to its last column.
+  WritePipe(con, FormatChoices("|08/") + " |14[|11ESC|14]");
   std::string keys;
   for (const FormatInfo& info : kFormats) keys += info.Letter;
   const uint8_t ch = ReadChoice(con, keys + static_cast<char>(chr::Esc));

@@ -57,6 +57,12 @@ class Console {
     display_.SetBrightBackgrounds(on);
   }
   bool BrightBackgrounds() const { return brightBackgrounds_; }
+  // The colours the screen shows in place of the VGA ones (Display::SetPalette).
+  void SetPalette(const std::optional<std::array<uint32_t, 16>>& palette) {
+    palette_ = palette;
+    display_.SetPalette(palette);
+  }
+  const std::optional<std::array<uint32_t, 16>>& Palette() const { return palette_; }
 
   void SetCursorShape(CursorShape shape) { shape_ = shape; }
   CursorShape Shape() const { return shape_; }
@@ -136,6 +142,7 @@ class Console {
   int pendingScan_ = -1;
   MouseEvent mouse_;
   bool brightBackgrounds_ = false;
+  std::optional<std::array<uint32_t, 16>> palette_;
 };
 
 }  // namespace vantorel

@@ -68,6 +68,9 @@ struct EditorState {
   bool ShadingMode = false;
   // Mirror mode (editor/mirror_mode.h).
   bool MirrorMode = false;
+  // The image loaded last has a 512-character font, and the prompt row has not said yet
+  // that the terminal shows only the first 256.
+  bool WideFontUnnoted = false;
   MouseDrag Drag;
 };
 

@@ -48,8 +48,11 @@ void BuildStatusLine(Session& s) {
     WritePipe(con, "|13\x1D");
   else
     con.Write(" ");
-  con.TextAttr = e.CurrentAttr;
-  WritePipe(con, "Color|16  ");
+  // In a 512-character image a bright foreground picks the font's second half, which the
+  // terminal shows in the dark shade.
+  const bool secondHalf = s.image.WideFont() && IsBright(Foreground(e.CurrentAttr));
+  con.TextAttr = secondHalf ? static_cast<uint8_t>(e.CurrentAttr & 0xF7) : e.CurrentAttr;
+  WritePipe(con, secondHalf ? "Font2|16  " : "Color|16  ");
   if (e.HalfBlockMode)
     WritePipe(con, "|18|15Half|16  ");
   else if (e.ShadingMode)

@@ -27,10 +27,13 @@ void DrawImageRows(Console& console, const ImageBuffer& image, ViewOrigin origin
     int drawn = 0;
     if (y <= image.Height()) {
       const Cell* cells = image.Row(y) + (origin.LeftColumn - 1);
-      if (look) {
+      if (look || image.WideFont()) {
+        // The terminal has only the first 256 glyphs of a 512-character font: a cell of the
+        // second half shows the first half's glyph in its dark foreground.
+        const uint8_t mask = image.WideFont() ? 0xF7 : 0xFF;
         for (; drawn < columns; ++drawn) {
-          const Cell cell = look(origin.LeftColumn + drawn, y, cells[drawn]);
-          out[drawn] = ScreenCell{cell.Char, cell.Attr};
+          const Cell cell = look ? look(origin.LeftColumn + drawn, y, cells[drawn]) : cells[drawn];
+          out[drawn] = ScreenCell{cell.Char, static_cast<uint8_t>(cell.Attr & mask)};
         }
       } else {
         // An image cell and a screen cell are the same two bytes: a row is one copy.

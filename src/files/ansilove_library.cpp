@@ -25,7 +25,8 @@ std::optional<AnsiloveLibrary> LoadAnsilove(const char* soname) {
       Find(handle, "ansilove_clean", library.Clean) &&
       Find(handle, "ansilove_error", library.Error) &&
       Find(handle, "ansilove_ansi", library.Ansi) &&
-      Find(handle, "ansilove_binary", library.Binary)) {
+      Find(handle, "ansilove_binary", library.Binary) &&
+      Find(handle, "ansilove_xbin", library.XBin)) {
     return library;  // stays loaded for the rest of the run
   }
   dlclose(handle);

@@ -14,6 +14,7 @@ struct AnsiloveLibrary {
   decltype(&ansilove_error) Error;
   decltype(&ansilove_ansi) Ansi;
   decltype(&ansilove_binary) Binary;
+  decltype(&ansilove_xbin) XBin;
 };
 
 // What a picture says when the library is not installed.

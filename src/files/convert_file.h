@@ -25,16 +25,17 @@ struct ConvertOutcome {
 };
 // Writes to `out` the bytes the save command writes for the image of `in` in `format` when
 // its questions get their default answers (the clear screen as the settings say, no cursor
-// position), the SAUCE record kept. Cells the format cannot hold are saved altered and
-// reported as warnings; `out` may not be `in` itself.
+// position), the SAUCE record kept; UTF-8 ANSI with 24-bit colour codes when `trueColour`.
+// Cells the format cannot hold are saved altered and reported as warnings, as is a palette or
+// font it does not keep; `out` may not be `in` itself.
 ConvertOutcome ConvertFile(Session& s, const std::string& in, const std::string& out,
-                           FileFormat format, int binaryWidth);
+                           FileFormat format, int binaryWidth, bool trueColour = false);
 
 // Writes `image` to `out` in `format` as ConvertFile does; `imageName` names the image in the
 // reasons it cannot be saved, and `warnings` come first in the outcome once it is written.
 ConvertOutcome WriteImageFile(Session& s, const ImageBuffer& image, const std::string& imageName,
                               const std::string& out, FileFormat format,
-                              std::vector<std::string> warnings = {});
+                              std::vector<std::string> warnings = {}, bool trueColour = false);
 
 // The name `in` is converted to beside itself in `format`: a format's extension replaced by
 // that of `format`, any other name extended by it.

@@ -41,6 +41,12 @@ std::string CutReport(const LoadedImage& loaded) {
   return report;
 }
 
+// What the report adds when characters of a UTF-8 file are not in the code page.
+std::string GlyphReport(const LoadedImage& loaded) {
+  if (loaded.rows.unknownGlyphs == 0) return "";
+  return "; " + IntToStr(loaded.rows.unknownGlyphs) + " glyphs not in CP437 read as ?";
+}
+
 // The piece's credits as the report names them, "TITLE" or "TITLE by AUTHOR", in at most
 // `room` columns; none without a title.
 struct Credits {
@@ -94,7 +100,12 @@ std::optional<ChosenImage> ReadReported(Session& s, const std::optional<std::str
     WritePipe(con, result.failure);
     return std::nullopt;
   }
-  const std::string report = "loaded" + CutReport(*result.loaded) + ".";
+  std::string report = "loaded" + CutReport(*result.loaded);
+  // The glyph count goes in where it leaves the name room.
+  if (const std::string glyphs = GlyphReport(*result.loaded);
+      report.size() + glyphs.size() + 2 + kShortestShownName < kScreenCols)
+    report += glyphs;
+  report += ".";
   const size_t room = kScreenCols - 1 - report.size();
   const Credits credits =
       CreditsOf(result.loaded->image, room > kShortestShownName ? room - kShortestShownName : 0);
@@ -113,6 +124,7 @@ void TakeImage(Session& s, std::optional<ChosenImage> chosen) {
   s.state.FileFolder = FolderOf(chosen->name);
   ImageIsClean(s);
   RememberLoadedFile(s, chosen->loaded.readAs);
+  s.state.WideFontUnnoted = s.image.WideFont();
   // The cursor and the view stay where they are unless the new image does not hold them.
   const EditorState& e = s.state;
   if (!s.image.Contains(e.CursorX, e.CursorY) ||

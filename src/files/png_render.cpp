@@ -141,9 +141,18 @@ PngResult RenderPng(const ImageBuffer& image, const PngStyle& style) {
   if (!library) return {"", kAnsiloveMissing};
   EncodeRequest request = WholeImageRequest(image, FileFormat::Binary);
   if (request.LastRow == 0) return {"", "the image is blank"};
-  std::optional<std::string> bytes = CellsAsAnsi(image, request.LastRow);
-  const bool ansi = bytes.has_value();
-  if (!ansi) {
+  // A palette or font of the picture's own is drawn by the renderer's XBin path, which takes
+  // them from the file; its width, height and iCE mode come from the header too.
+  const bool xbin = image.Palette() || image.Font();
+  std::optional<std::string> bytes;
+  if (xbin) {
+    request.Format = FileFormat::XBin;
+    bytes = EncodeImage(image, request).Bytes;
+  } else {
+    bytes = CellsAsAnsi(image, request.LastRow);
+  }
+  const bool ansi = !xbin && bytes.has_value();
+  if (!bytes) {
     bytes.emplace();
     for (int y = 1; y <= request.LastRow; ++y) {
       const auto* row = reinterpret_cast<const char*>(image.Row(y));
@@ -158,8 +167,9 @@ PngResult RenderPng(const ImageBuffer& image, const PngStyle& style) {
   options.icecolors = image.Ice();
   options.font = font->Id;
   options.bits = static_cast<uint8_t>(style.Bits);
-  const int drawn =
-      ansi ? library->Ansi(ctx.get(), &options) : library->Binary(ctx.get(), &options);
+  const int drawn = xbin   ? library->XBin(ctx.get(), &options)
+                    : ansi ? library->Ansi(ctx.get(), &options)
+                           : library->Binary(ctx.get(), &options);
   if (drawn != 0 || !ctx->png.buffer || ctx->png.length <= 0)
     return {"", library->Error(ctx.get())};
   return {std::string(reinterpret_cast<const char*>(ctx->png.buffer),

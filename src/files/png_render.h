@@ -29,7 +29,8 @@ struct PngResult {
 // shows the cells the editor holds, not another reader's idea of a file. The cells go through
 // the library's ANSI path, which draws only the cells in use; an image holding a byte that
 // path reads as a control goes through its Binary path. "PNG export needs libansilove ..."
-// when the library is not installed.
+// when the library is not installed. An image with a palette or font of its own is drawn as
+// the library draws its XBin file, in them.
 PngResult RenderPng(const ImageBuffer& image, const PngStyle& style);
 
 }  // namespace vantorel

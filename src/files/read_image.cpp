@@ -1,5 +1,7 @@
 #include "files/read_image.h"
 
+#include <utility>
+
 #include "codecs/formats.h"
 #include "codecs/sauce.h"
 #include "console/input_mask.h"
@@ -49,13 +51,17 @@ bool AsksRowWidth(std::string_view name, std::string_view bytes) {
 ReadImageResult ReadImageFile(Session& s, const std::string& path, std::optional<int> binaryWidth,
                               bool intoEdited) {
   const FileContent file = ReadRegularFile(path);
-  if (file.outcome != ReadOutcome::Read) return {std::nullopt, ReadFailure(file.outcome)};
+  if (file.outcome != ReadOutcome::Read)
+    return {std::nullopt, std::string(ReadFailure(file.outcome))};
   if (!binaryWidth && AsksRowWidth(path, file.bytes)) {
     binaryWidth = AskBlockWidth(s.console, DefaultRowWidth(file.bytes));
     if (!binaryWidth) return {std::nullopt, {}, true};
   }
   const bool ice = intoEdited && s.image.Ice();
-  return {DecodeImage(file.bytes, path, {binaryWidth.value_or(0), ice, s.BlankAttr()}), {}};
+  DecodedImage decoded =
+      DecodeImage(file.bytes, path, {binaryWidth.value_or(0), ice, s.BlankAttr()});
+  if (!decoded.loaded) return {std::nullopt, "|14" + std::string(decoded.failure)};
+  return {std::move(decoded.loaded), {}};
 }
 
 }  // namespace vantorel

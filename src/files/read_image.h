@@ -11,8 +11,8 @@ namespace vantorel {
 
 struct ReadImageResult {
   std::optional<LoadedImage> loaded;
-  std::string_view failure;  // when nothing was loaded: why, as a pipe-coded message
-  bool cancelled = false;    // Esc at the row width question: nothing loaded, nothing to say
+  std::string failure;     // when nothing was loaded: why, as a pipe-coded message
+  bool cancelled = false;  // Esc at the row width question: nothing loaded, nothing to say
 };
 
 // Why a file could not be read, as the editor says it in yellow: "File Not Found.",

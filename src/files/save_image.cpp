@@ -7,6 +7,7 @@
 #include "console/input_mask.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "console/read_choice.h"
 #include "editor/changes.h"
 #include "pc/key_codes.h"
 #include "platform/files.h"
@@ -60,20 +61,34 @@ void Abort(Console& con) {
   WritePipe(con, "|14Saving Process Aborted.");
 }
 
-// Whether to go on with a save that alters `cells` cells, as `what` says: asks when there
-// are any, No by default.
-bool AlteringMayGo(Session& s, int cells, std::string_view what) {
-  if (cells == 0) return true;
+// Whether to go on with a save that loses what `what` says, No by default.
+bool MayGo(Session& s, const std::string& what) {
   Console& con = s.console;
   ClearPromptLine(con);
-  const bool yes = AskYesNo(
-      con, "|15" + IntToStr(cells) + " |14" + std::string(what) + "  Save anyway? |07: |15", 'N');
+  const bool yes = AskYesNo(con, what + "  Save anyway? |07: |15", 'N');
   // A long question goes on into the status line.
   con.GotoXY(1, con.StatusRow());
   con.ClrEol();
   if (yes) return true;
   Abort(con);
   return false;
+}
+
+// Whether to go on with a save that alters `cells` cells, as `what` says: asks when there
+// are any.
+bool AlteringMayGo(Session& s, int cells, std::string_view what) {
+  return cells == 0 || MayGo(s, "|15" + IntToStr(cells) + " |14" + std::string(what));
+}
+
+// For a format that asks: 24-bit colour codes or the 16 colours (Enter), nothing for Esc.
+std::optional<bool> AskTrueColour(Session& s) {
+  Console& con = s.console;
+  ClearPromptLine(con);
+  WritePipe(con, "|14Colours: |151|14)6 or |152|14)4-bit (|15Enter |14for 16) |15");
+  const uint8_t ch = ReadChoice(con, "12\r\x1b");
+  ClearPromptLine(con);
+  if (ch == chr::Esc) return std::nullopt;
+  return ch == '2';
 }
 
 }  // namespace
@@ -202,6 +217,9 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   con.GotoXY(1, con.StatusRow());
   con.ClrEol();
   ClearPromptLine(con);
+  if (LosesPaletteOrFont(s.image, format) &&
+      !MayGo(s, "|14This format keeps neither the picture's palette nor its font."))
+    return;
   EncodeRequest rectangle{format, x1, y1, x2, lastRow};
   rectangle.WidthDeclared = whole && WritesSauce(s.image, format);
   if (!WidthAllows(s, rectangle)) return;
@@ -209,6 +227,15 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   if (!GuardsAllow(s, rectangle, unsaveable)) return;
 
   const FormatInfo& info = InfoOf(format);
+  bool trueColour = false;
+  if (info.AsksColourDepth) {
+    const std::optional<bool> chosenDepth = AskTrueColour(s);
+    if (!chosenDepth) {
+      Abort(con);
+      return;
+    }
+    trueColour = *chosenDepth;
+  }
   bool clearScreen = false, moveCursor = false;
   if (info.AsksClearScreen) {
     clearScreen = AskYesNo(con, "|14Add 'Clear Screen' to top of Screen? |07: |15",
@@ -229,6 +256,7 @@ void Save(Session& s, int x1, int y1, int x2, int y2, bool whole) {
   request.MoveCursor = moveCursor;
   request.CursorX = e.CursorX;
   request.CursorY = e.CursorY;
+  request.TrueColour = trueColour;
   WriteReported(s, name, request, whole, unsaveable);
 }
 

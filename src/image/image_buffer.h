@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "image/palette_font.h"
 #include "image/sauce_record.h"
 #include "pc/attribute.h"
 
@@ -56,9 +57,17 @@ class ImageBuffer {
   // The SAUCE record the picture was loaded with or given, saved with it.
   const std::optional<SauceRecord>& Sauce() const { return sauce_; }
   void SetSauce(std::optional<SauceRecord> sauce) { sauce_ = std::move(sauce); }
-  // The same iCE mode and SAUCE record.
+  // The palette and font the picture was loaded with (XBin), kept like the SAUCE record.
+  const std::optional<ImagePalette>& Palette() const { return palette_; }
+  void SetPalette(std::optional<ImagePalette> palette) { palette_ = std::move(palette); }
+  const std::optional<ImageFont>& Font() const { return font_; }
+  void SetFont(std::optional<ImageFont> font) { font_ = std::move(font); }
+  // A font of 512 characters: bit 3 of the foreground picks the glyph's half.
+  bool WideFont() const { return font_ && font_->Chars == 512; }
+  // The same iCE mode, SAUCE record, palette and font.
   bool SameFacts(const ImageBuffer& other) const {
-    return ice_ == other.ice_ && sauce_ == other.sauce_;
+    return ice_ == other.ice_ && sauce_ == other.sauce_ && palette_ == other.palette_ &&
+           font_ == other.font_;
   }
 
   void Fill(Cell cell) { std::fill(cells_.begin(), cells_.end(), cell); }
@@ -77,6 +86,8 @@ class ImageBuffer {
   std::vector<Cell> cells_;
   bool ice_ = false;
   std::optional<SauceRecord> sauce_;
+  std::optional<ImagePalette> palette_;
+  std::optional<ImageFont> font_;
 };
 
 }  // namespace vantorel

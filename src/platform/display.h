@@ -1,4 +1,8 @@
 #pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+
 #include "pc/screen_cell.h"
 
 namespace vantorel {
@@ -17,6 +21,12 @@ class Display {
   virtual void SetBrightBackgrounds(bool /*on*/) {}
   // Whether backgrounds 8-15 show bright; a display with too few colours shows them dark.
   virtual bool ShowsBrightBackgrounds() { return true; }
+  // The colours 0..15 (0xRRGGBB) to show from the next Show on in place of the VGA ones (a
+  // picture's own palette), or the VGA ones again.
+  virtual void SetPalette(const std::optional<std::array<uint32_t, 16>>& /*palette*/) {}
+  // Whether such a palette shows: exactly with 24-bit colour, the nearest of 256 colours
+  // otherwise; a terminal of 16 or 8 colours shows its own.
+  virtual bool ShowsPalette() { return true; }
   // Hands the terminal back in its normal state (for a shell) and takes it back.
   virtual void Suspend() {}
   virtual void Resume() {}

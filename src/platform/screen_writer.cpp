@@ -242,7 +242,7 @@ void ScreenWriter::MoveTo(int x, int y) {
 size_t ScreenWriter::PenChangeSize(const Pen& from, const Pen& to) {
   if (from == to) return 0;
   scratch_.clear();
-  AppendPenChange(scratch_, from, to, mode_.Codes);
+  AppendPenChange(scratch_, from, to, mode_);
   return scratch_.size();
 }
 
@@ -295,7 +295,7 @@ void ScreenWriter::Put(int x, int y) {
   Record(x, y);
   const ScreenCell cell = want_[y * width_ + x];
   const Pen pen = PenOf(cell.Attr, mode_);
-  AppendPenChange(out_, pen_, pen, mode_.Codes);
+  AppendPenChange(out_, pen_, pen, mode_);
   pen_ = pen;
   out_ += Glyph(cell.Char);
   const Position next = After(x, y);

@@ -74,6 +74,7 @@ struct Terminal::State {
   std::optional<TerminalCapabilities> caps;
   std::optional<ScreenWriter> writer;
   bool brightBackgrounds = false;
+  std::optional<std::array<uint32_t, 16>> palette;  // the picture's own colours
 
   // The cells last handed over, cellsSize of them.
   std::vector<ScreenCell> cells;
@@ -96,7 +97,8 @@ struct Terminal::State {
       : inFd(input), outFd(output), term(std::move(name)), inputIsTerminal(isatty(input) == 1) {}
 
   ColourMode Mode() const {
-    return {CodesFor(caps->Colours, TakesDirectColour(*caps), vgaPalette), brightBackgrounds};
+    return {CodesFor(caps->Colours, TakesDirectColour(*caps), vgaPalette), brightBackgrounds,
+            palette};
   }
   void Start();
   void EnterFullScreen();
@@ -293,6 +295,18 @@ void Terminal::SetBrightBackgrounds(bool on) {
   State& t = *state_;
   t.brightBackgrounds = on;
   if (t.writer) t.writer->SetMode(t.Mode());
+}
+
+void Terminal::SetPalette(const std::optional<std::array<uint32_t, 16>>& palette) {
+  State& t = *state_;
+  t.palette = palette;
+  if (t.writer) t.writer->SetMode(t.Mode());
+}
+
+bool Terminal::ShowsPalette() {
+  State& t = *state_;
+  if (!t.closed) t.Start();
+  return t.caps && ShowsOwnPalette(t.Mode().Codes);
 }
 
 bool Terminal::ShowsBrightBackgrounds() {

@@ -40,6 +40,8 @@ class Terminal : public Display, public KeySource {
   ScreenSize Size() override;
   void SetBrightBackgrounds(bool on) override;
   bool ShowsBrightBackgrounds() override;
+  void SetPalette(const std::optional<std::array<uint32_t, 16>>& palette) override;
+  bool ShowsPalette() override;
   void Suspend() override;
   void Resume() override;
   void Close(const ScreenCell* cells, int rows) override;

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "pc/screen_cell.h"
@@ -22,6 +24,9 @@ ColourCodes CodesFor(int colours, bool direct, bool vgaPalette);
 struct ColourMode {
   ColourCodes Codes = ColourCodes::Sixteen;
   bool BrightBackgrounds = false;  // bit 7 is the background's bright bit (iCE), not blink
+  // The picture's own colours 0..15 (0xRRGGBB) in place of the VGA ones, for the codes that
+  // show the VGA ones (Indexed256: the nearest entries; Direct: exactly).
+  std::optional<std::array<uint32_t, 16>> Palette{};
   bool operator==(const ColourMode&) const = default;
 };
 
@@ -47,6 +52,14 @@ struct Pen {
 Pen PenOf(uint8_t attr, ColourMode mode);
 // Appends one SGR sequence that takes the terminal from `from` to `to`, nothing if equal.
 void AppendPenChange(std::string& out, const Pen& from, const Pen& to, ColourCodes codes);
+// The same in the mode's colours, its palette included.
+void AppendPenChange(std::string& out, const Pen& from, const Pen& to, const ColourMode& mode);
+// Whether the mode's codes show a palette of the picture's own.
+constexpr bool ShowsOwnPalette(ColourCodes codes) {
+  return codes == ColourCodes::Indexed256 || codes == ColourCodes::Direct;
+}
+// The entry of the 256-colour palette's cube and grey ramp (16..255) nearest to `rgb`.
+int NearestIndexed256(uint32_t rgb);
 
 // The first `rows` screen rows as text a terminal shows in their colours: SGR sequences
 // and UTF-8 glyphs, each row ended by an attribute reset and CR LF. Trailing blanks on a

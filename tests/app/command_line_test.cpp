@@ -67,10 +67,12 @@ TEST(CommandLine, UsageErrors) {
       {{"--convert", "a.ans", "--width"}, "option '--width' needs N"},
       {{"--convert", "--width", "10000", "a.bin", "b.ans"}, "--width takes 1..9999"},
       {{"--convert", "--width", "x", "a.bin", "b.ans"}, "--width takes 1..9999"},
-      {{"--convert", "--format", "png", "a", "b"}, "unknown format 'png' (ans, asc, bin or txt)"},
+      {{"--convert", "--format", "png", "a", "b"},
+       "unknown format 'png' (ans, asc, bin, txt, utf8 or xb)"},
       {{"--convert", "a.ans"}, "--convert takes IN and OUT (or --to FMT and FILEs)"},
       {{"--convert", "a.ans", "b.xyz"},
-       "cannot tell the format of b.xyz: name it .ANS, .ASC, .BIN or .TXT, or give --format"},
+       "cannot tell the format of b.xyz: name it .ANS, .ASC, .BIN, .TXT, .UTF8.ANS or .XB, or "
+       "give --format"},
       {{"--convert", "--to", "ans"}, "--convert --to FMT takes one FILE or more"},
       {{"--to", "ans", "a.bin"}, "--to and --format need --convert"},
       {{"--png", "a.ans"}, "--png takes IN and OUT.png"},
@@ -113,6 +115,7 @@ TEST(CommandLine, FormatHelpListsEveryFormat) {
     listed.push_back(*it);
   for (const FormatInfo& info : kFormats) {
     std::string name = std::string(info.Extension).substr(1);
+    name = name.substr(0, name.find('.'));  // utf8
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     EXPECT_EQ(Parse({"--convert", "--format", name, "a", "b"}).Line.Format, info.Format) << name;
     taken.push_back(name);

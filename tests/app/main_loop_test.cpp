@@ -204,5 +204,46 @@ TEST(MainLoop, ShowsTheImagesIceColoursAndSaysWhenTheyShowDark) {
   }
 }
 
+// A palette of the image's own goes to the screen; a terminal of 16 or 8 colours says once
+// that it shows its own. A 512-character font is noted once after its load.
+TEST(MainLoop, ShowsTheImagesPaletteAndNotesWhatTheTerminalCannotShow) {
+  const std::string kOwn = "This terminal shows its own 16 colours, not the picture's palette.";
+  ImagePalette palette;
+  palette.Colours[1] = {63, 0, 32};
+  for (const bool shows : {true, false}) {
+    ScriptedSession t;
+    t.display.showsPalette = shows;
+    t.s.image.SetPalette(palette);
+    EXPECT_THROW(MainLoopPass(t.s), ScriptExhausted);
+    ASSERT_TRUE(t.display.palette);
+    EXPECT_EQ((*t.display.palette)[1], 0xFF0082u);
+    EXPECT_EQ((*t.display.palette)[2], 0u);
+    EXPECT_EQ(t.RowTrimmed(24), shows ? "" : kOwn);
+    t.keys.Type({Right});
+    MainLoopPass(t.s);
+    EXPECT_THROW(MainLoopPass(t.s), ScriptExhausted);
+    EXPECT_EQ(t.RowTrimmed(24), "Current File : None");
+    t.s.image.SetPalette(std::nullopt);
+    EXPECT_THROW(MainLoopPass(t.s), ScriptExhausted);
+    EXPECT_FALSE(t.display.palette);
+  }
+
+  ScriptedSession t;
+  t.s.image.SetFont(ImageFont{16, 512, std::vector<uint8_t>(512 * 16)});
+  t.s.image.At(1, 1) = Cell{'A', 0x1C};
+  t.s.state.WideFontUnnoted = true;
+  t.s.state.CurrentAttr = 0x0C;
+  EXPECT_THROW(MainLoopPass(t.s), ScriptExhausted);
+  EXPECT_EQ(t.RowTrimmed(24), "512-character font: the terminal shows the first 256.");
+  EXPECT_EQ(t.s.console.At(1, 1).Attr, 0x14);  // the second half's glyph shown dark
+  EXPECT_NE(t.RowTrimmed(25).find("Font2"), std::string::npos);
+  t.keys.Type({Right});
+  MainLoopPass(t.s);
+  t.s.state.CurrentAttr = 0x04;
+  EXPECT_THROW(MainLoopPass(t.s), ScriptExhausted);
+  EXPECT_EQ(t.RowTrimmed(24), "Current File : None");
+  EXPECT_NE(t.RowTrimmed(25).find("Color"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vantorel::testing

@@ -168,6 +168,29 @@ TEST(Undo, AltCIsUndoneWithItsFileName) {
   EXPECT_TRUE(t.s.state.Modified);
 }
 
+// An XBin picture's palette and font go with the image like its SAUCE record: Alt-C drops
+// them and its undo brings them back, a cell's change and its undo keep them.
+TEST(Undo, PaletteAndFontGoWithTheImage) {
+  ScriptedSession t;
+  ImagePalette palette;
+  palette.Colours[3] = {1, 2, 3};
+  t.s.image.SetPalette(palette);
+  t.s.image.SetFont(ImageFont{8, 256, std::vector<uint8_t>(256 * 8, 0x18)});
+  const ImageBuffer loaded = t.s.image;
+  t.s.undo.Reset(t.s.image);
+  DispatchKey(t.s, Char('X'));
+  DispatchKey(t.s, Ctrl('Z'));
+  EXPECT_EQ(t.s.image, loaded);
+  t.keys.Type(Char('Y'));
+  DispatchKey(t.s, Alt('C'));
+  EXPECT_FALSE(t.s.image.Palette());
+  EXPECT_FALSE(t.s.image.Font());
+  DispatchKey(t.s, Ctrl('Z'));
+  EXPECT_EQ(t.s.image, loaded);
+  DispatchKey(t.s, Ctrl('Y'));
+  EXPECT_FALSE(t.s.image.Palette());
+}
+
 // The page changes no cell: its step holds only the record or the iCE mode.
 TEST(Undo, TheSaucePageIsOneStepOfTheRecordOrTheIceMode) {
   struct Case {

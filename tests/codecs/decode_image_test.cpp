@@ -12,7 +12,7 @@ namespace {
 // The options stand for what the loading session knows: the blank attribute, the iCE mode
 // of the edited image and the Binary row width the user gave.
 TEST(DecodeImage, TheOptionsSayWhatTheBytesDoNot) {
-  const LoadedImage pipe = DecodeImage("|12X", "LOGO.ASC", {.BlankAttr = 0x1E});
+  const LoadedImage pipe = *DecodeImage("|12X", "LOGO.ASC", {.BlankAttr = 0x1E}).loaded;
   EXPECT_EQ(pipe.image.At(1, 1), (Cell{'X', 0x1C}));  // on the blank's background
   EXPECT_EQ(pipe.image.At(2, 1), (Cell{' ', 0x1E}));
   EXPECT_EQ(pipe.image.Width(), 80);
@@ -21,7 +21,7 @@ TEST(DecodeImage, TheOptionsSayWhatTheBytesDoNot) {
 
   // SGR 5 is bit 7: a bright background in an image loaded into iCE colours, blink otherwise.
   for (const bool ice : {false, true}) {
-    const LoadedImage ansi = DecodeImage("\x1b[5;44mB", "BRIGHT.ANS", {.Ice = ice});
+    const LoadedImage ansi = *DecodeImage("\x1b[5;44mB", "BRIGHT.ANS", {.Ice = ice}).loaded;
     EXPECT_EQ(ansi.image.Ice(), ice);
     EXPECT_EQ(ansi.image.At(1, 1).Attr, 0x9F) << ice;
   }
@@ -39,7 +39,7 @@ TEST(DecodeImage, TheOptionsSayWhatTheBytesDoNot) {
   };
   for (const Case& c : cases) {
     const LoadedImage binary =
-        DecodeImage(cells + c.sauce, "ART.BIN", {.BinaryWidth = c.binaryWidth});
+        *DecodeImage(cells + c.sauce, "ART.BIN", {.BinaryWidth = c.binaryWidth}).loaded;
     EXPECT_EQ(binary.image.Width(), c.width) << c.binaryWidth;
     EXPECT_EQ(binary.image.At(1, 2).Char, 'a' + c.rowCells % 26) << c.binaryWidth;
   }

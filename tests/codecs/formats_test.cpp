@@ -16,17 +16,16 @@ TEST(Formats, StoredNumbersAndLettersStay) {
     char letter;
     FileFormat format;
   };
-  const Case cases[] = {{1, 'K', FileFormat::Pipe},
-                        {2, 'A', FileFormat::Ansi},
-                        {3, 'B', FileFormat::Binary},
-                        {4, 'C', FileFormat::Ascii}};
+  const Case cases[] = {{1, 'K', FileFormat::Pipe},   {2, 'A', FileFormat::Ansi},
+                        {3, 'B', FileFormat::Binary}, {4, 'C', FileFormat::Ascii},
+                        {5, 'X', FileFormat::XBin},   {6, 'U', FileFormat::Utf8Ansi}};
   for (const Case& c : cases) {
     EXPECT_EQ(FormatOfStored(c.stored), c.format) << c.stored;
     EXPECT_EQ(InfoOf(c.format).Stored, c.stored);
     EXPECT_EQ(FormatOfLetter(c.letter), c.format) << c.letter;
   }
   EXPECT_EQ(FormatOfStored(0), std::nullopt);
-  EXPECT_EQ(FormatOfStored(5), std::nullopt);
+  EXPECT_EQ(FormatOfStored(7), std::nullopt);
   EXPECT_EQ(FormatOfLetter('k'), std::nullopt);
 }
 
@@ -85,8 +84,8 @@ TEST(Formats, TheContentChoosesTheFormatOfAnUnknownName) {
   const Case cases[] = {
       {"ART.CIA", "text" + SauceBytes(1, 1), FileFormat::Ansi},
       {"ART.NFO", "text" + SauceBytes(1, 0), FileFormat::Ansi},
-      {"ART.XB", "text" + SauceBytes(5, 80), FileFormat::Binary},
-      {"ART.XB", "text" + SauceBytes(5, 0), FileFormat::Binary},    // no width: asked for
+      {"ART.XYZ", "text" + SauceBytes(5, 80), FileFormat::Binary},
+      {"ART.XYZ", "text" + SauceBytes(5, 0), FileFormat::Binary},   // no width: asked for
       {"ART.RIP", "\x1b[0m" + SauceBytes(1, 3), FileFormat::Ansi},  // RIPscrip: the content
       {"ART.GIF", "|07x" + SauceBytes(2, 0), FileFormat::Pipe},
       {"ART.LGO", "|07\x1b[1mx", FileFormat::Ansi},

@@ -41,13 +41,28 @@ TEST(Journal, EverythingTheImageHoldsComesBack) {
   EXPECT_EQ(back->FileName, "");
 }
 
+// An XBin picture's palette and font come back too (version 2).
+TEST(Journal, ThePaletteAndFontComeBack) {
+  JournalContent content = Sample(81, 3);
+  ImagePalette palette;
+  palette.Colours[9] = {10, 20, 30};
+  content.Image.SetPalette(palette);
+  content.Image.SetFont(ImageFont{14, 512, std::vector<uint8_t>(512 * 14, 0x3C)});
+  const std::string bytes = EncodeJournal(content);
+  EXPECT_EQ(bytes[16], 2);
+  const std::optional<JournalContent> back = DecodeJournal(bytes);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->Image, content.Image);
+  EXPECT_FALSE(DecodeJournal(bytes.substr(0, bytes.size() - 9) + bytes.substr(bytes.size() - 8)));
+}
+
 // A torn write, a flipped byte, another version or a size out of bounds is no journal.
 TEST(Journal, DamagedOrForeignBytesAreRefused) {
   const std::string good = EncodeJournal(Sample(81, 3));
   std::string flipped = good;
   flipped[40] ^= 0x01;
   std::string version = good;
-  version[16] = 2;
+  version[16] = 3;
   const std::string cases[] = {"",
                                "VANTOREL JOURNAL",
                                good.substr(0, good.size() - 1),

@@ -85,7 +85,7 @@ TEST(ConfigMenu, KeysChangeTheSettings) {
       {{{Char('1'), Char('C')}}, with([](Config& c) { c.DefaultSaveType = 4; }), "format C"},
       {{{Char('1'), Char('a'), Char('1'), Char('k')}}, Config{}, "A, then k for Kestrane"},
       {{{Char('1'), Esc}}, Config{}, "Esc keeps the format"},
-      {{{Char('1'), Char('2'), Char('x'), Char('q'), Left, Char('A')}},
+      {{{Char('1'), Char('2'), Char('z'), Char('q'), Left, Char('A')}},
        with([](Config& c) { c.DefaultSaveType = 2; }),
        "other keys at the format choice are ignored"},
       {{{Esc, Char('9'), Char('x'), PgDn, Right}}, Config{}, "Esc and other keys do nothing"},
@@ -124,7 +124,7 @@ TEST(ConfigMenu, TheFormatChoiceIsShownOverTheValueAndWipedAfterwards) {
   ScriptedSession t;
   t.keys.Type(Char('1'));
   EXPECT_THROW(ConfigMenu(t.s), ScriptExhausted);
-  EXPECT_EQ(t.RowTrimmed(4).substr(27), "Kestrane Pipe, Ansi, Binary, asCii  [ESC]");
+  EXPECT_EQ(t.RowTrimmed(4).substr(27), "Kestrane Pipe/Ansi/Binary/asCii/XBin/UTF-8 ANSI [ESC]");
 
   ScriptedSession u;
   u.keys.Type({Char('1'), Char('a')});

@@ -37,6 +37,7 @@ std::string LoadedAndSaved(const std::string& path, FileFormat format) {
   }
   if (LostBrightBackgrounds(t.s.image, request) > 0) t.keys.Type(Char('y'));
   if (CountUnsaveableCells(t.s.image, request) > 0) t.keys.Type(Char('y'));
+  if (InfoOf(format).AsksColourDepth) t.keys.Type(Enter);
   if (InfoOf(format).AsksClearScreen) t.keys.Type(Enter);
   if (InfoOf(format).PlacesCursor) t.keys.Type(Enter);
   t.keys.Type(Text("SAVED\r"));
@@ -185,7 +186,10 @@ TEST(ConvertFile, EveryWidthThroughEveryFormat) {
         EXPECT_EQ(image.At(1, y).Char, kept == 1 ? 'Z' : 'A' + y) << y;
         EXPECT_EQ(image.At(kept, y).Char, cut ? ' ' : 'Z') << y;
       }
-      EXPECT_EQ(image.At(1, 4), t.s.BlankCell());
+      if (info.HeaderHoldsSize)
+        EXPECT_EQ(image.Height(), 3);
+      else
+        EXPECT_EQ(image.At(1, 4), t.s.BlankCell());
     }
   }
 }

@@ -319,7 +319,7 @@ TEST(ReadImageFile, BadSauceRecordsKeepTheData) {
 
   std::string row;
   for (int x = 0; x < 80; ++x) row += "A\x1F";
-  const LoadedImage binary = Read(t, "ZERO.XB", row + SauceBytes(5, 0), "\r");
+  const LoadedImage binary = Read(t, "ZERO.XYZ", row + SauceBytes(5, 0), "\r");
   EXPECT_EQ(t.RowTrimmed(24), "Enter Block Size (Default is 80) :");
   EXPECT_EQ(binary.image.At(80, 1), (Cell{'A', 0x1F}));
 }

@@ -400,7 +400,7 @@ TEST(SaveImage, FormatQuestionTakesTheDefaultAndIgnoresOtherKeys) {
   t.Put(1, 1, 'A', 0x0E);
   t.s.config.DefaultSaveType = 3;
   // Left's scan code is the letter K: it must not choose the pipe format.
-  t.keys.Type({Left, Char('x'), Char('1'), Enter});
+  t.keys.Type({Left, Char('z'), Char('1'), Enter});
   t.keys.Type(Text("DEF\r"));
   t.Save();
   EXPECT_TRUE(fs::exists(t.dir.File("DEF.BIN")));

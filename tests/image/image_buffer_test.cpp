@@ -20,4 +20,20 @@ TEST(ImageBuffer, TheLargestImageTakesTwoBytesACell) {
 }
 
 }  // namespace
+// Resizing keeps the palette and font as it keeps the record; they are facts of the image.
+TEST(ImageBuffer, ResizeKeepsThePaletteAndFont) {
+  ImageBuffer image(4, 4);
+  ImagePalette palette;
+  palette.Colours[15] = {63, 63, 0};
+  image.SetPalette(palette);
+  image.SetFont(ImageFont{1, 512, std::vector<uint8_t>(512, 0xF0)});
+  const ImageBuffer before = image;
+  image.Resize(9, 2, Cell{});
+  EXPECT_TRUE(image.SameFacts(before));
+  EXPECT_TRUE(image.WideFont());
+  EXPECT_EQ(image.Palette()->Rgb(15), 0xFFFF00u);
+  image.SetFont(std::nullopt);
+  EXPECT_FALSE(image.SameFacts(before));
+}
+
 }  // namespace vantorel::testing

@@ -41,6 +41,40 @@ TEST(TerminalColours, The256ColourChoicesAreTheNearestToTheVgaPalette) {
   }
 }
 
+TEST(TerminalColours, NearestIndexed256IsTheNearestEntry) {
+  for (const uint32_t rgb : {0x000000u, 0x123456u, 0xFF8000u, 0x7F7F7Fu, 0xFFFFFFu, 0x00AA55u})
+    for (int index = 16; index < 256; ++index)
+      EXPECT_LE(Distance(PaletteEntry(NearestIndexed256(rgb)), rgb),
+                Distance(PaletteEntry(index), rgb))
+          << std::hex << rgb;
+  for (int colour = 0; colour < 16; ++colour)
+    EXPECT_EQ(NearestIndexed256(kVgaPalette[colour]), kVgaIn256[colour]);
+}
+
+// A picture's own palette: exact in 24-bit colour, the nearest entry of 256, and nothing
+// for the codes of the terminal's own colours.
+TEST(TerminalColours, APaletteOfThePicturesOwn) {
+  std::array<uint32_t, 16> palette = kVgaPalette;
+  palette[1] = 0x102030;  // blue made dark slate
+  const Pen red{.Foreground = 4, .Background = 1};
+  struct Case {
+    ColourCodes codes;
+    const char* sgr;
+  };
+  const Case cases[] = {
+      {ColourCodes::Direct, "\x1b[38;2;170;0;0;48;2;16;32;48m"},
+      {ColourCodes::Indexed256, "\x1b[38;5;124;48;5;234m"},
+      {ColourCodes::Sixteen, "\x1b[31;44m"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    AppendPenChange(out, Pen{}, red, ColourMode{c.codes, false, palette});
+    EXPECT_EQ(out, c.sgr) << static_cast<int>(c.codes);
+  }
+  EXPECT_TRUE(ShowsOwnPalette(ColourCodes::Indexed256));
+  EXPECT_FALSE(ShowsOwnPalette(ColourCodes::Sixteen));
+}
+
 TEST(TerminalColours, CodesFollowWhatTheTerminalShowsAndThePalette) {
   EXPECT_EQ(CodesFor(0, false, true), ColourCodes::None);
   EXPECT_EQ(CodesFor(8, true, true), ColourCodes::Eight);

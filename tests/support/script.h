@@ -106,6 +106,10 @@ class NullDisplay : public Display {
   void Resume() override { ++resumes; }
   void SetBrightBackgrounds(bool on) override { brightBackgrounds = on; }
   bool ShowsBrightBackgrounds() override { return showsBrightBackgrounds; }
+  void SetPalette(const std::optional<std::array<uint32_t, 16>>& p) override { palette = p; }
+  bool ShowsPalette() override { return showsPalette; }
+  std::optional<std::array<uint32_t, 16>> palette;
+  bool showsPalette = true;  // false: a terminal of 16 or 8 colours
   int shows = 0, suspends = 0, resumes = 0;
   ScreenSize size = kPageSize, lastSize = kPageSize;
   bool brightBackgrounds = false;

@@ -198,7 +198,9 @@ def callgrind_instructions(program, term, keys, count):
     folder = tempfile.mkdtemp(prefix="vantorel-measure-")
     try:
         out = os.path.join(folder, "callgrind.out")
-        argv = ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", program]
+        # Only the main loop's passes count: the autosave journal writes on a thread of its own.
+        argv = ["valgrind", "--tool=callgrind", "--toggle-collect=vantorel::MainLoopPass*",
+                f"--callgrind-out-file={out}", program]
         s = start(argv, term, folder, 0.3, 30.0)
         for k in keys[:count]:
             s.key(k, 30.0)

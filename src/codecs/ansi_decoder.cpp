@@ -423,8 +423,10 @@ void AnsiDecoder::SetColour(bool background, int pcColour, bool rounded) {
     foregroundRounded_ = rounded;
     return;
   }
+  // As SGR 40-47 and 100-107 do: a dark background leaves bit 7 (blink) as it was.
   const bool bright = IsBright(pcColour);
-  attr_ = WithBlink(WithBackground(attr_, BaseColour(pcColour)), bright);
+  attr_ = WithBackground(attr_, BaseColour(pcColour));
+  if (bright) attr_ = WithBlink(attr_, true);
   brightBackground_ = brightBackground_ || bright;
   backgroundRounded_ = rounded;
 }

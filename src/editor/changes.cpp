@@ -19,6 +19,7 @@ void ViewPaintedOver(Session& s) { WholeViewStale(s.state); }
 void ImageRowsChanged(Session& s, int first, int last) {
   EditorState& e = s.state;
   e.Modified = true;
+  ++e.ImageChanges;
   if (e.DrawnTop != 0) {  // the view was whole: only these rows need drawing
     e.StaleTop = e.DrawnTop;
     e.StaleFirst = first;
@@ -32,11 +33,13 @@ void ImageRowsChanged(Session& s, int first, int last) {
 
 void WholeImageChanged(Session& s) {
   s.state.Modified = true;
+  ++s.state.ImageChanges;
   WholeViewStale(s.state);
 }
 
 void ImageChangedOutsideHistory(Session& s) {
   s.state.Modified = true;
+  ++s.state.ImageChanges;
   WholeViewStale(s.state);
 }
 
@@ -47,6 +50,7 @@ void ImageIsClean(Session& s) {
 
 void ImageBackInHistory(Session& s, bool saved) {
   s.state.Modified = !saved;
+  ++s.state.ImageChanges;
   WholeViewStale(s.state);
 }
 

@@ -41,7 +41,8 @@ struct EditorState {
   bool LineDrawMode = false;
   bool InsertMode = false;
   bool Modified = false;
-  unsigned CleanMarks = 0;  // how often the image became saved, loaded or new (changes.h)
+  unsigned ImageChanges = 0;  // how often the image changed (changes.h)
+  unsigned CleanMarks = 0;    // how often the image became saved, loaded or new (changes.h)
   bool QuitRequested = false;
   int CharSet = 1;
   uint8_t CurrentAttr = 0x0F;

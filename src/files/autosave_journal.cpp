@@ -133,7 +133,8 @@ int AutosaveJournal::Tick() {
   const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(now - last_).count();
   if (written_ && since < everyMs_) return static_cast<int>(everyMs_ - since);
   const std::string& name = s.state.CurrentFileName;
-  if (written_ && *written_ == s.image && writtenName_ == name) return -1;
+  // Nothing changed since the last hand-over: no copy, and no comparison of the cells.
+  if (written_ && writtenChanges_ == s.state.ImageChanges && writtenName_ == name) return -1;
   try {
     auto image = std::make_shared<const ImageBuffer>(s.image);
     const std::string path = s.stateDir + JournalName(name, ProcessId());
@@ -141,6 +142,7 @@ int AutosaveJournal::Tick() {
     s.journalFile = path;
     written_ = std::move(image);
     writtenName_ = name;
+    writtenChanges_ = s.state.ImageChanges;
     last_ = now;
   } catch (const std::bad_alloc&) {
     // The next key tries again.

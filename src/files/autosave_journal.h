@@ -39,6 +39,7 @@ class AutosaveJournal {
   std::unique_ptr<Writer> writer_;
   std::shared_ptr<const ImageBuffer> written_;  // the image last handed over
   std::string writtenName_;                     // and its file name
+  unsigned writtenChanges_ = 0;                 // and the session's count of image changes
   std::chrono::steady_clock::time_point last_{};
 };
 

@@ -87,6 +87,8 @@ TEST(AnsiDecoder, BrightAnd256ColourAndTrueColourCodes) {
       {"a missing RGB number is ignored", "^[[0;31m^[[38;2;1;2mA", 0x04, 0},
       {"a number over 255 is ignored", "^[[0;31m^[[38;5;300mA", 0x04, 0},
       {"an exact code ends the rounding", "^[[0;38;5;196mA^[[31mB", 0x04, 1},
+      {"a dark extended background keeps blink", "^[[0;5;48;2;0;0;170mA", 0x97, 0},
+      {"and so does a dark 256-colour one", "^[[0;5;48;5;4mA", 0x97, 0},
   };
   for (const ColourCase& c : cases) {
     ImageBuffer image = BlankImage(kBlank);

@@ -12,9 +12,7 @@ namespace vantorel {
 enum class PasteMode { Opaque, Transparent, Under };
 
 // A space or NUL on background 0 (no blink, no iCE bright background).
-constexpr bool IsPasteBlank(Cell cell) {
-  return (cell.Char == ' ' || cell.Char == 0) && (cell.Attr & 0xF0) == 0;
-}
+constexpr bool IsPasteBlank(Cell cell) { return ShowsOnlyBlack(cell.Char, cell.Attr); }
 // Whether the block's cell is written over the picture's.
 constexpr bool Pastes(PasteMode mode, Cell block, Cell picture) {
   switch (mode) {

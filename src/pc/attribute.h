@@ -39,6 +39,11 @@ constexpr uint8_t WithBackground(uint8_t attr, int background, bool ice = false)
   const int mask = BackgroundMask(ice);
   return static_cast<uint8_t>((attr & ~(mask << 4)) | (background & mask) << 4);
 }
+// Whether a cell of character `ch` in `attr` shows nothing but black: a space or NUL with no
+// background, blink or iCE bright background.
+constexpr bool ShowsOnlyBlack(uint8_t ch, uint8_t attr) {
+  return (ch == ' ' || ch == 0) && BackgroundAndBlink(attr) == 0;
+}
 // The foreground on a newly chosen background: without blink, unless bit 7 is part of
 // the background (iCE).
 constexpr uint8_t OnBackground(uint8_t attr, int background, bool ice) {

@@ -77,9 +77,7 @@ void AppendColour(std::string& out, int from, int to, const std::string* paramet
   out += ';';
 }
 
-bool IsTrailingBlank(const ScreenCell& cell) {
-  return (cell.Char == ' ' || cell.Char == 0) && BackgroundAndBlink(cell.Attr) == 0;
-}
+bool IsTrailingBlank(const ScreenCell& cell) { return ShowsOnlyBlack(cell.Char, cell.Attr); }
 
 }  // namespace
 

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string file = EncodeText(image, request).Bytes;
 
   ImageBuffer back(std::max(kNewImageCols, columns), lastRow, kReaderBlank);
-  InfoOf(format).Decode(back, file, kReaderBlank.Attr, 0);
+  InfoOf(format).Decode(back, file, kReaderBlank.Attr, 0, 0);
 
   bool sameCharacters = true, sameColours = true;
   for (int y = 1; y <= lastRow; ++y) {

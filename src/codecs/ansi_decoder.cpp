@@ -59,13 +59,14 @@ const AnsiDecoder::Command AnsiDecoder::kCommands[] = {
     {'u', &AnsiDecoder::RestoreCursor},
 };
 
-AnsiDecoder::AnsiDecoder(ImageBuffer& image, uint8_t defaultAttr, int columns)
+AnsiDecoder::AnsiDecoder(ImageBuffer& image, uint8_t defaultAttr, int columns, int rows)
     : image_(image),
       blank_{' ', defaultAttr},
       columns_(columns > 0 ? columns : image.Width()),
+      rows_(std::max(rows, image.Height())),
       attr_(defaultAttr),
-      order_(image.Height()),
-      written_(static_cast<size_t>(image.Height()) + 1, 0) {}
+      order_(rows_),
+      written_(static_cast<size_t>(rows_) + 1, 0) {}
 
 void AnsiDecoder::Feed(std::string_view bytes) {
   while (!bytes.empty()) {
@@ -171,7 +172,7 @@ size_t AnsiDecoder::FastStep(std::string_view bytes) {
 // (the common case); the rest, and every unusual position, go through Place.
 size_t AnsiDecoder::PlaceRun(std::string_view bytes) {
   const int rowEnd = std::min(columns_, image_.Width());
-  if (col_ > rowEnd || row_ > image_.Height()) return 0;
+  if (col_ > rowEnd || row_ > rows_) return 0;
   const size_t limit = std::min(bytes.size(), static_cast<size_t>(rowEnd + 1 - col_));
   size_t n = 0;
   while (n < limit && kPlainText[static_cast<uint8_t>(bytes[n])]) ++n;
@@ -206,7 +207,7 @@ void AnsiDecoder::Place(uint8_t ch) {
     col_ = 1;
     NextRow();
   }
-  if (row_ > image_.Height()) {
+  if (row_ > rows_) {
     // A row end's space below the last row is no content that was cut.
     NoteRowEndSpace(ch == ' ', blank_);
     if (!rowEndSpace_) {
@@ -258,11 +259,14 @@ Cell AnsiDecoder::CellAt(int x, int y) const {
   return stored == 0 || x > written_[stored] ? blank_ : image_.Row(stored)[x - 1];
 }
 
-// A blank row takes a free stored row, which is blanked as far as it was written.
+// A blank row takes a free stored row, which is blanked as far as it was written. The image
+// grows to the stored row (a row it has not reached yet was never written).
 Cell* AnsiDecoder::RowToWrite(int y, int toColumn) {
   int stored = order_.Stored(y);
-  if (stored == 0) {
-    stored = order_.Take(y);
+  const bool wasBlank = stored == 0;
+  if (wasBlank) stored = order_.Take(y);
+  image_.Extend(stored, blank_);
+  if (wasBlank) {
     std::fill_n(image_.Row(stored), written_[stored], blank_);
     written_[stored] = 0;
   }
@@ -275,6 +279,7 @@ Cell* AnsiDecoder::RowToWrite(int y, int toColumn) {
 // blank now are blanked as far as they were written.
 void AnsiDecoder::PutRowsInOrder() {
   if (!order_.Moved()) return;
+  image_.Extend(rows_, blank_);
   const size_t width = static_cast<size_t>(image_.Width());
   std::vector<Cell> moved;
   int y = 1;
@@ -294,7 +299,7 @@ void AnsiDecoder::PutRowsInOrder() {
     }
     y += count;
   });
-  order_ = RowOrder(image_.Height());
+  order_ = RowOrder(rows_);
   std::fill(written_.begin(), written_.end(), image_.Width());
 }
 
@@ -327,7 +332,7 @@ void AnsiDecoder::CursorLeft() {
   const bool afterSpace = space && col_ == 2 && row_ == space->row;
   const bool pastSpace = space && columns_ == 1 && col_ == 1 && row_ == space->row + 1;
   if ((afterSpace || pastSpace) && Count(0) == 1) {
-    if (space->row <= image_.Height()) RowToWrite(space->row, 1)[0] = space->under;
+    if (space->row <= rows_) RowToWrite(space->row, 1)[0] = space->under;
     used_ = space->used;
     lastPlaced_ = space->lastPlaced;
     row_ = space->row;
@@ -343,7 +348,7 @@ void AnsiDecoder::ClearScreen() {
 }
 
 void AnsiDecoder::ClearToEndOfLine() {
-  const int stored = row_ > image_.Height() ? 0 : order_.Stored(row_);
+  const int stored = row_ > rows_ ? 0 : order_.Stored(row_);
   if (stored == 0 || col_ > written_[stored]) return;  // blank there already
   std::fill(image_.Row(stored) + (col_ - 1), image_.Row(stored) + written_[stored], blank_);
   written_[stored] = col_ - 1;
@@ -353,8 +358,8 @@ void AnsiDecoder::ClearToEndOfLine() {
 // become blank. Below the used rows there is nothing to move or blank.
 void AnsiDecoder::InsertLines() {
   if (row_ > used_) return;
-  const int n = std::min(Count(0), image_.Height() + 1 - row_);
-  const int lastMoved = std::min(used_, image_.Height() - n);
+  const int n = std::min(Count(0), rows_ + 1 - row_);
+  const int lastMoved = std::min(used_, rows_ - n);
   order_.Insert(row_, n);
   used_ = lastMoved >= row_ ? lastMoved + n : row_ - 1;
 }
@@ -362,7 +367,7 @@ void AnsiDecoder::InsertLines() {
 // Rows row+n.. move up n rows over the deleted ones and the n rows after them become blank.
 void AnsiDecoder::DeleteLines() {
   if (row_ > used_) return;
-  const int n = std::min(Count(0), image_.Height() + 1 - row_);
+  const int n = std::min(Count(0), rows_ + 1 - row_);
   order_.Delete(row_, n);
   used_ = std::max(row_ - 1, used_ - n);
 }
@@ -447,8 +452,8 @@ void AnsiDecoder::RestoreCursor() {
 }
 
 DecodedRows DecodeAnsiFile(ImageBuffer& image, std::string_view bytes, uint8_t defaultAttr,
-                           int columns) {
-  AnsiDecoder decoder(image, defaultAttr, columns);
+                           int columns, int rows) {
+  AnsiDecoder decoder(image, defaultAttr, columns, rows);
   decoder.Feed(WithoutSauce(bytes));
   decoder.Finish();
   return decoder.Rows();

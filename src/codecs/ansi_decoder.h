@@ -81,8 +81,10 @@ class AnsiParameters {
 
 // ANSI text, shown as a terminal would show it. The cursor commands refer to a 25-row window
 // that ends at `Bottom`, the highest row reached so far. Rows are `columns` wide (the image's
-// width when 0; characters beyond the image's width are dropped). Reading stops only when a
-// character is to be placed below the image's last row. A push parser: Feed the bytes in any
+// width when 0; characters beyond the image's width are dropped). The image is `rows` rows
+// tall to the decoder when that is more than its height: it grows, with blank cells of
+// defaultAttr, as far down as rows are written. Reading stops only when a character is to be
+// placed below the image's last row. A push parser: Feed the bytes in any
 // pieces, then Finish. Colours of the 256-colour and 24-bit codes are rounded to the nearest
 // of the 16 (backgrounds of 8, or of 16 in iCE mode). An image without a SAUCE record takes
 // its iCE mode from the file's last ESC[?33h or ESC[?33l, else turns it on when the file asks
@@ -94,7 +96,7 @@ class AnsiDecoder {
  public:
   static constexpr int kMaxValue = AnsiParameters::kMaxValue;  // rows and columns too
 
-  AnsiDecoder(ImageBuffer& image, uint8_t defaultAttr, int columns = 0);
+  AnsiDecoder(ImageBuffer& image, uint8_t defaultAttr, int columns = 0, int rows = 0);
   void Feed(std::string_view bytes);
   // A character given as a glyph, not a byte (a UTF-8 file's ☺ or ←): placed like a byte of
   // text even where its byte would be a control; inside a sequence it is the byte.
@@ -160,6 +162,7 @@ class AnsiDecoder {
   ImageBuffer& image_;
   const Cell blank_;
   const int columns_;
+  const int rows_;  // the image's last row to the decoder
   LineEnds ends_;
   State state_ = State::Text;
   int col_ = 1;  // a TAB can take it past the row's end; the next character wraps
@@ -191,8 +194,9 @@ class AnsiDecoder {
 };
 
 // Fills an image that the caller has cleared to blank cells of defaultAttr from the bytes of
-// a file whose rows are `columns` wide (0: the image's width).
+// a file whose rows are `columns` wide (0: the image's width); the image grows up to `rows`
+// rows as the decoder above says.
 DecodedRows DecodeAnsiFile(ImageBuffer& image, std::string_view bytes, uint8_t defaultAttr,
-                           int columns = 0);
+                           int columns = 0, int rows = 0);
 
 }  // namespace vantorel

@@ -23,15 +23,18 @@ std::string_view CellBytes(std::string_view bytes) {
 
 }  // namespace
 
-DecodedRows DecodeBinaryRows(ImageBuffer& image, std::string_view bytes, int rowCells) {
+DecodedRows DecodeBinaryRows(ImageBuffer& image, std::string_view bytes, int rowCells, int rows,
+                             Cell blank) {
   const size_t rowBytes = static_cast<size_t>(std::max(rowCells, 1)) * sizeof(Cell);
   const size_t keptBytes = std::min(rowBytes, static_cast<size_t>(image.Width()) * sizeof(Cell));
   const std::string_view cells = CellBytes(bytes);
   const size_t fileRows = cells.size() / rowBytes;
-  const int rows = static_cast<int>(std::min(fileRows, static_cast<size_t>(image.Height())));
-  for (int r = 0; r < rows; ++r)
+  const size_t limit = static_cast<size_t>(std::max(rows, image.Height()));
+  const int read = static_cast<int>(std::min(fileRows, limit));
+  image.Extend(read, blank);
+  for (int r = 0; r < read; ++r)
     std::memcpy(image.Row(r + 1), cells.data() + static_cast<size_t>(r) * rowBytes, keptBytes);
-  return {rows, fileRows > static_cast<size_t>(rows)};
+  return {read, fileRows > static_cast<size_t>(read)};
 }
 
 DecodedRows DecodeBinaryFile(ImageBuffer& image, std::string_view bytes, int width) {

@@ -33,10 +33,11 @@ DecodedImage DecodeImage(std::string_view bytes, std::string_view name,
   if (info.WidthFromLines) columns = std::max(columns, kNewImageCols);
   const Cell blank{' ', options.BlankAttr};
   const auto decode = [&](int width) {
-    LoadedImage loaded{ImageBuffer(width, kMaxImageRows, blank)};
+    // As tall as an image can be, but only as far down as the file reaches is made.
+    LoadedImage loaded{ImageBuffer(width, kNewImageRows, blank)};
     loaded.image.SetIce((record && SauceIce(*record)) || options.Ice);
     loaded.image.SetSauce(record);
-    loaded.rows = info.Decode(loaded.image, bytes, options.BlankAttr, columns);
+    loaded.rows = info.Decode(loaded.image, bytes, options.BlankAttr, columns, kMaxImageRows);
     return loaded;
   };
   LoadedImage loaded = decode(std::min(columns, kMaxImageCols));

@@ -23,9 +23,10 @@
 namespace vantorel {
 
 // Fills an image cleared to blank cells of `blankAttr` from a file's bytes, the file's rows
-// `columns` wide (0: the image's width).
+// `columns` wide (0: the image's width). The image may be shorter than the `rows` it is to the
+// decoder: it grows, blank, as far down as the file reaches.
 using ImageDecoder = DecodedRows (*)(ImageBuffer& image, std::string_view bytes, uint8_t blankAttr,
-                                     int columns);
+                                     int columns, int rows);
 using ImageEncoder = EncodedFile (*)(const ImageBuffer& image, const EncodeRequest& request);
 using UnsaveableCounter = int (*)(const ImageBuffer& image, const EncodeRequest& request);
 
@@ -70,8 +71,8 @@ inline constexpr std::array<FormatInfo, 6> kFormats = {{
      .NameRank = 5,
      .Aside = "pipe codes",
      .Stored = 1,
-     .Decode = [](ImageBuffer& image, std::string_view bytes, uint8_t blankAttr,
-                  int) { return DecodePipeFile(image, bytes, blankAttr); },
+     .Decode = [](ImageBuffer& image, std::string_view bytes, uint8_t blankAttr, int,
+                  int rows) { return DecodePipeFile(image, bytes, blankAttr, rows); },
      .Encode = EncodeText,
      .SauceDataType = kSauceCharacter,
      .SauceFileType = kSauceAscii,
@@ -123,8 +124,10 @@ inline constexpr std::array<FormatInfo, 6> kFormats = {{
      .NameRank = 2,
      .Aside = nullptr,
      .Stored = 3,
-     .Decode = [](ImageBuffer& image, std::string_view bytes, uint8_t,
-                  int columns) { return DecodeBinaryRows(image, bytes, columns); },
+     .Decode =
+         [](ImageBuffer& image, std::string_view bytes, uint8_t blankAttr, int columns, int rows) {
+           return DecodeBinaryRows(image, bytes, columns, rows, Cell{' ', blankAttr});
+         },
      .Encode = EncodeBinary,
      .SauceDataType = kSauceBinaryText,
      .SauceFileType = 0,
@@ -150,8 +153,8 @@ inline constexpr std::array<FormatInfo, 6> kFormats = {{
      .NameRank = 6,
      .Aside = nullptr,
      .Stored = 4,
-     .Decode = [](ImageBuffer& image, std::string_view bytes, uint8_t blankAttr,
-                  int) { return DecodePipeFile(image, bytes, blankAttr); },
+     .Decode = [](ImageBuffer& image, std::string_view bytes, uint8_t blankAttr, int,
+                  int rows) { return DecodePipeFile(image, bytes, blankAttr, rows); },
      .Encode = EncodeText,
      .SauceDataType = kSauceCharacter,
      .SauceFileType = kSauceAscii,
@@ -177,7 +180,7 @@ inline constexpr std::array<FormatInfo, 6> kFormats = {{
      .NameRank = 1,
      .Aside = nullptr,
      .Stored = 5,
-     .Decode = [](ImageBuffer& image, std::string_view bytes, uint8_t blankAttr,
+     .Decode = [](ImageBuffer& image, std::string_view bytes, uint8_t blankAttr, int,
                   int) { return DecodeXBinFile(image, bytes, blankAttr); },
      .Encode = EncodeXBin,
      .SauceDataType = kSauceXBin,
@@ -204,8 +207,7 @@ inline constexpr std::array<FormatInfo, 6> kFormats = {{
      .NameRank = 3,
      .Aside = nullptr,
      .Stored = 6,
-     .Decode = [](ImageBuffer& image, std::string_view bytes, uint8_t blankAttr,
-                  int columns) { return DecodeUtf8AnsiFile(image, bytes, blankAttr, columns); },
+     .Decode = DecodeUtf8AnsiFile,
      .Encode = EncodeUtf8Ansi,
      .SauceDataType = kSauceCharacter,
      .SauceFileType = kSauceAnsi,

@@ -34,8 +34,10 @@ size_t PipeCodeLength(std::string_view line, size_t i, bool screenStart) {
   return screenStart && line[i] == '%' && UpperCase(line.substr(i + 1, 2)) == "CL" ? 3 : 0;
 }
 
-PipeDecoder::PipeDecoder(ImageBuffer& image, uint8_t defaultAttr)
+PipeDecoder::PipeDecoder(ImageBuffer& image, uint8_t defaultAttr, int rows)
     : image_(image),
+      rows_(std::max(rows, image.Height())),
+      blank_{' ', defaultAttr},
       maxLine_(std::max<size_t>(1000, static_cast<size_t>(image.Width()) * 7 + 12)),
       attr_(defaultAttr) {
   line_.reserve(maxLine_);
@@ -59,7 +61,7 @@ void PipeDecoder::Feed(std::string_view bytes) {
     }
   }
   // Past the last row, a character or a line end means the text goes on.
-  while (!cut_ && !bytes.empty() && row_ > image_.Height()) {
+  while (!cut_ && !bytes.empty() && row_ > rows_) {
     const TextByte next = ends_.Classify(static_cast<uint8_t>(bytes.front()));
     bytes.remove_prefix(1);
     if (next == TextByte::End) return;
@@ -68,11 +70,12 @@ void PipeDecoder::Feed(std::string_view bytes) {
 }
 
 void PipeDecoder::Finish() {
-  if (!line_.empty() && row_ <= image_.Height()) DecodeLine();
+  if (!line_.empty() && row_ <= rows_) DecodeLine();
   line_.clear();
 }
 
 void PipeDecoder::DecodeLine() {
+  image_.Extend(row_, blank_);
   col_ = 1;
   const std::string_view line = line_;
   for (size_t i = 0; i < line.size(); ++i) {
@@ -99,8 +102,9 @@ void PipeDecoder::Put(uint8_t ch) {
   ++col_;
 }
 
-DecodedRows DecodePipeFile(ImageBuffer& image, std::string_view bytes, uint8_t defaultAttr) {
-  PipeDecoder decoder(image, defaultAttr);
+DecodedRows DecodePipeFile(ImageBuffer& image, std::string_view bytes, uint8_t defaultAttr,
+                           int rows) {
+  PipeDecoder decoder(image, defaultAttr, rows);
   decoder.Feed(WithoutSauce(bytes));
   decoder.Finish();
   return decoder.Rows();

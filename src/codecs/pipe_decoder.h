@@ -20,14 +20,15 @@ size_t PipeCodeLength(std::string_view line, size_t i, bool screenStart);
 
 // Pipe text (|NN and ^N colour codes, a leading %CL) and plain ASCII text, line k of the
 // file into image row k; characters beyond the image's width are dropped, and counted in
-// the widest row. A push parser:
-// Feed the bytes in any pieces, then Finish.
+// the widest row. The image is `rows` rows tall to the decoder when that is more than its
+// height: it grows, with blank cells of defaultAttr, as far down as lines are read. A push
+// parser: Feed the bytes in any pieces, then Finish.
 class PipeDecoder {
  public:
-  PipeDecoder(ImageBuffer& image, uint8_t defaultAttr);
+  PipeDecoder(ImageBuffer& image, uint8_t defaultAttr, int rows = 0);
   void Feed(std::string_view bytes);
   void Finish();
-  bool Done() const { return row_ > image_.Height() || ends_.Ended(); }
+  bool Done() const { return row_ > rows_ || ends_.Ended(); }
   // The last line read, and whether the text went on below the image's last row.
   DecodedRows Rows() const { return {row_ - 1, cut_, 0, widest_}; }
 
@@ -36,6 +37,8 @@ class PipeDecoder {
   void Put(uint8_t ch);
 
   ImageBuffer& image_;
+  const int rows_;  // the image's last row to the decoder
+  const Cell blank_;
   LineEnds ends_;
   std::string line_;
   // The rest of a longer line is dropped: 1000 bytes, or room for a colour change of both
@@ -49,7 +52,9 @@ class PipeDecoder {
   bool cut_ = false;
 };
 
-// Fills an image that the caller has cleared to blank cells from the bytes of a file.
-DecodedRows DecodePipeFile(ImageBuffer& image, std::string_view bytes, uint8_t defaultAttr);
+// Fills an image that the caller has cleared to blank cells of defaultAttr from the bytes of a
+// file; the image grows up to `rows` rows as the decoder above says.
+DecodedRows DecodePipeFile(ImageBuffer& image, std::string_view bytes, uint8_t defaultAttr,
+                           int rows = 0);
 
 }  // namespace vantorel

@@ -75,9 +75,9 @@ bool LooksLikeUtf8Ansi(std::string_view bytes) {
 }
 
 DecodedRows DecodeUtf8AnsiFile(ImageBuffer& image, std::string_view bytes, uint8_t defaultAttr,
-                               int columns) {
+                               int columns, int rows) {
   const std::string_view text = WithoutSauce(bytes);
-  AnsiDecoder decoder(image, defaultAttr, columns);
+  AnsiDecoder decoder(image, defaultAttr, columns, rows);
   std::string plain;  // bytes of text waiting to be fed
   plain.reserve(4096);
   int unknown = 0;
@@ -104,9 +104,9 @@ DecodedRows DecodeUtf8AnsiFile(ImageBuffer& image, std::string_view bytes, uint8
   }
   decoder.Feed(plain);
   decoder.Finish();
-  DecodedRows rows = decoder.Rows();
-  rows.unknownGlyphs = unknown;
-  return rows;
+  DecodedRows decoded = decoder.Rows();
+  decoded.unknownGlyphs = unknown;
+  return decoded;
 }
 
 }  // namespace vantorel

@@ -16,8 +16,9 @@ bool LooksLikeUtf8Ansi(std::string_view bytes);
 // The ANSI decoder's image of a UTF-8 file: each character is read as the code page 437 byte
 // whose glyph it is (a character outside the code page as "?", counted in unknownGlyphs;
 // a byte that is not UTF-8 as itself). The ASCII range keeps its meaning, ESC included; the
-// glyphs of the control bytes (☺, ←, ♪ ...) are placed as characters.
+// glyphs of the control bytes (☺, ←, ♪ ...) are placed as characters. The image grows up to
+// `rows` rows as the ANSI decoder's does.
 DecodedRows DecodeUtf8AnsiFile(ImageBuffer& image, std::string_view bytes, uint8_t defaultAttr,
-                               int columns = 0);
+                               int columns = 0, int rows = 0);
 
 }  // namespace vantorel

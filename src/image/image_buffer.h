@@ -73,6 +73,13 @@ class ImageBuffer {
   void Fill(Cell cell) { std::fill(cells_.begin(), cells_.end(), cell); }
   // The image cropped or padded with `blank` to width x height, from its top left corner.
   void Resize(int width, int height, Cell blank);
+  // Rows of `blank` added below to make `height` rows, if it has fewer; growing a row at a time
+  // costs amortised constant time a row (for an image filled from the top).
+  void Extend(int height, Cell blank) {
+    if (height <= height_) return;
+    cells_.resize(static_cast<size_t>(width_) * height, blank);
+    height_ = height;
+  }
 
   bool operator==(const ImageBuffer&) const = default;
 

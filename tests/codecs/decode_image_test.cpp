@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "codecs/formats.h"
 #include "codecs/sauce_bytes.h"
 
 namespace vantorel::testing {
@@ -45,6 +46,41 @@ TEST(DecodeImage, TheOptionsSayWhatTheBytesDoNot) {
   }
   EXPECT_EQ(DefaultRowWidth(cells), 80);
   EXPECT_EQ(DefaultRowWidth(cells + SauceBytes(5, 60)), 120);
+}
+
+// A decoder given a short image and more rows makes only the rows the file reaches, and the
+// image holds what a full-height one would: rows that moved (inserted and deleted lines, a
+// clear), a file cut at the last row, Binary rows narrower than the image.
+TEST(DecodeImage, TheImageGrowsOnlyAsFarAsTheFileReaches) {
+  constexpr int kRows = 40;
+  std::string lines, cells;
+  for (int i = 1; i <= 45; ++i) lines += "row " + std::to_string(i) + "\r\n";
+  for (int i = 0; i < 30; ++i) cells += std::string{static_cast<char>('a' + i % 26), 0x1E};
+  struct Case {
+    FileFormat format;
+    std::string bytes;
+    int columns;
+    int grownTo;  // the short image's height after decoding, 0 for the full kRows
+  };
+  const Case cases[] = {
+      {FileFormat::Ansi, "\x1b[1;33mA\r\n\r\n\x1b[44mB", 0, 3},
+      {FileFormat::Ansi, "one\r\ntwo\x1b[1;1H\x1b[2L\x1b[3Bx\x1b[M\x1b[2Jnew\x1b[5L", 0, 0},
+      {FileFormat::Ansi, lines, 0, kRows},
+      {FileFormat::Utf8Ansi, "\xe2\x98\xba\r\n\xe2\x96\x88", 0, 2},
+      {FileFormat::Pipe, "|12a\n\n|04b", 0, 3},
+      {FileFormat::Pipe, lines, 0, kRows},
+      {FileFormat::Binary, cells, 10, 3},
+  };
+  const Cell blank{' ', 0x1E};
+  for (const Case& c : cases) {
+    const ImageDecoder decode = InfoOf(c.format).Decode;
+    ImageBuffer full(20, kRows, blank), grown(20, 1, blank);
+    const DecodedRows fullRows = decode(full, c.bytes, blank.Attr, c.columns, 0);
+    EXPECT_EQ(decode(grown, c.bytes, blank.Attr, c.columns, kRows), fullRows) << c.bytes;
+    EXPECT_EQ(grown.Height(), c.grownTo > 0 ? c.grownTo : kRows) << c.bytes;
+    grown.Extend(kRows, blank);
+    EXPECT_EQ(grown, full) << c.bytes;
+  }
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ bool ReadsBackTheSame(const ImageBuffer& image, FileFormat format, int lastRow) 
   const EncodeRequest request{format, 1, 1, image.Width(), lastRow};
   const std::string file = EncodeText(image, request).Bytes;
   ImageBuffer back = BlankImage(0x07, image.Width(), image.Height());
-  InfoOf(format).Decode(back, file, 0x07, image.Width());
+  InfoOf(format).Decode(back, file, 0x07, image.Width(), 0);
   for (int y = 1; y <= lastRow; ++y)
     for (int x = 1; x <= image.Width(); ++x)
       if (back.At(x, y).Char != image.At(x, y).Char) return false;

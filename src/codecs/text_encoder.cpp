@@ -16,15 +16,15 @@ constexpr std::string_view kCsiReset = "\x1b[0";  // how a code that resets begi
 constexpr std::string_view kCrLf = "\r\n";
 constexpr int kReaderCols = 80;  // the width of the terminal a file is shown on
 
-void AppendPipeBackground(std::string& out, int bg) {
-  out += '|';
-  out += IntToStr(bg + 16);
+// "|" and the code's two digits.
+void AppendPipeCode(std::string& out, int code) {
+  const char text[] = {'|', static_cast<char>('0' + code / 10), static_cast<char>('0' + code % 10)};
+  out.append(text, sizeof text);
 }
 
-void AppendPipeForeground(std::string& out, int fg) {
-  out += '|';
-  out += TwoDigits(fg);
-}
+void AppendPipeBackground(std::string& out, int bg) { AppendPipeCode(out, bg + 16); }
+
+void AppendPipeForeground(std::string& out, int fg) { AppendPipeCode(out, fg); }
 
 // The digit of a PC colour in an ANSI colour code, its bright bit left out.
 char AnsiDigit(int pcColour) { return static_cast<char>('0' + AnsiColourOf(BaseColour(pcColour))); }

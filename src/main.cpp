@@ -56,6 +56,9 @@ int RunWithoutTerminal(const CommandLine& line) {
 }
 
 int RunInTerminal(const CommandLine& line) {
+  // The editor runs in the user's locale; nothing the file tools write depends on it, and
+  // reading it costs a dozen files.
+  std::setlocale(LC_ALL, "");
   Memory memory;
   Terminal terminal;
   Console console(terminal, terminal);
@@ -124,7 +127,6 @@ int RunProgram(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
   try {
     return RunProgram(argc, argv);
   } catch (const std::bad_alloc&) {

@@ -51,7 +51,9 @@ depends="$(field Depends)"
 # Each library the program links comes from a package that Depends names.
 program="$work/root/usr/bin/vantorel"
 for library in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-  path="$(ldd "$program" | sed -n "s#^\t$library => \(/[^ ]*\) .*#\1#p")"
+  # "name => path (address)", or "path (address)" for the dynamic loader.
+  path="$(ldd "$program" | sed -n -e "s#^\t$library => \(/[^ ]*\) .*#\1#p" \
+    -e "s#^\t\(/[^ ]*/$library\) .*#\1#p")"
   [ -n "$path" ] || fail "cannot find $library"
   owner="$(dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")" 2>/dev/null)"
   owner="${owner%%:*}"

@@ -43,6 +43,17 @@ int CodeStarts(std::string_view line, const std::vector<size_t>& cells, size_t s
   return count;
 }
 
+// Whether a cell of row y in the rectangle holds a character a pipe code begins with: no other
+// cell can start one.
+bool HoldsCodeStart(const ImageBuffer& image, const EncodeRequest& request, int y) {
+  const Cell* row = image.Row(y);
+  for (int x = request.X1; x <= request.X2; ++x) {
+    const uint8_t ch = row[x - 1].Char;
+    if (ch == '|' || ch == '^' || ch == '%') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int UnsaveableInAnsi(const ImageBuffer& image, const EncodeRequest& request) {
@@ -51,11 +62,16 @@ int UnsaveableInAnsi(const ImageBuffer& image, const EncodeRequest& request) {
 
 int UnsaveableInPipeText(const ImageBuffer& image, const EncodeRequest& request) {
   int count = NotReadAsCharacters(image, request, LineEnds::IsChar);
+  int firstRow = request.Y1;
+  while (firstRow <= request.LastRow && !HoldsCodeStart(image, request, firstRow)) ++firstRow;
+  if (firstRow > request.LastRow) return count;
+  // Every row is encoded, for the colours each leaves; only rows that may start a code are read.
   TextEncoder encoder;
   std::string header = encoder.Start(image, request);
   for (int y = request.Y1; y <= request.LastRow; ++y) {
-    count += CodeStarts(header + encoder.EncodeRow(y), encoder.CellOffsets(), header.size(),
-                        y == request.Y1);
+    const std::string row = encoder.EncodeRow(y);
+    if (y >= firstRow && HoldsCodeStart(image, request, y))
+      count += CodeStarts(header + row, encoder.CellOffsets(), header.size(), y == request.Y1);
     header.clear();
   }
   return count;

@@ -50,6 +50,11 @@ TEST(UnsaveableCells, CountsWhatTheFormatsReaderTakesAsSomethingElse) {
       // A colour change in the pipe file stands between the bar and the digits.
       {"a code split by a colour", {{1, 1, "|", 0x07}, {2, 1, "05", 0x02}}, 0, 0, 1},
       {"a code in a colour", {{1, 1, "|05", 0x1E}}, 1, 0, 1},
+      {"codes below rows without one",
+       {{1, 1, "A", 0x1E}, {1, 3, "|05", 0x02}, {1, 4, "|", 0x07}, {2, 4, "05", 0x02}},
+       1,
+       0,
+       2},
       {"clear screen at the start", {{1, 1, "%cl", 0x07}}, 1, 0, 1},
       {"clear screen elsewhere",
        {{1, 1, "A", 0x07}, {2, 1, "%CL", 0x07}, {1, 2, "%CL", 0x07}},

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -130,13 +132,15 @@ ReadOutcome OutcomeOfError(int error) {
 std::string ResolveExistingName(const std::string& path) {
   if (PathExists(path) || path.empty()) return path;
   const std::string dir = DirectoryPart(path);
-  const std::string base = path.substr(dir.size());
+  const std::string_view base = std::string_view(path).substr(dir.size());
+  // readdir's own names, not a path made for each: the program's folder may be /usr/bin.
+  const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(dir.empty() ? "." : dir.c_str()),
+                                                   ::closedir);
+  if (!folder) return path;
   std::string found;
-  std::error_code error;
-  for (fs::directory_iterator it(dir.empty() ? "." : dir, error), end; !error && it != end;
-       it.increment(error)) {
-    std::string name = it->path().filename().string();
-    if (!EqualIgnoringCase(name, base)) continue;
+  while (const dirent* entry = ::readdir(folder.get())) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == ".." || !EqualIgnoringCase(name, base)) continue;
     if (!found.empty()) return path;  // more than one candidate: none is "the" name
     found = name;
   }

@@ -175,28 +175,37 @@ namespace {
 
 constexpr const char* kIniName = "VANTOREL.INI";
 
+// The VANTOREL.INI a folder holds, whatever the case of its name; empty when it holds none.
+// Looking for it lists the folder, which may be /usr/bin: each folder is looked in once.
+std::string IniIn(const std::string& dir) {
+  if (dir.empty()) return "";
+  const std::string ini = ResolveExistingName(dir + kIniName);
+  return PathExists(ini) ? ini : "";
+}
+
 // The folder VANTOREL.INI is written to: the program's folder when it holds one (the portable
 // way) that can be rewritten and the user's settings folder holds none, else the user's.
+std::string SettingsDirToWrite(const Session& s, const std::string& programIni,
+                               const std::string& userIni) {
+  const bool portable = !programIni.empty() && CanWriteIn(s.programDir);
+  if (s.userConfigDir.empty() || (portable && userIni.empty())) return s.programDir;
+  return s.userConfigDir;
+}
+
 std::string SettingsDirToWrite(const Session& s) {
-  const std::string& user = s.userConfigDir;
-  const bool portable = !s.programDir.empty() &&
-                        PathExists(ResolveExistingName(s.programDir + kIniName)) &&
-                        CanWriteIn(s.programDir);
-  if (user.empty() || (portable && !PathExists(ResolveExistingName(user + kIniName))))
-    return s.programDir;
-  return user;
+  return SettingsDirToWrite(s, IniIn(s.programDir), IniIn(s.userConfigDir));
 }
 
 }  // namespace
 
 void LoadConfig(Session& s) {
   s.config = DefaultConfig();
-  for (const std::string* dir : {&s.programDir, &s.userConfigDir}) {
-    if (dir->empty()) continue;
-    if (const std::optional<std::string> text = ReadFile(*dir + kIniName))
-      ApplySettings(s.config, *text);
+  const std::string programIni = IniIn(s.programDir), userIni = IniIn(s.userConfigDir);
+  for (const std::string* ini : {&programIni, &userIni}) {
+    if (ini->empty()) continue;
+    if (const std::optional<std::string> text = ReadFile(*ini)) ApplySettings(s.config, *text);
   }
-  s.settingsDir = SettingsDirToWrite(s);
+  s.settingsDir = SettingsDirToWrite(s, programIni, userIni);
 }
 
 void SaveConfig(Session& s) {

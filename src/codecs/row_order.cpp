@@ -93,6 +93,7 @@ void RowOrder::Free(int t) {
 }
 
 int RowOrder::Stored(int y) const {
+  if (!moved_) return y >= 1 && y <= rows_ ? y : 0;  // every row still in its own stored row
   int t = root_;
   while (t >= 0) {
     const Node& n = nodes_[t];

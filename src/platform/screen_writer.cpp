@@ -64,6 +64,7 @@ ScreenWriter::ScreenWriter(TerminalCapabilities caps, ColourMode mode)
 void ScreenWriter::SetMode(ColourMode mode) {
   if (mode == mode_) return;
   mode_ = mode;
+  penChangeCount_ = 0;
   std::fill(unknown_.begin(), unknown_.end(), 1);
   std::fill(unknownInRow_.begin(), unknownInRow_.end(), width_);
 }
@@ -112,9 +113,17 @@ bool ScreenWriter::RowChanged(int y) const {
   return unknownInRow_[y] != 0 || !SameCells(want_ + base, shown_.data() + base, width_);
 }
 
-void ScreenWriter::FindChangedRows() {
+// A row the frame left as it was shows what the last update left there, unless unknown.
+bool ScreenWriter::FindChangedRows() {
   changedRows_.resize(static_cast<size_t>(height_));
-  for (int y = 0; y < height_; ++y) changedRows_[y] = RowChanged(y) ? 1 : 0;
+  bool any = false;
+  for (int y = 0; y < height_; ++y) {
+    const bool maybe = wantChanged_ == nullptr || wantChanged_[y] != 0;
+    const bool changed = maybe ? RowChanged(y) : unknownInRow_[y] != 0;
+    changedRows_[y] = changed ? 1 : 0;
+    any = any || changed;
+  }
+  return any;
 }
 
 int ScreenWriter::ChangedCells(int y) const {
@@ -241,8 +250,13 @@ void ScreenWriter::MoveTo(int x, int y) {
 
 size_t ScreenWriter::PenChangeSize(const Pen& from, const Pen& to) {
   if (from == to) return 0;
+  const size_t kept = std::min(penChangeCount_, penChanges_.size());
+  for (size_t i = 0; i < kept; ++i) {
+    if (penChanges_[i].From == from && penChanges_[i].To == to) return penChanges_[i].Size;
+  }
   scratch_.clear();
   AppendPenChange(scratch_, from, to, mode_);
+  penChanges_[penChangeCount_++ % penChanges_.size()] = {from, to, scratch_.size()};
   return scratch_.size();
 }
 
@@ -424,6 +438,7 @@ void ScreenWriter::TryScroll() {
   }
   if (bestLast < bestFirst) return;
   Scroll(bestFirst, bestLast, bestBy);
+  wantChanged_ = nullptr;
   FindChangedRows();
 }
 
@@ -539,6 +554,7 @@ const std::string& ScreenWriter::Update(const Frame& frame) {
   out_.clear();
   if (frame.Width != width_ || frame.Height != height_) Resize(frame.Width, frame.Height);
   want_ = frame.Cells;
+  wantChanged_ = frame.ChangedRows;
   if (!cleared_) {
     out_ += caps_.ResetAttributes;
     pen_ = {};
@@ -546,8 +562,11 @@ const std::string& ScreenWriter::Update(const Frame& frame) {
     cx_ = cy_ = caps_.ClearScreen.empty() ? -1 : 0;
     cleared_ = true;
     FindChangedRows();
+  } else if (!FindChangedRows()) {
+    PlaceCursor(frame);
+    want_ = nullptr;
+    return out_;
   } else {
-    FindChangedRows();
     TryScroll();
   }
   runs_.clear();

@@ -14,12 +14,15 @@
 namespace vantorel {
 
 // What the terminal should show: `Width` x `Height` cells, row-major, at the top-left of
-// its window, and the cursor at (CursorX, CursorY), 1-based.
+// its window, and the cursor at (CursorX, CursorY), 1-based. ChangedRows has a flag for each
+// row, 0 where the row is as the frame of the update before had it; nullptr: any row may
+// have changed.
 struct Frame {
   const ScreenCell* Cells;
   int Width, Height;
   int CursorX, CursorY;
   CursorShape Shape;
+  const uint8_t* ChangedRows = nullptr;
 };
 
 // Turns the screens a program wants shown into the bytes that take a terminal there. It
@@ -76,7 +79,7 @@ class ScreenWriter {
   void Resize(int width, int height);
   bool Changed(int index) const { return unknown_[index] != 0 || !(want_[index] == shown_[index]); }
   bool RowChanged(int y) const;
-  void FindChangedRows();
+  bool FindChangedRows();  // false when no row changed
   int ChangedCells(int y) const;
   int NextChanged(int y, int x) const;  // width_ when none
   int LastChanged(int y) const;
@@ -122,6 +125,7 @@ class ScreenWriter {
   int visibility_ = -1;    // 0 hidden, 1 normal, 2 very visible; -1 unknown
   int style_ = -1;         // the cursor style last sent
   const ScreenCell* want_ = nullptr;
+  const uint8_t* wantChanged_ = nullptr;  // the frame's ChangedRows
   std::string out_, scratch_;
   std::array<std::vector<std::string>, kCount> params_;
   std::vector<std::string> addresses_;
@@ -137,6 +141,13 @@ class ScreenWriter {
   };
   std::array<PlannedMove, 8> planned_{};
   size_t plannedCount_ = 0;
+  // The sizes of the last pen changes measured, in the current mode.
+  struct PenChange {
+    Pen From, To;
+    size_t Size;
+  };
+  std::array<PenChange, 8> penChanges_{};
+  size_t penChangeCount_ = 0;
 };
 
 }  // namespace vantorel

@@ -93,9 +93,10 @@ class ScriptKeys : public KeySource {
   std::string paste_;
 };
 
-// A display that remembers only how often it was shown, the last size and cursor and what
-// bit 7 means. It stands for a window of `size` cells. Every test that shows it checks that
-// a row the console says it left alone is the row it showed before.
+// A display that remembers only how often it was shown, the last size and cursor, what bit 7
+// means and the palette, now and at the last Show. It stands for a window of `size` cells.
+// Every test that shows it checks that a row the console says it left alone is the row it
+// showed before.
 class NullDisplay : public Display {
  public:
   void Show(const ScreenCell* cells, ScreenSize shownSize, int x, int y, CursorShape shape,
@@ -115,6 +116,8 @@ class NullDisplay : public Display {
     cursorX = x;
     cursorY = y;
     cursorShape = shape;
+    shownBrightBackgrounds = brightBackgrounds;
+    shownPalette = palette;
   }
   ScreenSize Size() override { return size; }
   void Suspend() override { ++suspends; }
@@ -125,6 +128,8 @@ class NullDisplay : public Display {
   bool ShowsPalette() override { return showsPalette; }
   std::optional<std::array<uint32_t, 16>> palette;
   bool showsPalette = true;  // false: a terminal of 16 or 8 colours
+  std::optional<std::array<uint32_t, 16>> shownPalette;
+  bool shownBrightBackgrounds = false;
   int shows = 0, suspends = 0, resumes = 0;
   ScreenSize size = kPageSize, lastSize = kPageSize;
   bool brightBackgrounds = false;

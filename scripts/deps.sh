@@ -17,16 +17,18 @@ VANTOREL_DEPS_build=(
   "libzstd-dev /usr/include/zstd.h"
 )
 # The rest of ./test.sh and the package test: GoogleTest; libvterm, the terminal emulator the
-# screen writer's output is checked on; tmux for the end-to-end tests; ansilove and
-# ImageMagick, whose pictures the PNG export is compared with, and libpng, with which the
-# tests compare the reference renderer's pictures pixel by pixel; git, whose files the install
-# test builds; man, with which it finds the installed page; dpkg-shlibdeps and file, with which
-# cpack finds the package's dependencies.
+# screen writer's output is checked on; tmux for the end-to-end tests, and ncurses-term for
+# their terminal of 24-bit colour (xterm-direct); ansilove and ImageMagick, whose pictures
+# the PNG export is compared with, and libpng, with which the tests compare the reference
+# renderer's pictures pixel by pixel; git, whose files the install test builds; man, with
+# which it finds the installed page; dpkg-shlibdeps and file, with which cpack finds the
+# package's dependencies.
 VANTOREL_DEPS_test=(
   "libgtest-dev /usr/include/gtest/gtest.h"
   "libvterm-dev /usr/include/vterm.h"
   "libpng-dev /usr/include/png.h"
   "tmux tmux"
+  "ncurses-term /usr/share/terminfo/x/xterm-direct"
   "ansilove ansilove"
   "imagemagick compare"
   "git git"

@@ -1,15 +1,13 @@
 #include "app/main_loop.h"
 
-#include <array>
-
 #include "app/arrow_step.h"
 #include "app/commands.h"
 #include "app/editor_mouse.h"
 #include "app/key_bindings.h"
 #include "app/start_up.h"
-#include "console/pipe_writer.h"
 #include "console/prompts.h"
 #include "editor/direction.h"
+#include "editor/image_colours.h"
 #include "editor/status_line.h"
 #include "editor/view.h"
 #include "editor/window_layout.h"
@@ -24,45 +22,15 @@ bool IsArrow(KeyCode key) {
   return IsExtended(key) && DirectionOfArrow(ScanOf(key)) != Direction::None;
 }
 
-// The screen shows bit 7 as the image means it. A terminal with too few colours for
-// bright backgrounds says so on the prompt row when iCE colours come on.
-void ShowImageColours(Session& s) {
-  Console& con = s.console;
-  const bool ice = s.image.Ice();
-  if (ice == con.BrightBackgrounds()) return;
-  con.SetBrightBackgrounds(ice);
-  if (!ice || con.display().ShowsBrightBackgrounds()) return;
-  WritePipe(con, "|16");
-  ClearPromptLine(con);
-  WritePipe(con, "|14This terminal shows iCE backgrounds 8-15 dark.");
-}
-
-// Once after an image with a 512-character font was loaded.
-void NoteWideFont(Session& s) {
-  if (!s.state.WideFontUnnoted) return;
-  s.state.WideFontUnnoted = false;
-  if (!s.image.WideFont()) return;
-  Console& con = s.console;
-  WritePipe(con, "|16");
-  ClearPromptLine(con);
-  WritePipe(con, "|14512-character font: the terminal shows the first 256.");
-}
-
-// The screen shows the image's own palette where the terminal can; one of 16 or 8 colours
-// says on the prompt row that it shows its own when such a palette comes on.
-void ShowImagePalette(Session& s) {
-  Console& con = s.console;
-  std::optional<std::array<uint32_t, 16>> palette;
-  if (const std::optional<ImagePalette>& own = s.image.Palette()) {
-    palette.emplace();
-    for (int c = 0; c < 16; ++c) (*palette)[static_cast<size_t>(c)] = own->Rgb(c);
+// The screen shows the image's iCE mode and palette, and row 24 notes once what the terminal
+// cannot show of them, and a 512-character font once after its load.
+void ShowImageColoursAndNotes(Session& s) {
+  std::string_view note = ShowImageColours(s.console, s.image);
+  if (s.state.WideFontUnnoted) {
+    s.state.WideFontUnnoted = false;
+    if (s.image.WideFont()) note = kWideFontNote;
   }
-  if (palette == con.Palette()) return;
-  con.SetPalette(palette);
-  if (!palette || con.display().ShowsPalette()) return;
-  WritePipe(con, "|16");
-  ClearPromptLine(con);
-  WritePipe(con, "|14This terminal shows its own 16 colours, not the picture's palette.");
+  if (!note.empty()) WriteNote(s.console, note);
 }
 
 }  // namespace
@@ -98,9 +66,7 @@ void MainLoopPass(Session& s, AutosaveJournal* journal) {
   Console& con = s.console;
   EditorState& e = s.state;
   FitToWindow(s);
-  ShowImageColours(s);
-  ShowImagePalette(s);
-  NoteWideFont(s);
+  ShowImageColoursAndNotes(s);
   if (e.TopLine != e.DrawnTop || e.LeftColumn != e.DrawnLeft) {
     if (e.StaleFirst != 0 && e.StaleTop == e.TopLine && e.DrawnLeft == e.LeftColumn)
       RedrawImageRows(s, e.StaleFirst, e.StaleLast);

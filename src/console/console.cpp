@@ -26,6 +26,7 @@ void Console::Resize(ScreenSize size) {
   copyRow(StatusRow(), size.Rows);
   cells_ = std::move(cells);
   size_ = size;
+  TouchAll();
   x_ = std::min(x_, size_.Cols);
   y_ = std::min(y_, size_.Rows);
 }
@@ -38,6 +39,7 @@ void Console::GotoXY(int x, int y) {
 
 void Console::ClrScr() {
   std::fill(cells_.begin(), cells_.end(), ScreenCell{' ', TextAttr});
+  TouchAll();
   x_ = 1;
   y_ = 1;
 }
@@ -52,6 +54,7 @@ void Console::LineFeed() {
     return;
   }
   std::copy(cells_.begin() + size_.Cols, cells_.end(), cells_.begin());
+  TouchAll();
   std::fill(cells_.end() - size_.Cols, cells_.end(), ScreenCell{' ', TextAttr});
 }
 
@@ -76,7 +79,10 @@ void Console::Write(std::string_view text) {
   for (char c : text) Write(static_cast<uint8_t>(c));
 }
 
-void Console::Present() { display_.Show(cells_.data(), size_, x_, y_, shape_); }
+void Console::Present() {
+  display_.Show(cells_.data(), size_, x_, y_, shape_, touched_.data());
+  std::fill(touched_.begin(), touched_.end(), 0);
+}
 
 KeyCode Console::ReadKeyOrResize() {
   Present();

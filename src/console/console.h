@@ -20,7 +20,7 @@ namespace vantorel {
 class Console {
  public:
   Console(Display& display, KeySource& keys)
-      : display_(display), keys_(keys), cells_(kScreenCells) {}
+      : display_(display), keys_(keys), cells_(kScreenCells), touched_(kScreenRows, 1) {}
 
   ScreenSize Size() const { return size_; }
   int Cols() const { return size_.Cols; }
@@ -113,9 +113,15 @@ class Console {
   void Present();
 
   // The screen's cell memory, Cols() x Rows() row-major.
-  ScreenCell* Cells() { return cells_.data(); }
+  ScreenCell* Cells() {
+    TouchAll();
+    return cells_.data();
+  }
   const ScreenCell* Cells() const { return cells_.data(); }
-  ScreenCell& At(int x, int y) { return cells_[Index(x, y)]; }
+  ScreenCell& At(int x, int y) {
+    touched_[static_cast<size_t>(y - 1)] = 1;
+    return cells_[Index(x, y)];
+  }
   const ScreenCell& At(int x, int y) const { return cells_[Index(x, y)]; }
   std::string RowText(int y) const;  // the characters of a row, as bytes
 
@@ -123,6 +129,7 @@ class Console {
 
  private:
   void LineFeed();
+  void TouchAll() { touched_.assign(static_cast<size_t>(size_.Rows), 1); }
   uint8_t NextChar(bool resizes);
   size_t Index(int x, int y) const { return static_cast<size_t>((y - 1) * size_.Cols + (x - 1)); }
 
@@ -130,6 +137,7 @@ class Console {
   KeySource& keys_;
   ScreenSize size_ = kPageSize;
   std::vector<ScreenCell> cells_;
+  std::vector<uint8_t> touched_;  // a flag for each row written since the last Present
   std::optional<KeyCode> ahead_;  // a key KeyPressed took from the source
   MouseEvent aheadMouse_;         // the event of an ahead_ key::Mouse
   std::string aheadPaste_;        // the text of an ahead_ key::Paste

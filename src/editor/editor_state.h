@@ -43,6 +43,11 @@ struct EditorState {
   bool Modified = false;
   unsigned ImageChanges = 0;  // how often the image changed (changes.h)
   unsigned CleanMarks = 0;    // how often the image became saved, loaded or new (changes.h)
+  // The rows changed since the autosave journal last took a copy (changes.h widens them, the
+  // journal clears them): none while UncopiedFirst is 0; with UncopiedWhole anything, the
+  // size and the SAUCE record, palette and font included.
+  int UncopiedFirst = 0, UncopiedLast = 0;
+  bool UncopiedWhole = true;
   bool QuitRequested = false;
   int CharSet = 1;
   uint8_t CurrentAttr = 0x0F;

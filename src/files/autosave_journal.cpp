@@ -1,11 +1,13 @@
 #include "files/autosave_journal.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <ctime>
 #include <deque>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -26,9 +28,13 @@ namespace {
 
 constexpr std::string_view kExtension = ".journal";
 
+// What the main loop hands the writer: the whole image, or only the rows that changed in
+// the image handed over before, which the writer keeps.
 struct Job {
   std::string path;                          // the journal to write, "" for none
-  std::shared_ptr<const ImageBuffer> image;  // with the file name below
+  std::shared_ptr<const ImageBuffer> image;  // the whole image; none: `rows` only
+  int firstRow = 0;                          // where `rows` go
+  std::vector<Cell> rows;
   std::string fileName;
   std::string remove;  // a journal to remove afterwards, "" for none
 };
@@ -67,6 +73,8 @@ struct AutosaveJournal::Writer {
   std::condition_variable wake;
   std::deque<Job> jobs;
   bool stop = false;
+  std::optional<ImageBuffer> image;  // the writer thread's copy of the image
+  std::atomic<bool> lost{false};     // that copy failed: the next hand-over is whole
   std::thread thread;
 
   Writer() : thread([this] { Run(); }) {}
@@ -82,8 +90,8 @@ struct AutosaveJournal::Writer {
   void Add(Job job) {
     {
       std::lock_guard lock(mutex);
-      // A newer image of the same journal takes the place of one not yet written.
-      if (!jobs.empty() && !job.path.empty() && jobs.back().path == job.path &&
+      // A whole image takes the place of the journal's write not yet done.
+      if (job.image && !jobs.empty() && !job.path.empty() && jobs.back().path == job.path &&
           jobs.back().remove.empty())
         jobs.back() = std::move(job);
       else
@@ -92,23 +100,44 @@ struct AutosaveJournal::Writer {
     wake.notify_one();
   }
 
+  // Brings the kept image up to the job's; false when it cannot (its copy was lost).
+  bool Apply(Job& job) {
+    if (job.image) {
+      image.reset();
+      image = *job.image;
+      lost = false;
+      return true;
+    }
+    if (!image || lost) return false;
+    const size_t width = static_cast<size_t>(image->Width());
+    const size_t count = job.rows.size() / width;
+    if (job.firstRow < 1 || job.firstRow - 1 + count > static_cast<size_t>(image->Height()))
+      return false;
+    std::copy(job.rows.begin(), job.rows.end(), image->Row(job.firstRow));
+    return true;
+  }
+
   void Run() {
     for (;;) {
       Job job;
+      bool newerFollows = false;
       {
         std::unique_lock lock(mutex);
         wake.wait(lock, [this] { return stop || !jobs.empty(); });
         if (jobs.empty()) return;
         job = std::move(jobs.front());
         jobs.pop_front();
+        newerFollows = !jobs.empty() && jobs.front().path == job.path;
       }
       try {
-        if (!job.path.empty()) {
+        if (!job.path.empty() && !Apply(job)) {
+          lost = true;
+        } else if (!job.path.empty() && !newerFollows) {
           MakeDirectories(job.path.substr(0, job.path.rfind('/') + 1));
-          ReplaceFile(job.path, EncodeJournal({job.fileName, *job.image}));
+          ReplaceFile(job.path, EncodeJournal({job.fileName, *image}));
         }
       } catch (const std::bad_alloc&) {
-        // No journal this time; the next change tries again.
+        lost = true;  // no journal this time; the next change hands the whole image over
       }
       if (!job.remove.empty()) RemoveFile(job.remove);
     }
@@ -122,27 +151,37 @@ AutosaveJournal::~AutosaveJournal() = default;
 
 int AutosaveJournal::Tick() {
   Session& s = s_;
+  EditorState& e = s.state;
   if (s.stateDir.empty() || !writer_) return -1;
-  if (!s.state.Modified) {
+  if (!e.Modified) {
     if (!s.journalFile.empty()) writer_->Add(RemovalOf(s.journalFile));
     s.journalFile.clear();
-    written_.reset();
+    handedOver_ = false;
     return -1;
   }
   const auto now = std::chrono::steady_clock::now();
   const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(now - last_).count();
-  if (written_ && since < everyMs_) return static_cast<int>(everyMs_ - since);
-  const std::string& name = s.state.CurrentFileName;
+  if (handedOver_ && since < everyMs_) return static_cast<int>(everyMs_ - since);
+  const std::string& name = e.CurrentFileName;
   // Nothing changed since the last hand-over: no copy, and no comparison of the cells.
-  if (written_ && writtenChanges_ == s.state.ImageChanges && writtenName_ == name) return -1;
+  if (handedOver_ && writtenChanges_ == e.ImageChanges && writtenName_ == name) return -1;
   try {
-    auto image = std::make_shared<const ImageBuffer>(s.image);
     const std::string path = s.stateDir + JournalName(name, ProcessId());
-    writer_->Add({path, image, name, s.journalFile == path ? "" : s.journalFile});
+    Job job{path, nullptr, 0, {}, name, s.journalFile == path ? "" : s.journalFile};
+    if (!handedOver_ || e.UncopiedWhole || writer_->lost) {
+      job.image = std::make_shared<const ImageBuffer>(s.image);
+    } else if (e.UncopiedFirst != 0) {
+      const int last = std::min(e.UncopiedLast, s.image.Height());
+      job.firstRow = e.UncopiedFirst;
+      job.rows.assign(s.image.Row(job.firstRow), s.image.Row(last) + s.image.Width());
+    }
+    writer_->Add(std::move(job));
     s.journalFile = path;
-    written_ = std::move(image);
+    handedOver_ = true;
+    e.UncopiedFirst = 0;
+    e.UncopiedWhole = false;
     writtenName_ = name;
-    writtenChanges_ = s.state.ImageChanges;
+    writtenChanges_ = e.ImageChanges;
     last_ = now;
   } catch (const std::bad_alloc&) {
     // The next key tries again.

@@ -12,8 +12,9 @@ namespace vantorel {
 // stateDir, named after the current file (or "untitled") and the process, NAME.PID.journal,
 // written no more often than every kEveryMs and within that time of a change. The main loop
 // only copies the image; a thread of the journal's own encodes it and writes it atomically
-// (a temporary file, synced, renamed). The journal goes once the image has no unsaved
-// changes, and on a clean exit; the emergency save removes it after writing.
+// (a temporary file, synced, renamed). After the first copy the loop hands over only the
+// rows changed since (editor/changes.h); the writer keeps the image. The journal goes once the
+// image has no unsaved changes, and on a clean exit; the emergency save removes it after writing.
 class AutosaveJournal {
  public:
   static constexpr int kEveryMs = 5000;
@@ -37,9 +38,9 @@ class AutosaveJournal {
   Session& s_;
   int everyMs_;
   std::unique_ptr<Writer> writer_;
-  std::shared_ptr<const ImageBuffer> written_;  // the image last handed over
-  std::string writtenName_;                     // and its file name
-  unsigned writtenChanges_ = 0;                 // and the session's count of image changes
+  bool handedOver_ = false;      // an image, since the journal began or was removed
+  std::string writtenName_;      // the file name last handed over
+  unsigned writtenChanges_ = 0;  // and the session's count of image changes then
   std::chrono::steady_clock::time_point last_{};
 };
 

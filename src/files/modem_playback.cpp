@@ -22,6 +22,7 @@ PlaybackFrame DecodeSent(std::string_view bytes, size_t count, const ImageBuffer
                          uint8_t blankAttr) {
   PlaybackFrame frame{ImageBuffer(like.Width(), like.Height(), Cell{' ', blankAttr})};
   frame.image.SetIce(like.Ice());
+  frame.image.SetFont(like.Font());  // a 512-character font's cells show as the editor shows them
   AnsiDecoder decoder(frame.image, blankAttr);
   decoder.Feed(bytes.substr(0, std::min(count, bytes.size())));
   decoder.Finish();

@@ -21,7 +21,7 @@ std::string BaudText(int rate);
 double BytesSentIn(int rate, int milliseconds);
 
 // The screen a caller's terminal shows after the first `count` bytes of an ANSI file, on an
-// image shaped as `like` (its width, height and iCE mode) of blank cells of `blankAttr`, and
+// image shaped as `like` (its width, height, iCE mode and font) of blank cells of `blankAttr`, and
 // where its cursor stands, kept inside that image.
 struct PlaybackFrame {
   ImageBuffer image;

@@ -6,6 +6,7 @@
 #include "codecs/file_names.h"
 #include "console/pipe_writer.h"
 #include "console/prompts.h"
+#include "editor/image_colours.h"
 #include "editor/view.h"
 #include "editor/view_size.h"
 #include "editor/window_layout.h"
@@ -35,6 +36,9 @@ class Viewer {
   }
 
   void Run() {
+    const KeptScreenColours kept(con_);
+    note_ = ShowImageColours(con_, picture_.Image);
+    if (picture_.Image.WideFont()) note_ = kWideFontNote;
     Show(picture_.Image, kBrowseHint);
     for (;;) {
       const KeyCode key = con_.ReadKeyOrResize();
@@ -90,12 +94,17 @@ class Viewer {
     }
   }
 
-  // The picture's rows, the prompt row naming it and the rows shown, and `hint` on the
-  // status line.
+  // The picture's rows, the prompt row naming it and the rows shown (or at first the note of
+  // what the terminal cannot show of it), and `hint` on the status line.
   void Show(const ImageBuffer& image, std::string_view hint) {
     DrawImageRows(con_, image, at_, 1, ViewRows(con_));
-    ClearPromptLine(con_);
-    WriteInfo();
+    if (note_.empty()) {
+      ClearPromptLine(con_);
+      WriteInfo();
+    } else {
+      WriteNote(con_, note_);
+      note_ = {};
+    }
     con_.GotoXY(1, con_.StatusRow());
     con_.ClrEol();
     WritePipe(con_, hint);
@@ -197,6 +206,7 @@ class Viewer {
   const ViewedPicture& picture_;
   const int rows_;
   ViewOrigin at_;
+  std::string_view note_;
   int rate_ = kFirstBaudRate;
 };
 

@@ -12,8 +12,10 @@ class Display {
  public:
   virtual ~Display() = default;
   // Shows `size` cells (row-major) at the top-left and the cursor at (x, y), 1-based.
+  // `changed` has a flag for each row, 0 where the row is as the Show before gave it; with
+  // nullptr any row may have changed.
   virtual void Show(const ScreenCell* cells, ScreenSize size, int cursorX, int cursorY,
-                    CursorShape shape) = 0;
+                    CursorShape shape, const uint8_t* changed) = 0;
   // The size of the window the cells show in.
   virtual ScreenSize Size() { return kPageSize; }
   // What bit 7 of an attribute shows from the next Show on: blink, or with `on` (iCE

@@ -8,7 +8,7 @@ namespace vantorel {
 // shows nothing, and a key asked for ends the run as a closed terminal would.
 class NoTerminal : public Display, public KeySource {
  public:
-  void Show(const ScreenCell*, ScreenSize, int, int, CursorShape) override {}
+  void Show(const ScreenCell*, ScreenSize, int, int, CursorShape, const uint8_t*) override {}
   KeyCode ReadKey() override { throw TerminalClosed(); }
   bool KeyPressed() override { return false; }
   bool WaitForKey(int) override { return false; }

@@ -57,13 +57,22 @@ std::string TerminalCursorStyle(const TerminalCapabilities& caps) {
 }  // namespace
 
 ScreenWriter::ScreenWriter(TerminalCapabilities caps, ColourMode mode)
-    : caps_(std::move(caps)), mode_(mode), addressForm_(ParameterString::Of(caps_.CursorAddress)) {
+    : caps_(std::move(caps)),
+      savesPen_(caps_.SaveCursor ==
+                    "\x1b"
+                    "7" &&
+                caps_.RestoreCursor ==
+                    "\x1b"
+                    "8"),
+      mode_(mode),
+      addressForm_(ParameterString::Of(caps_.CursorAddress)) {
   for (int i = 0; i < kCount; ++i) paramForms_[i] = ParameterString::Of(caps_.*kParametrized[i]);
 }
 
 void ScreenWriter::SetMode(ColourMode mode) {
   if (mode == mode_) return;
   mode_ = mode;
+  penChanges_.Clear();
   std::fill(unknown_.begin(), unknown_.end(), 1);
   std::fill(unknownInRow_.begin(), unknownInRow_.end(), width_);
 }
@@ -89,7 +98,7 @@ void ScreenWriter::Resize(int width, int height) {
   unknownInRow_.assign(static_cast<size_t>(height), width);
   // Sized once: a move holds pointers to the kept strings. No count or coordinate exceeds
   // the larger side.
-  plannedCount_ = 0;  // the plans point into the kept strings
+  planned_.Clear();  // the plans point into the kept strings
   addresses_.assign(shown_.size(), "");
   for (std::vector<std::string>& kept : params_)
     kept.assign(static_cast<size_t>(std::max(width, height) + 1), "");
@@ -112,9 +121,26 @@ bool ScreenWriter::RowChanged(int y) const {
   return unknownInRow_[y] != 0 || !SameCells(want_ + base, shown_.data() + base, width_);
 }
 
-void ScreenWriter::FindChangedRows() {
-  changedRows_.resize(static_cast<size_t>(height_));
-  for (int y = 0; y < height_; ++y) changedRows_[y] = RowChanged(y) ? 1 : 0;
+// A row the frame left as it was shows what the last update left there, unless unknown.
+bool ScreenWriter::FindChangedRows() {
+  changedRows_.assign(static_cast<size_t>(height_), 0);
+  firstChanged_.resize(static_cast<size_t>(height_));
+  lastChanged_.resize(static_cast<size_t>(height_));
+  const uint8_t* maybe = wantChanged_;
+  const int* unknown = unknownInRow_.data();
+  bool any = false;
+  for (int y = 0, rows = height_; y < rows; ++y) {
+    if (maybe != nullptr && maybe[y] == 0 && unknown[y] == 0) continue;
+    if (RowChanged(y)) any = FindChangedCells(y) || any;
+  }
+  return any;
+}
+
+bool ScreenWriter::FindChangedCells(int y) {
+  firstChanged_[y] = NextChanged(y, 0);
+  lastChanged_[y] = LastChanged(y);
+  changedRows_[y] = firstChanged_[y] < width_ ? 1 : 0;
+  return changedRows_[y] != 0;
 }
 
 int ScreenWriter::ChangedCells(int y) const {
@@ -168,13 +194,12 @@ bool ScreenWriter::Steps(Step& step, const std::string& one, Parametrized many, 
 }
 
 ScreenWriter::Move ScreenWriter::PlanMove(Position from, int x, int y) {
-  const size_t kept = std::min(plannedCount_, planned_.size());
-  for (size_t i = 0; i < kept; ++i) {
-    const PlannedMove& p = planned_[i];
-    if (p.From.X == from.X && p.From.Y == from.Y && p.X == x && p.Y == y) return p.Plan;
-  }
+  // Coordinates from -2 (kPastLastColumn) to 65,533.
+  auto field = [](int n) { return static_cast<uint64_t>(static_cast<uint16_t>(n + 2)); };
+  const uint64_t key = field(from.X) | field(from.Y) << 16 | field(x) << 32 | field(y) << 48;
+  if (const Move* kept = planned_.Find(key)) return *kept;
   const Move move = FindMove(from, x, y);
-  planned_[plannedCount_++ % planned_.size()] = {from, x, y, move};
+  planned_.Keep(key, move);
   return move;
 }
 
@@ -241,8 +266,17 @@ void ScreenWriter::MoveTo(int x, int y) {
 
 size_t ScreenWriter::PenChangeSize(const Pen& from, const Pen& to) {
   if (from == to) return 0;
+  auto field = [](const Pen& pen) {
+    return static_cast<uint64_t>(static_cast<uint8_t>(pen.Foreground)) |
+           static_cast<uint64_t>(static_cast<uint8_t>(pen.Background)) << 8 |
+           static_cast<uint64_t>(pen.Bold) << 16 | static_cast<uint64_t>(pen.Blink) << 17 |
+           static_cast<uint64_t>(pen.Reverse) << 18;
+  };
+  const uint64_t key = field(from) | field(to) << 32;
+  if (const size_t* kept = penChanges_.Find(key)) return *kept;
   scratch_.clear();
   AppendPenChange(scratch_, from, to, mode_);
+  penChanges_.Keep(key, scratch_.size());
   return scratch_.size();
 }
 
@@ -309,11 +343,12 @@ void ScreenWriter::CollectRuns(int y) {
   if (changedRows_[y] == 0) return;
   const int base = y * width_;
   auto nextChanged = [&](int x) {
+    if (x > lastChanged_[y]) return width_;
     for (x = NextChanged(y, x); x < width_ && LeftAlone(x, y); x = NextChanged(y, x + 1))
       Record(x, y);
     return x;
   };
-  for (int x = nextChanged(0); x < width_;) {
+  for (int x = nextChanged(firstChanged_[y]); x < width_;) {
     Run run{y, x, x, PenOf(want_[base + x].Attr, mode_), {}};
     run.LastPen = run.FirstPen;
     for (;;) {
@@ -342,14 +377,22 @@ size_t ScreenWriter::RunCost(Position& cursor, Pen& pen, const Run& run) {
 
 // Each next run the one that costs the least pen change and move from where the one before
 // left the terminal; the last two in the order that also takes the cursor where the frame
-// wants it the cheapest. Ties keep the rows' order.
-void ScreenWriter::OrderRuns(const Frame& frame) {
-  if (runs_.size() < 2 || runs_.size() > kOrderedRuns) return;
+// wants it the cheapest. Ties keep the rows' order. What the order costs beyond the cells,
+// the cursor's last move included; SIZE_MAX for runs left in the rows' order.
+size_t ScreenWriter::OrderRuns(const Frame& frame) {
+  if (runs_.empty() || runs_.size() > kOrderedRuns) return SIZE_MAX;
   const bool shown = frame.Shape != CursorShape::Hidden;
   const int wantX = std::clamp(frame.CursorX - 1, 0, width_ - 1);
   const int wantY = std::clamp(frame.CursorY - 1, 0, height_ - 1);
   Position cursor{cx_, cy_};
   Pen pen = pen_;
+  size_t total = 0;
+  if (runs_.size() == 1) {
+    total = RunCost(cursor, pen, runs_[0]);
+    if (shown && (cursor.X != wantX || cursor.Y != wantY))
+      total += PlanMove(cursor, wantX, wantY).Size();
+    return total;
+  }
   for (size_t i = 0; i + 1 < runs_.size(); ++i) {
     const bool lastTwo = i + 2 == runs_.size();
     size_t best = i, bestCost = SIZE_MAX;
@@ -376,12 +419,75 @@ void ScreenWriter::OrderRuns(const Frame& frame) {
                 runs_.begin() + static_cast<long>(best) + 1);
     cursor = bestAt;
     pen = bestPen;
+    total += bestCost;
   }
+  return total;
 }
 
 void ScreenWriter::WriteRun(const Run& run) {
   MoveTo(run.First, run.Y);
   for (int x = run.First; x <= run.Last; ++x) Put(x, run.Y);
+}
+
+// Where the terminal saves the cursor with its pen, the runs away from where the cursor
+// ends (the status line's, as a rule) can go between a save there and a restore, which
+// takes the cursor back in a few bytes and the pen with it: the cursor moved or a run
+// written that ends there first. A restore after a mere move counts the change back to the
+// runs' pen too, which the next update of the same runs would pay again. True when that
+// was cheaper than the runs in their order and a move back (`inOrder`), and was done.
+bool ScreenWriter::WriteRunsAroundCursor(const Frame& frame, size_t inOrder) {
+  if (!savesPen_ || inOrder == SIZE_MAX || frame.Shape == CursorShape::Hidden) return false;
+  const Position end{std::clamp(frame.CursorX - 1, 0, width_ - 1),
+                     std::clamp(frame.CursorY - 1, 0, height_ - 1)};
+  auto moveCost = [this](Position from, Position to) {
+    return from.X == to.X && from.Y == to.Y ? 0 : PlanMove(from, to.X, to.Y).Size();
+  };
+  // The runs but `skip` from `at` with `pen`.
+  auto runsCost = [this](Position& at, Pen& pen, size_t skip) {
+    size_t cost = 0;
+    for (size_t i = 0; i < runs_.size(); ++i) cost += i == skip ? 0 : RunCost(at, pen, runs_[i]);
+    return cost;
+  };
+  const size_t saving = caps_.SaveCursor.size() + caps_.RestoreCursor.size();
+  size_t best = inOrder;
+  size_t first = SIZE_MAX;  // the run written before the save; none: a move
+  bool around = false;
+  Position at = end;
+  Pen pen = pen_;
+  if (const size_t cost = moveCost({cx_, cy_}, end) + saving + runsCost(at, pen, SIZE_MAX) +
+                          PenChangeSize(pen_, pen);
+      cost < best) {
+    best = cost;
+    around = true;
+  }
+  for (size_t i = 0; i < runs_.size(); ++i) {
+    const Position after = After(runs_[i].Last, runs_[i].Y);
+    if (after.X != end.X || after.Y != end.Y) continue;
+    at = {cx_, cy_};
+    pen = pen_;
+    size_t cost = RunCost(at, pen, runs_[i]) + saving;
+    cost += runsCost(at, pen, i);
+    if (cost < best) {
+      first = i;
+      around = true;
+    }
+    break;
+  }
+  if (!around) return false;
+  if (first != SIZE_MAX)
+    WriteRun(runs_[first]);
+  else
+    MoveTo(end.X, end.Y);
+  out_ += caps_.SaveCursor;
+  const Pen saved = pen_;
+  for (size_t i = 0; i < runs_.size(); ++i) {
+    if (i != first) WriteRun(runs_[i]);
+  }
+  out_ += caps_.RestoreCursor;
+  pen_ = saved;
+  cx_ = end.X;
+  cy_ = end.Y;
+  return true;
 }
 
 // Finds the run of rows that the terminal could scroll into place and does so when that
@@ -424,6 +530,7 @@ void ScreenWriter::TryScroll() {
   }
   if (bestLast < bestFirst) return;
   Scroll(bestFirst, bestLast, bestBy);
+  wantChanged_ = nullptr;
   FindChangedRows();
 }
 
@@ -463,7 +570,7 @@ bool ScreenWriter::TryShift(int y) {
   const bool canDelete = !caps_.DeleteChar.empty() || !caps_.DeleteChars.empty();
   if (!canInsert || !canDelete || WindowCols() != width_ || unknownInRow_[y] != 0) return false;
   const int base = y * width_;
-  const int first = NextChanged(y, 0), last = LastChanged(y);
+  const int first = firstChanged_[y], last = lastChanged_[y];
   if (last - first < 2) return false;
   const ScreenCell* want = want_ + base;
   const ScreenCell* shown = shown_.data() + base;
@@ -539,6 +646,7 @@ const std::string& ScreenWriter::Update(const Frame& frame) {
   out_.clear();
   if (frame.Width != width_ || frame.Height != height_) Resize(frame.Width, frame.Height);
   want_ = frame.Cells;
+  wantChanged_ = frame.ChangedRows;
   if (!cleared_) {
     out_ += caps_.ResetAttributes;
     pen_ = {};
@@ -546,22 +654,27 @@ const std::string& ScreenWriter::Update(const Frame& frame) {
     cx_ = cy_ = caps_.ClearScreen.empty() ? -1 : 0;
     cleared_ = true;
     FindChangedRows();
+  } else if (!FindChangedRows()) {
+    PlaceCursor(frame);
+    want_ = nullptr;
+    return out_;
   } else {
-    FindChangedRows();
     TryScroll();
   }
   runs_.clear();
   for (int y = 0; y < height_; ++y) {
     const size_t earlier = runs_.size();
     const bool shifted = TryShift(y);
+    if (shifted) FindChangedCells(y);  // what the shift left to write
     CollectRuns(y);
     // A shifted row is finished where the shift left the cursor.
     if (!shifted) continue;
     for (size_t i = earlier; i < runs_.size(); ++i) WriteRun(runs_[i]);
     runs_.resize(earlier);
   }
-  OrderRuns(frame);
-  for (const Run& run : runs_) WriteRun(run);
+  if (!WriteRunsAroundCursor(frame, OrderRuns(frame))) {
+    for (const Run& run : runs_) WriteRun(run);
+  }
   PlaceCursor(frame);
   want_ = nullptr;
   return out_;

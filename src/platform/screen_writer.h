@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pc/screen_cell.h"
+#include "platform/kept_results.h"
 #include "platform/parameter_string.h"
 #include "platform/terminal_capabilities.h"
 #include "platform/terminal_colours.h"
@@ -14,12 +15,15 @@
 namespace vantorel {
 
 // What the terminal should show: `Width` x `Height` cells, row-major, at the top-left of
-// its window, and the cursor at (CursorX, CursorY), 1-based.
+// its window, and the cursor at (CursorX, CursorY), 1-based. ChangedRows has a flag for each
+// row, 0 where the row is as the frame of the update before had it; nullptr: any row may
+// have changed.
 struct Frame {
   const ScreenCell* Cells;
   int Width, Height;
   int CursorX, CursorY;
   CursorShape Shape;
+  const uint8_t* ChangedRows = nullptr;
 };
 
 // Turns the screens a program wants shown into the bytes that take a terminal there. It
@@ -76,7 +80,8 @@ class ScreenWriter {
   void Resize(int width, int height);
   bool Changed(int index) const { return unknown_[index] != 0 || !(want_[index] == shown_[index]); }
   bool RowChanged(int y) const;
-  void FindChangedRows();
+  bool FindChangedRows();        // false when no row changed
+  bool FindChangedCells(int y);  // false when none of row y's changed
   int ChangedCells(int y) const;
   int NextChanged(int y, int x) const;  // width_ when none
   int LastChanged(int y) const;
@@ -98,8 +103,9 @@ class ScreenWriter {
   void Put(int x, int y);
   void CollectRuns(int y);
   size_t RunCost(Position& cursor, Pen& pen, const Run& run);
-  void OrderRuns(const Frame& frame);
+  size_t OrderRuns(const Frame& frame);
   void WriteRun(const Run& run);
+  bool WriteRunsAroundCursor(const Frame& frame, size_t inOrder);
   void TryScroll();
   void Scroll(int first, int last, int by);
   bool TryShift(int y);
@@ -109,6 +115,7 @@ class ScreenWriter {
   void PlaceCursor(const Frame& frame);
 
   TerminalCapabilities caps_;
+  bool savesPen_;  // the cursor's save and restore take the pen along (DECSC, DECRC)
   ColourMode mode_;
   int windowCols_ = 0, windowRows_ = 0;
   int width_ = 0, height_ = 0;
@@ -116,12 +123,14 @@ class ScreenWriter {
   std::vector<uint8_t> unknown_;      // 1 where what the terminal shows is not known
   std::vector<int> unknownInRow_;     // how many of each row's cells are unknown
   std::vector<uint8_t> changedRows_;  // this update's rows that differ from what is shown
-  bool cleared_ = false;              // false: the next update clears the screen first
+  std::vector<int> firstChanged_, lastChanged_;  // and the first and last changed cell of each
+  bool cleared_ = false;                         // false: the next update clears the screen first
   Pen pen_;
   int cx_ = -1, cy_ = -1;  // the cursor, 0-based; -1 when unknown
   int visibility_ = -1;    // 0 hidden, 1 normal, 2 very visible; -1 unknown
   int style_ = -1;         // the cursor style last sent
   const ScreenCell* want_ = nullptr;
+  const uint8_t* wantChanged_ = nullptr;  // the frame's ChangedRows
   std::string out_, scratch_;
   std::array<std::vector<std::string>, kCount> params_;
   std::vector<std::string> addresses_;
@@ -129,14 +138,10 @@ class ScreenWriter {
   std::array<std::optional<ParameterString>, kCount> paramForms_;
   std::optional<ParameterString> addressForm_;
   std::vector<Run> runs_;
-  // The last moves planned: ordering the runs plans the moves their writing makes again.
-  struct PlannedMove {
-    Position From;
-    int X, Y;
-    Move Plan;
-  };
-  std::array<PlannedMove, 8> planned_{};
-  size_t plannedCount_ = 0;
+  // The moves planned and the sizes of pen changes measured: ordering the runs asks for the
+  // same ones again, and their writing too.
+  KeptResults<Move, 32> planned_;
+  KeptResults<size_t, 32> penChanges_;
 };
 
 }  // namespace vantorel

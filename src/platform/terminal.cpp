@@ -76,9 +76,11 @@ struct Terminal::State {
   bool brightBackgrounds = false;
   std::optional<std::array<uint32_t, 16>> palette;  // the picture's own colours
 
-  // The cells last handed over, cellsSize of them.
+  // The cells last handed over, cellsSize of them, and a flag for each row of them changed
+  // since the last update.
   std::vector<ScreenCell> cells;
   ScreenSize cellsSize = kPageSize;
+  std::vector<uint8_t> changed;
   bool haveCells = false;
   int cursorX = 1, cursorY = 1;
   CursorShape shape = CursorShape::Thin;
@@ -180,12 +182,13 @@ void Terminal::State::Repaint() {
 
 void Terminal::State::Draw() {
   if (!haveCells || suspended) return;
-  Frame frame{cells.data(), cellsSize.Cols, cellsSize.Rows, cursorX, cursorY, shape};
+  Frame frame{cells.data(), cellsSize.Cols, cellsSize.Rows, cursorX,
+              cursorY,      shape,          changed.data()};
   if (tooSmall) {
     substitute.assign(static_cast<size_t>(cols * rows), ScreenCell{});
     const int length = std::min(cols, static_cast<int>(sizeof kEnlargeRequest) - 1);
     for (int x = 0; x < length; ++x) substitute[x].Char = static_cast<uint8_t>(kEnlargeRequest[x]);
-    frame = {substitute.data(), cols, rows, 1, 1, CursorShape::Hidden};
+    frame = {substitute.data(), cols, rows, 1, 1, CursorShape::Hidden, nullptr};
   } else if (cellsSize.Cols > cols || cellsSize.Rows > rows) {
     // Until the program lays its screen out for the smaller window, its top-left shows.
     const int width = std::min(cellsSize.Cols, cols), height = std::min(cellsSize.Rows, rows);
@@ -198,9 +201,11 @@ void Terminal::State::Draw() {
              height,
              std::min(cursorX, width),
              std::min(cursorY, height),
-             cursorFits ? shape : CursorShape::Hidden};
+             cursorFits ? shape : CursorShape::Hidden,
+             nullptr};
   }
   WriteAll(outFd, writer->Update(frame));
+  std::fill(changed.begin(), changed.end(), 0);
 }
 
 // Waits up to `timeoutMs` (-1: without limit) for bytes or a resize, but never past the
@@ -271,11 +276,20 @@ void Terminal::UseVgaPalette(bool on) {
 }
 
 void Terminal::Show(const ScreenCell* cells, ScreenSize size, int cursorX, int cursorY,
-                    CursorShape shape) {
+                    CursorShape shape, const uint8_t* changed) {
   State& t = *state_;
   if (t.closed) return;
   t.Start();
-  t.cells.assign(cells, cells + size.Cols * size.Rows);
+  if (!t.haveCells || size != t.cellsSize || changed == nullptr) {
+    t.cells.assign(cells, cells + size.Cols * size.Rows);
+    t.changed.assign(static_cast<size_t>(size.Rows), 1);
+  } else {
+    for (int y = 0; y < size.Rows; ++y) {
+      if (changed[y] == 0) continue;
+      std::copy_n(cells + y * size.Cols, size.Cols, t.cells.begin() + y * size.Cols);
+      t.changed[y] = 1;
+    }
+  }
   t.cellsSize = size;
   t.haveCells = true;
   t.cursorX = cursorX;

@@ -35,8 +35,8 @@ class Terminal : public Display, public KeySource {
   // else the terminal's own sixteen.
   void UseVgaPalette(bool on);
 
-  void Show(const ScreenCell* cells, ScreenSize size, int cursorX, int cursorY,
-            CursorShape shape) override;
+  void Show(const ScreenCell* cells, ScreenSize size, int cursorX, int cursorY, CursorShape shape,
+            const uint8_t* changed) override;
   ScreenSize Size() override;
   void SetBrightBackgrounds(bool on) override;
   bool ShowsBrightBackgrounds() override;

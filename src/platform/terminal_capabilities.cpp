@@ -56,6 +56,8 @@ std::optional<TerminalCapabilities> ReadTerminfo(const std::string& term, int fd
   caps.EnterFullScreen = String("smcup");
   caps.LeaveFullScreen = String("rmcup");
   caps.ResetAttributes = String("sgr0");
+  caps.SaveCursor = String("sc");
+  caps.RestoreCursor = String("rc");
   caps.AutoMargin = Flag("am");
   caps.WaitsInLastColumn = Flag("xenl");
   caps.Colours = tigetnum("colors");

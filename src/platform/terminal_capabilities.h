@@ -20,6 +20,7 @@ struct TerminalCapabilities {
   std::string SetCursorStyle, ResetCursorStyle;                       // Ss Se
   std::string EnterFullScreen, LeaveFullScreen;                       // smcup rmcup
   std::string ResetAttributes;                                        // sgr0
+  std::string SaveCursor, RestoreCursor;                              // sc rc
   bool AutoMargin = false;         // am: writing the last column moves to the next row
   bool WaitsInLastColumn = false;  // xenl: ... only with the next character
   int Colours = 0;                 // colors

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # A picture of code page 437 glyphs (blocks, lines, the smiley, the arrow, the house) in
 # colour, converted to UTF-8 ANSI with 16 and with 24-bit colours, shows as the editor shows
-# it when `cat` writes the file to a UTF-8 terminal.
+# it when `cat` writes the file to a UTF-8 terminal: each cell's glyph, foreground and
+# background.
 source "$(dirname "$0")/lib.sh"
 
 picture="$(mktemp -d "${TMPDIR:-/tmp}/vantorel-utf8-XXXXXX")"
 trap 'rm -rf "$picture"; e2e_cleanup' EXIT
+infocmp xterm-direct >/dev/null 2>&1 || e2e_fail "no terminal description xterm-direct (ncurses-term)"
 # An 80-column Binary picture: each row's text (octal escapes) in one attribute.
 row() {  # attribute (octal), text
   local attr="$1" text i
@@ -28,23 +30,45 @@ export LC_ALL=C
 grep -q $'\e\\[38;2;' "$picture/true.ans" || e2e_fail "no 24-bit codes in true.ans"
 unset LC_ALL
 
-e2e_start "$1" --no-mouse "$picture/glyphs.bin"
-e2e_wait_for "Enter Block Size"
-e2e_keys Enter  # 80 columns, the default
-e2e_wait_for "ROW3"
-shown="$(e2e_screen | sed -n '1,3p')"
-e2e_expect_contains "$shown" "ROW1 ██▓▒░ ╔══╗ ☺☻←↑⌂ end" "the editor shows the glyphs"
-
-window=1
-for file in glyphs.utf8.ans true.ans; do
-  e2e_tmux new-window -d -t "e2e:$window" "cd $(printf '%q' "$picture") && cat $file; exec sleep 600"
-  E2E_TARGET="e2e:$window.0"
+# Writes the cells of the picture's rows 1-3 as the pane shows them (glyph, foreground,
+# background) to the file $1, once two readings 50 ms apart agree.
+read_cells() {
+  e2e_screen -e -N | perl "$(dirname "$0")/pane_cells.pl" 1 3 80 "${E2E_VGA_IN_256[*]}" >"$1"
+}
+same_cells_again() {
+  cp "$1" "$1.last"
+  sleep 0.05
+  read_cells "$1" && cmp -s "$1" "$1.last"
+}
+cells_to() {
+  read_cells "$1" || e2e_fail "the pane's cells cannot be read"
+  e2e_poll 5 "the pane's cells did not settle" same_cells_again "$1"
+}
+# The same of `cat` of the file $2 in a window of its own.
+cat_cells_to() {
+  local E2E_TARGET="e2e:1.0"
+  e2e_tmux new-window -d -t e2e:1 "cd $(printf '%q' "$picture") && cat $2; exec sleep 600"
   e2e_wait_for "ROW3"
-  e2e_expect_eq "$(e2e_screen | sed -n '1,3p')" "$shown" "the rows cat shows of $file"
-  window=$((window + 1))
+  cells_to "$1"
+}
+# The editor on a terminal of 256 colours and on one of 24-bit colour, each beside `cat` of
+# the file in those colours: the same cells, colours too.
+for pair in "xterm-256color 5 glyphs.utf8.ans" "xterm-direct 2 true.ans"; do
+  read -r term kind file <<<"$pair"
+  E2E_TERM="$term" e2e_start "$1" --no-mouse "$picture/glyphs.bin"
+  e2e_wait_for "Enter Block Size"
+  e2e_keys Enter  # 80 columns, the default
+  e2e_wait_for "ROW3"
+  e2e_expect_contains "$(e2e_row 1)" "ROW1 ██▓▒░ ╔══╗ ☺☻←↑⌂ end" "the editor shows the glyphs on $term"
+  e2e_screen -e | grep -qF $'\e['"38;$kind;" || e2e_fail "the editor's colours on $term are not 38;$kind"
+  cells_to "$picture/edited"
+  # Yellow on black, light red on blue, bright white on red: the colours are read, not lost.
+  for cell in "1 1 R FFFF55 000000" "2 3 C FF5555 0000AA" "3 6 ♦ FFFFFF AA0000"; do
+    grep -qxF "$cell" "$picture/edited" || e2e_fail "no cell [$cell] on $term"
+  done
+  cat_cells_to "$picture/shown" "$file"
+  cmp -s "$picture/edited" "$picture/shown" ||
+    e2e_fail "cat of $file shows other cells than the editor on $term:
+$(diff "$picture/edited" "$picture/shown" | head -n 12)"
 done
-# The 24-bit file's cells carry the VGA colours themselves: bright yellow, bright white on red.
-colours="$(e2e_screen -e | sed -n '1,3p')"
-e2e_expect_contains "$colours" "38;2;255;255;85" "bright yellow in 24 bits"
-e2e_expect_contains "$colours" "48;2;170;0;0" "a red background in 24 bits"
 echo "PASS"

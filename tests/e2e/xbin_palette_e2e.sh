@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # An XBin picture with a palette of its own: a 256-colour terminal shows its colours as the
-# nearest entries, one of 8 colours shows its own and says so.
+# nearest entries, in the editor and in the viewer (Alt-V), which gives the editor's colours
+# back on leaving; one of 8 colours shows its own and says so.
 source "$(dirname "$0")/lib.sh"
 
 picture="$(mktemp -d "${TMPDIR:-/tmp}/vantorel-xbpal-XXXXXX")"
@@ -18,6 +19,22 @@ e2e_start "$1" --no-mouse "$picture/own.xb"
 e2e_wait_for "PAL"
 e2e_expect_contains "$(e2e_screen -e | sed -n 1p)" "38;5;46m" "colour 12 as the nearest of 256 to pure green"
 e2e_expect_contains "$(e2e_screen | sed -n 1p)" "█PAL" "the picture"
+
+# Viewed beside an ANSI picture of light red text in the VGA colours.
+printf '\e[1;31mRED\r\n' >"$picture/red.ans"
+e2e_start "$1" --no-mouse "$picture/red.ans"
+e2e_wait_for "RED"
+e2e_expect_contains "$(e2e_screen -e | sed -n 1p)" "38;5;203m" "VGA light red"
+e2e_keys M-v
+e2e_wait_for "Select from List Above"
+e2e_text "$picture/own.xb"
+e2e_keys Enter
+e2e_wait_for "Rows 1-1 of 1"
+e2e_expect_contains "$(e2e_screen -e | sed -n 1p)" "38;5;46m" "the viewed picture's colour 12"
+e2e_keys Escape
+e2e_wait_for "RED"
+e2e_wait_gone "PAL"
+e2e_expect_contains "$(e2e_screen -e | sed -n 1p)" "38;5;203m" "VGA light red again"
 
 E2E_TERM=xterm e2e_start "$1" --no-mouse "$picture/own.xb"
 e2e_wait_for "PAL"

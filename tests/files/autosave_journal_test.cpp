@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "codecs/journal.h"
+#include "editor/changes.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "support/script.h"
@@ -66,6 +67,44 @@ TEST(AutosaveJournal, FollowsTheUnsavedChanges) {
   journal.Remove();
   EXPECT_FALSE(fs::exists(t.Journal("PIC.ANS")));
   EXPECT_EQ(t.s.journalFile, "");
+}
+
+// After the first copy only the rows reported changed go over (a cell changed unreported
+// stays out); a new size goes whole.
+TEST(AutosaveJournal, HandsOverTheChangedRows) {
+  JournalSession t;
+  auto written = [&] {
+    return DecodeJournal(ReadFile(t.Journal("")).value_or("")).value_or(JournalContent{}).Image;
+  };
+  {
+    AutosaveJournal journal(t.s, 0);
+    t.s.image.At(1, 1) = Cell{'A', 0x1F};
+    ImageRowsChanged(t.s, 1, 1);
+    journal.Tick();
+    t.s.image.At(5, 7) = Cell{'B', 0x2E};
+    t.s.image.At(9, 9) = Cell{'C', 0x3D};
+    t.s.image.At(3, 3) = Cell{'U', 0x07};  // not reported
+    ImageRowsChanged(t.s, 7, 9);
+    journal.Tick();
+    t.s.image.At(80, 200) = Cell{'D', 0x4C};
+    ImageRowsChanged(t.s, 200, 200);
+    journal.Tick();
+  }
+  ImageBuffer expected = t.s.image;
+  expected.At(3, 3) = Cell{};
+  EXPECT_EQ(written(), expected);
+
+  {
+    AutosaveJournal journal(t.s, 0);
+    journal.Tick();
+    t.s.image.Resize(100, 50, Cell{});
+    WholeImageChanged(t.s);
+    journal.Tick();
+    t.s.image.At(100, 50) = Cell{'E', 0x5B};
+    ImageRowsChanged(t.s, 50, 50);
+    journal.Tick();
+  }
+  EXPECT_EQ(written(), t.s.image);
 }
 
 // No more often than the interval: a change within it waits for the rest of it.

@@ -50,5 +50,16 @@ TEST(ModemPlayback, DecodesWhatWasSentSoFar) {
   EXPECT_EQ(DecodeSent(bytes, 100, like, 0x07).image.At(10, 5).Char, 'E');
 }
 
+// The screen is shaped as the picture: iCE as it is, and its font, whose 512 characters the
+// view shows as it shows the picture's.
+TEST(ModemPlayback, TheScreenKeepsThePicturesIceModeAndFont) {
+  ImageBuffer like(80, 30);
+  like.SetIce(true);
+  like.SetFont(ImageFont{16, 512, std::vector<uint8_t>(512 * 16)});
+  const ImageBuffer shown = DecodeSent("\x1b[1;31mA", 10, like, 0x07).image;
+  EXPECT_TRUE(shown.Ice());
+  EXPECT_EQ(shown.Font(), like.Font());
+}
+
 }  // namespace
 }  // namespace vantorel::testing

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/main_loop.h"
+#include "codecs/encode_image.h"
 #include "codecs/sauce.h"
 #include "codecs/sauce_bytes.h"
+#include "editor/image_colours.h"
 #include "support/script.h"
 
 namespace vantorel::testing {
@@ -172,6 +175,101 @@ TEST(ViewFile, ShowsTheTitleAndAuthorAndScrollsAWidePicture) {
   EXPECT_EQ(t.Row(1), std::string(77, 'a') + "ZZZ");
   EXPECT_EQ(t.RowTrimmed(24),
             "WIDE.ANS  Neon Rain by ann                 Rows 1-23 of 30, Columns 4-83 of 160");
+}
+
+// OWN.XB: an iCE picture with a palette of its own and, when `wide`, a 512-character font; its
+// first cell a bright background under a foreground of the font's second half.
+std::string OwnColoursXBin(bool wide) {
+  ImageBuffer image(80, 2);
+  image.SetIce(true);
+  image.At(1, 1) = Cell{'A', 0xCC};
+  ImagePalette palette;
+  palette.Colours[1] = {63, 0, 32};
+  image.SetPalette(palette);
+  if (wide) image.SetFont(ImageFont{16, 512, std::vector<uint8_t>(512 * 16)});
+  return WholeImageBytes(image, WholeImageRequest(image, FileFormat::XBin));
+}
+
+// The viewer shows a picture in its own iCE mode and palette, its first screen noting on row
+// 24 what the terminal cannot show of them and a 512-character font, whose second half's
+// cells show in the dark foreground as the editor shows them.
+TEST(ViewFile, ShowsThePicturesOwnColoursAndNotesWhatTheTerminalCannotShow) {
+  struct Case {
+    bool wide, showsPalette, showsBright;
+    std::string_view note;
+    uint8_t shownAttr;
+  };
+  const Case cases[] = {
+      {false, true, true, "", 0xCC},
+      {false, true, false, kDarkIceNote, 0xCC},
+      {false, false, true, kOwnColoursNote, 0xCC},
+      {true, false, true, kWideFontNote, 0xC4},
+  };
+  for (const Case& c : cases) {
+    ViewSession t;
+    t.display.showsPalette = c.showsPalette;
+    t.display.showsBrightBackgrounds = c.showsBright;
+    t.dir.Write("OWN.XB", OwnColoursXBin(c.wide));
+    t.keys.Type(Text("OWN.XB\r"));
+    EXPECT_THROW(ViewFile(t.s), ScriptExhausted);
+    EXPECT_TRUE(t.display.shownBrightBackgrounds);
+    ASSERT_TRUE(t.display.shownPalette);
+    EXPECT_EQ((*t.display.shownPalette)[1], 0xFF0082u);
+    EXPECT_EQ(t.s.console.At(1, 1).Attr, c.shownAttr);
+    if (c.note.empty())
+      EXPECT_EQ(t.Row(24).substr(0, 7), "OWN.XB ");
+    else
+      EXPECT_EQ(t.RowTrimmed(24), c.note);
+  }
+  // Once: the next screen names the picture.
+  ViewSession t;
+  t.dir.Write("OWN.XB", OwnColoursXBin(true));
+  t.keys.Type(Text("OWN.XB\r"));
+  t.keys.Type(Down);
+  EXPECT_THROW(ViewFile(t.s), ScriptExhausted);
+  EXPECT_EQ(t.Row(24).substr(0, 7), "OWN.XB ");
+  EXPECT_EQ(t.s.console.At(1, 1).Attr, 0xC4);
+}
+
+// Leaving puts the screen's iCE mode and palette back as the editor had them, so that the
+// main loop finds nothing to change or note.
+TEST(ViewFile, LeavingPutsTheEditorsColoursBack) {
+  ImagePalette editors;
+  editors.Colours[2] = {10, 20, 30};
+  struct Case {
+    bool editorColours;  // the edited image is iCE with a palette of its own
+    std::string file, content;
+  };
+  const Case cases[] = {
+      {false, "OWN.XB", OwnColoursXBin(true)},
+      {true, "OWN.XB", OwnColoursXBin(false)},
+      {true, "VIEW.ASC", "V1\r\n"},
+  };
+  for (const Case& c : cases) {
+    ViewSession t;
+    t.display.showsPalette = false;  // each change of palette would be noted
+    t.display.showsBrightBackgrounds = false;
+    if (c.editorColours) {
+      t.s.image.SetIce(true);
+      t.s.image.SetPalette(editors);
+    }
+    EXPECT_THROW(MainLoopPass(t.s), ScriptExhausted);
+    const std::optional<std::array<uint32_t, 16>> before = t.display.palette;
+    t.dir.Write(c.file, c.content);
+    t.keys.Type(Text(c.file + "\r"));
+    t.keys.Type(Esc);
+    ViewFile(t.s);
+    const bool own = c.file == "OWN.XB";
+    EXPECT_EQ(t.display.shownBrightBackgrounds, own) << c.file;
+    EXPECT_EQ(t.display.shownPalette.has_value(), own) << c.file;
+    EXPECT_EQ(t.display.brightBackgrounds, c.editorColours) << c.file;
+    EXPECT_EQ(t.display.palette, before) << c.file;
+    EXPECT_EQ(t.s.console.Palette(), before) << c.file;
+    EXPECT_THROW(MainLoopPass(t.s), ScriptExhausted);
+    EXPECT_EQ(t.display.shownBrightBackgrounds, c.editorColours) << c.file;
+    EXPECT_EQ(t.display.shownPalette, before) << c.file;
+    EXPECT_EQ(t.RowTrimmed(24), "") << c.file;
+  }
 }
 
 TEST(ViewFile, NothingChangesWhenNoFileIsViewed) {

@@ -229,26 +229,64 @@ TEST(ScreenWriter, ABlockSteppingSidewaysShiftsTheRows) {
 }
 
 // A typed key changes its cell and the column on the status line, each in a colour of its
-// own: the run already in the pen goes first, so the pen changes once a key, and the cursor
-// ends where the typed cell left it without a move back when that is cheaper.
+// own, and a cursor step only the column: the pen changes once a key. Where the terminal
+// saves the cursor with its pen, the column goes between a save and a restore at the
+// cursor; else the run already in the pen goes first and the cursor ends where the typed
+// cell left it without a move back when that is cheaper.
 TEST(ScreenWriter, ATypedKeyChangesThePenOnce) {
-  for (const ColourCodes codes : {ColourCodes::Sixteen, ColourCodes::Indexed256}) {
-    WriterOnEmulator t(kScreenCols, kScreenRows, {codes});
-    t.Update(1, 1);
-    for (int key = 0; key < 6; ++key) {
-      t.At(1 + key, 1) = {static_cast<uint8_t>('a' + key), 0x0F};
-      t.At(3, 25) = {static_cast<uint8_t>('2' + key), 0x0B};
-      const std::string out = t.Update(2 + key, 1);
-      EXPECT_EQ(t.Difference(), "");
-      const std::regex sgr("\x1b\\[[0-9;]*m");
-      const auto penChanges =
-          std::distance(std::sregex_iterator(out.begin(), out.end(), sgr), std::sregex_iterator());
-      EXPECT_EQ(penChanges, key == 0 ? 2 : 1) << key;
-      if (key > 0) {
-        EXPECT_LE(out.size(), 27u) << key;
+  using C = TerminalCapabilities;
+  for (const bool saves : {true, false}) {
+    const TerminalCapabilities caps =
+        saves ? Xterm() : Without(Xterm(), {&C::SaveCursor, &C::RestoreCursor});
+    for (const ColourCodes codes : {ColourCodes::Sixteen, ColourCodes::Indexed256}) {
+      WriterOnEmulator t(kScreenCols, kScreenRows, {codes}, caps);
+      t.Update(1, 1);
+      const std::string where = std::string(saves ? "saves, " : "") +
+                                (codes == ColourCodes::Sixteen ? "16 colours" : "256 colours");
+      for (int key = 0; key < 6; ++key) {
+        t.At(1 + key, 12) = {static_cast<uint8_t>('a' + key), 0x0F};
+        t.At(3, 25) = {static_cast<uint8_t>('2' + key), 0x0B};
+        const std::string out = t.Update(2 + key, 12);
+        EXPECT_EQ(t.Difference(), "") << where;
+        const std::regex sgr("\x1b\\[[0-9;]*m");
+        const auto penChanges = std::distance(std::sregex_iterator(out.begin(), out.end(), sgr),
+                                              std::sregex_iterator());
+        EXPECT_EQ(penChanges, key == 0 ? 2 : 1) << where << ", key " << key;
+        if (key > 0) {
+          EXPECT_LE(out.size(), saves ? 23u : 27u) << where << ", key " << key;
+        }
+      }
+      for (int step = 0; step < 4; ++step) {
+        t.At(3, 25) = {static_cast<uint8_t>('8' + step), 0x0B};
+        const size_t bytes = t.Update(6 - step, 12).size();
+        EXPECT_EQ(t.Difference(), "") << where;
+        if (step > 0) {
+          EXPECT_LE(bytes, saves ? 13u : 16u) << where << ", step " << step;
+        }
       }
     }
   }
+}
+
+// The writer compares only the rows a frame says changed, but paints every row it does not
+// know, whatever the frame says: after a change of colours, say.
+TEST(ScreenWriter, OnlyTheChangedRowsAndTheUnknownOnes) {
+  WriterOnEmulator t(kScreenCols, kScreenRows, {ColourCodes::Indexed256});
+  std::mt19937 random(11);
+  for (ScreenCell& cell : t.cells) cell = RandomCell(random);
+  t.Update();
+  std::vector<uint8_t> changed(kScreenRows, 0);
+  t.At(5, 7) = {'X', 0x1E};
+  changed[6] = 1;
+  t.emulator.Feed(t.writer.Update(
+      {t.cells.data(), kScreenCols, kScreenRows, 1, 1, CursorShape::Thin, changed.data()}));
+  EXPECT_EQ(t.Difference(), "");
+  t.mode = {ColourCodes::Sixteen};
+  t.writer.SetMode(t.mode);
+  changed.assign(kScreenRows, 0);
+  t.emulator.Feed(t.writer.Update(
+      {t.cells.data(), kScreenCols, kScreenRows, 1, 1, CursorShape::Thin, changed.data()}));
+  EXPECT_EQ(t.Difference(), "");
 }
 
 // Rows that moved up or down are scrolled into place within a region.

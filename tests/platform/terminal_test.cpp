@@ -34,7 +34,7 @@ class TerminalOnPty : public ::testing::Test {
   }
 
   void Show(CursorShape shape = CursorShape::Thin) {
-    terminal->Show(cells.data(), kPageSize, 5, 3, shape);
+    terminal->Show(cells.data(), kPageSize, 5, 3, shape, nullptr);
   }
 
   std::string locale_;
@@ -92,7 +92,7 @@ TEST(TerminalWithEightColours, ShowsBrightForegroundsAsBold) {
     Terminal terminal(pty.ProgramFd(), pty.ProgramFd(), "xterm");
     std::array<ScreenCell, kScreenCells> cells{};
     cells[0] = {'R', 0x1C};  // light red on blue
-    terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Hidden);
+    terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Hidden, nullptr);
     const std::string out = pty.ReadOutput();
     EXPECT_NE(out.find("\x1b[1;31;44mR"), std::string::npos) << ::testing::PrintToString(out);
     EXPECT_EQ(out.find("91"), std::string::npos);
@@ -109,7 +109,7 @@ TEST(TerminalWithEightColours, ShowsIceBackgroundsDarkWithoutBlink) {
     terminal.SetBrightBackgrounds(true);
     std::array<ScreenCell, kScreenCells> cells{};
     cells[0] = {'R', 0x9C};  // light red on light blue
-    terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Hidden);
+    terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Hidden, nullptr);
     const std::string out = pty.ReadOutput();
     EXPECT_NE(out.find("\x1b[1;31;44mR"), std::string::npos) << ::testing::PrintToString(out);
     EXPECT_EQ(out.find("5;"), std::string::npos) << "no blink";
@@ -126,8 +126,9 @@ TEST_F(TerminalOnPty, AnEmulatorShowsEveryScreenExactly) {
       cells[random() % kScreenCells] = {static_cast<uint8_t>(random()),
                                         static_cast<uint8_t>(random())};
     // A screen of new colours fills the pseudo-terminal's buffer: read while it is written.
-    std::thread show(
-        [&] { terminal->Show(cells.data(), kPageSize, 1 + update, 2, CursorShape::Thin); });
+    std::thread show([&] {
+      terminal->Show(cells.data(), kPageSize, 1 + update, 2, CursorShape::Thin, nullptr);
+    });
     emulator.Feed(pty.ReadOutput());
     show.join();
     ASSERT_EQ(testing::FirstDifference(emulator, cells.data(), kScreenCols, kScreenRows,
@@ -146,13 +147,13 @@ TEST(TerminalColourModes, TrueColourAndTheTerminalsOwnPalette) {
   setenv("COLORTERM", "truecolor", 1);
   {
     Terminal terminal(pty.ProgramFd(), pty.ProgramFd(), "xterm-256color");
-    terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Hidden);
+    terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Hidden, nullptr);
     EXPECT_NE(pty.ReadOutput().find("\x1b[38;2;170;85;0;48;2;0;0;0mB"), std::string::npos);
   }
   {
     Terminal terminal(pty.ProgramFd(), pty.ProgramFd(), "xterm-256color");
     terminal.UseVgaPalette(false);
-    terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Hidden);
+    terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Hidden, nullptr);
     EXPECT_NE(pty.ReadOutput().find("\x1b[33;40mB"), std::string::npos);
   }
   unsetenv("COLORTERM");
@@ -183,7 +184,7 @@ void HangUpDuringTheKeyWait() {
   PseudoTerminal pty;
   Terminal terminal(pty.ProgramFd(), pty.ProgramFd(), "xterm-256color");
   std::array<ScreenCell, kScreenCells> cells{};
-  terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Hidden);
+  terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Hidden, nullptr);
   pty.CloseEmulator();
   try {
     terminal.ReadKey();
@@ -205,7 +206,7 @@ void EndOnSignalDuringTheKeyWait(int signal) {
   PseudoTerminal pty;
   Terminal terminal(pty.ProgramFd(), pty.ProgramFd(), "xterm-256color");
   std::array<ScreenCell, kScreenCells> cells{};
-  terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Thin);
+  terminal.Show(cells.data(), kPageSize, 1, 1, CursorShape::Thin, nullptr);
   pty.ReadOutput();
   std::thread sender([signal] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -294,7 +295,7 @@ TEST_F(TerminalOnPty, ALargerWindowShowsCellsOfItsSize) {
   EXPECT_EQ(terminal->Size(), (ScreenSize{132, 50}));
   std::vector<ScreenCell> wide(132 * 50);
   wide[49 * 132 + 130] = {'Q', 0x07};  // column 131 of row 50
-  terminal->Show(wide.data(), {132, 50}, 1, 1, CursorShape::Hidden);
+  terminal->Show(wide.data(), {132, 50}, 1, 1, CursorShape::Hidden, nullptr);
   testing::Emulator emulator(132, 50);
   emulator.Feed(pty.ReadOutput());
   EXPECT_EQ(testing::FirstDifference(emulator, wide.data(), 132, 50, {ColourCodes::Indexed256}),

@@ -1,4 +1,7 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <filesystem>
@@ -90,16 +93,31 @@ class ScriptKeys : public KeySource {
   std::string paste_;
 };
 
-// A display that remembers only how often it was shown, the last size and cursor and what
-// bit 7 means. It stands for a window of `size` cells.
+// A display that remembers only how often it was shown, the last size and cursor, what bit 7
+// means and the palette, now and at the last Show. It stands for a window of `size` cells.
+// Every test that shows it checks that a row the console says it left alone is the row it
+// showed before.
 class NullDisplay : public Display {
  public:
-  void Show(const ScreenCell*, ScreenSize shownSize, int x, int y, CursorShape shape) override {
+  void Show(const ScreenCell* cells, ScreenSize shownSize, int x, int y, CursorShape shape,
+            const uint8_t* changed) override {
+    const size_t count = static_cast<size_t>(shownSize.Cols * shownSize.Rows);
+    if (changed != nullptr && shownSize == lastSize && last.size() == count) {
+      for (int row = 0; row < shownSize.Rows; ++row) {
+        const ScreenCell* now = cells + row * shownSize.Cols;
+        if (changed[row] == 0 &&
+            !std::equal(now, now + shownSize.Cols, &last[row * shownSize.Cols]))
+          ADD_FAILURE() << "row " << row + 1 << " changed but was not marked";
+      }
+    }
+    last.assign(cells, cells + count);
     ++shows;
     lastSize = shownSize;
     cursorX = x;
     cursorY = y;
     cursorShape = shape;
+    shownBrightBackgrounds = brightBackgrounds;
+    shownPalette = palette;
   }
   ScreenSize Size() override { return size; }
   void Suspend() override { ++suspends; }
@@ -110,12 +128,15 @@ class NullDisplay : public Display {
   bool ShowsPalette() override { return showsPalette; }
   std::optional<std::array<uint32_t, 16>> palette;
   bool showsPalette = true;  // false: a terminal of 16 or 8 colours
+  std::optional<std::array<uint32_t, 16>> shownPalette;
+  bool shownBrightBackgrounds = false;
   int shows = 0, suspends = 0, resumes = 0;
   ScreenSize size = kPageSize, lastSize = kPageSize;
   bool brightBackgrounds = false;
   bool showsBrightBackgrounds = true;  // false: a terminal with eight colours
   int cursorX = 0, cursorY = 0;
   CursorShape cursorShape = CursorShape::Thin;
+  std::vector<ScreenCell> last;  // the cells of the last Show
 };
 
 // A fresh temporary directory, removed with everything in it at the end of the test.

@@ -1,7 +1,8 @@
 // The ANSI decoder on any bytes and rows of 60, 80, 120 or 180 columns (the second byte): no
 // crash, no write outside the image, the iCE mode of the SAUCE record kept when there is one,
 // nothing below the last row it reports,
-// the same cells whether the bytes come whole or in two pieces, and no input up to 1 MB
+// the same cells whether the bytes come whole or in two pieces, the same cells and rows in an
+// image of one row that grows as the rows are written, and no input up to 1 MB
 // (the -max_len scripts/fuzz.sh gives this target) taking longer to decode than 100 ms plus
 // five times what as many line feeds take.
 #include <algorithm>
@@ -66,6 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto below = whole->Cells().subspan(static_cast<size_t>(rows.last) * kNewImageCols);
   fuzz::Check(std::all_of(below.begin(), below.end(), [&](Cell c) { return c == blank; }),
               "nothing below the last row");
+
+  auto grown = std::make_unique<ImageBuffer>(kNewImageCols, 1, blank);
+  grown->SetIce(ice);
+  grown->SetSauce(record);
+  const DecodedRows grownRows = DecodeAnsiFile(*grown, bytes, blank.Attr, columns, kNewImageRows);
+  grown->Extend(kNewImageRows, blank);
+  fuzz::Check(grownRows == rows && *grown == *whole, "the same image when it grows");
 
   const size_t cut = size ? data[0] * size / 256 : 0;
   auto pieces = std::make_unique<ImageBuffer>(kNewImageCols, kNewImageRows, blank);

@@ -89,7 +89,7 @@ std::size_t FloatBlock(BenchEditor& editor, int steps) {
       "b ";  // Alt-B, first corner at (20, 10)
   for (int i = 0; i < 39; ++i) keys += kRight;
   for (int i = 0; i < 9; ++i) keys += "\x1b[B";
-  keys += " c";  // second corner, then Copy
+  keys += " c\r";  // second corner, then Copy, pasted opaque
   for (int i = 0; i < steps; ++i) keys += i % 2 == 0 ? kRight : kLeft;
   keys += "\r";
   editor.pty.Type(keys);

@@ -348,19 +348,19 @@ void ScreenWriter::CollectRuns(int y) {
       Record(x, y);
     return x;
   };
+  auto penOf = [&](int x) { return PenOf(want_[base + x].Attr, mode_); };
   for (int x = nextChanged(firstChanged_[y]); x < width_;) {
-    Run run{y, x, x, PenOf(want_[base + x].Attr, mode_), {}};
-    run.LastPen = run.FirstPen;
+    Run run{y, x, x, penOf(x), {}};
     for (;;) {
       const int next = nextChanged(run.Last + 1);
       if (next == width_ ||
-          (next > run.Last + 1 && !RewriteIsCheaper(run.Last + 1, next, y, run.LastPen))) {
+          (next > run.Last + 1 && !RewriteIsCheaper(run.Last + 1, next, y, penOf(run.Last)))) {
         x = next;
         break;
       }
       run.Last = next;
-      run.LastPen = PenOf(want_[base + next].Attr, mode_);
     }
+    run.LastPen = penOf(run.Last);
     runs_.push_back(run);
   }
 }

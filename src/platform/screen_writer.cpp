@@ -252,6 +252,15 @@ ScreenWriter::Move ScreenWriter::FindMove(Position from, int x, int y) {
   return relative.Size() < best.Size() ? relative : best;
 }
 
+size_t ScreenWriter::MoveSize(Position from, Position to) {
+  return from.X == to.X && from.Y == to.Y ? 0 : PlanMove(from, to.X, to.Y).Size();
+}
+
+ScreenWriter::Position ScreenWriter::CursorOf(const Frame& frame) const {
+  return {std::clamp(frame.CursorX - 1, 0, width_ - 1),
+          std::clamp(frame.CursorY - 1, 0, height_ - 1)};
+}
+
 void ScreenWriter::Emit(const Step& step) {
   for (int i = 0; i < step.Times; ++i) out_ += *step.Text;
 }
@@ -369,7 +378,7 @@ void ScreenWriter::CollectRuns(int y) {
 // `cursor` and `pen` become what the run leaves.
 size_t ScreenWriter::RunCost(Position& cursor, Pen& pen, const Run& run) {
   size_t cost = PenChangeSize(pen, run.FirstPen);
-  if (cursor.X != run.First || cursor.Y != run.Y) cost += PlanMove(cursor, run.First, run.Y).Size();
+  cost += MoveSize(cursor, {run.First, run.Y});
   cursor = After(run.Last, run.Y);
   pen = run.LastPen;
   return cost;
@@ -382,15 +391,13 @@ size_t ScreenWriter::RunCost(Position& cursor, Pen& pen, const Run& run) {
 size_t ScreenWriter::OrderRuns(const Frame& frame) {
   if (runs_.empty() || runs_.size() > kOrderedRuns) return SIZE_MAX;
   const bool shown = frame.Shape != CursorShape::Hidden;
-  const int wantX = std::clamp(frame.CursorX - 1, 0, width_ - 1);
-  const int wantY = std::clamp(frame.CursorY - 1, 0, height_ - 1);
+  const Position end = CursorOf(frame);
   Position cursor{cx_, cy_};
   Pen pen = pen_;
   size_t total = 0;
   if (runs_.size() == 1) {
     total = RunCost(cursor, pen, runs_[0]);
-    if (shown && (cursor.X != wantX || cursor.Y != wantY))
-      total += PlanMove(cursor, wantX, wantY).Size();
+    if (shown) total += MoveSize(cursor, end);
     return total;
   }
   for (size_t i = 0; i + 1 < runs_.size(); ++i) {
@@ -406,7 +413,7 @@ size_t ScreenWriter::OrderRuns(const Frame& frame) {
       const Pen afterPen = with;
       if (lastTwo) {
         cost += RunCost(at, with, runs_[j == i ? i + 1 : i]);
-        if (shown && (at.X != wantX || at.Y != wantY)) cost += PlanMove(at, wantX, wantY).Size();
+        if (shown) cost += MoveSize(at, end);
       }
       if (cost < bestCost) {
         best = j;
@@ -437,11 +444,7 @@ void ScreenWriter::WriteRun(const Run& run) {
 // was cheaper than the runs in their order and a move back (`inOrder`), and was done.
 bool ScreenWriter::WriteRunsAroundCursor(const Frame& frame, size_t inOrder) {
   if (!savesPen_ || inOrder == SIZE_MAX || frame.Shape == CursorShape::Hidden) return false;
-  const Position end{std::clamp(frame.CursorX - 1, 0, width_ - 1),
-                     std::clamp(frame.CursorY - 1, 0, height_ - 1)};
-  auto moveCost = [this](Position from, Position to) {
-    return from.X == to.X && from.Y == to.Y ? 0 : PlanMove(from, to.X, to.Y).Size();
-  };
+  const Position end = CursorOf(frame);
   // The runs but `skip` from `at` with `pen`.
   auto runsCost = [this](Position& at, Pen& pen, size_t skip) {
     size_t cost = 0;
@@ -454,7 +457,7 @@ bool ScreenWriter::WriteRunsAroundCursor(const Frame& frame, size_t inOrder) {
   bool around = false;
   Position at = end;
   Pen pen = pen_;
-  if (const size_t cost = moveCost({cx_, cy_}, end) + saving + runsCost(at, pen, SIZE_MAX) +
+  if (const size_t cost = MoveSize({cx_, cy_}, end) + saving + runsCost(at, pen, SIZE_MAX) +
                           PenChangeSize(pen_, pen);
       cost < best) {
     best = cost;
@@ -624,8 +627,8 @@ void ScreenWriter::PlaceCursor(const Frame& frame) {
     visibility_ = 0;
     return;
   }
-  MoveTo(std::clamp(frame.CursorX - 1, 0, width_ - 1),
-         std::clamp(frame.CursorY - 1, 0, height_ - 1));
+  const Position end = CursorOf(frame);
+  MoveTo(end.X, end.Y);
   const bool styled = !caps_.SetCursorStyle.empty();
   // Without cursor styles the tall cursor is the terminal's very visible one.
   const int visibility =

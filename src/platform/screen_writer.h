@@ -92,6 +92,8 @@ class ScreenWriter {
   Move PlanMove(Position from, int x, int y);
   Move FindMove(Position from, int x, int y);
   void MoveTo(int x, int y);
+  size_t MoveSize(Position from, Position to);  // 0 when they are the same
+  Position CursorOf(const Frame& frame) const;  // where the frame wants the cursor, 0-based
   void Emit(const Step& step);
   size_t PenChangeSize(const Pen& from, const Pen& to);
   bool RewriteIsCheaper(int from, int to, int y, const Pen& pen);
